@@ -1,0 +1,36 @@
+// Message-box channels: every error or important message is one modal box.
+#include "app/message_box_output.h"
+
+#include "app/api_error.h"
+#include "platform/platform.h"
+
+namespace {
+
+int show_box(const char* caption, message_box_icon icon, const char* format, va_list args) {
+    message_buffer buffer;
+    int n = format_message(buffer, format, args);
+    if (n < 0)
+        return n;
+    the_platform().message_box(buffer, caption, icon);
+    return n;
+}
+
+}  // namespace
+
+int message_box_output::print_error(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    int n = show_box("!!!", message_box_icon::error, format, args);
+    va_end(args);
+    return n;
+}
+
+int message_box_output::print_info(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    int n = show_box("Tester Info", message_box_icon::information, format, args);
+    va_end(args);
+    return n;
+}
+
+void message_box_output::report_api_error() { print_api_error(*this); }

@@ -1,0 +1,41 @@
+// The one diagnostic sink of the program and the classes that decide where its text goes.
+#pragma once
+
+#include <cstdarg>
+
+#define DUVI_PRINTF(fmt_index) __attribute__((format(printf, fmt_index, fmt_index + 1)))
+
+// Longest formatted message, in characters; longer messages are dropped by the console
+// and log-file channels.
+inline constexpr int output_message_limit = 1000;
+
+class output_channel {
+public:
+    virtual ~output_channel() = default;
+    virtual bool open() = 0;
+    virtual bool close() = 0;
+    virtual int print(const char* format, ...) DUVI_PRINTF(2) = 0;
+    virtual int print_error(const char* format, ...) DUVI_PRINTF(2) = 0;
+    virtual int print_info(const char* format, ...) DUVI_PRINTF(2) = 0;
+    virtual void wait_enter(const char* prompt) {}
+    virtual bool key_pressed() { return true; }
+    virtual void report_api_error() = 0;
+};
+
+// Never null: points at a static error-box channel until start-up installs the chosen one.
+extern output_channel* output;
+output_channel& default_output_channel();
+
+// A formatted message: up to 1000 characters and the terminating NUL.
+using message_buffer = char[output_message_limit + 1];
+
+// Formats into the buffer; the result is the formatted length, or -1 when the text did not
+// fit (the buffer then holds nothing usable).
+int format_message(message_buffer& buffer, const char* format, va_list args);
+
+// Trace lines of the subsystems are printed only when `settings.verbose` is set.
+#define DUVI_TRACE(...)                    \
+    do {                                   \
+        if (settings.verbose)              \
+            output->print(__VA_ARGS__);    \
+    } while (0)

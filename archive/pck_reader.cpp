@@ -1,0 +1,213 @@
+// The archive reader: lazy, cached, and never fails loudly.
+#include "archive/pck_reader.h"
+
+#include "app/output_channel.h"
+#include "app/settings.h"
+#include "archive/bad_file_registry.h"
+#include "platform/platform.h"
+
+#include <zlib.h>
+
+namespace {
+
+bool read_at(std::FILE* stream, std::uint64_t offset, void* buffer, std::size_t size) {
+    if (std::fseek(stream, static_cast<long>(offset), SEEK_SET) != 0)
+        return false;
+    return std::fread(buffer, 1, size, stream) == size;
+}
+
+bool read_u32_at(std::FILE* stream, std::uint64_t offset, std::uint32_t& value) {
+    unsigned char bytes[4];
+    if (!read_at(stream, offset, bytes, 4))
+        return false;
+    value = (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
+            std::uint32_t{bytes[3]};
+    return true;
+}
+
+std::vector<pck_part> empty_parts(std::uint32_t count) { return std::vector<pck_part>(count); }
+
+}  // namespace
+
+std::string pck_handle_name(int handle) {
+    char text[16];
+    std::snprintf(text, sizeof text, "#%X", static_cast<unsigned>(handle));
+    return text;
+}
+
+int pck_table::open(const std::string& name, int default_mode, int severity) {
+    DUVI_TRACE("---FILEIO: Trying to open file %s.\n", name.c_str());
+    std::FILE* raw = std::fopen(program_path(name).c_str(), "rb");
+    if (!raw) {
+        report_bad_file(name, -1, severity, BAD_FILE_NOT_FOUND);
+        return -1;
+    }
+    std::unique_ptr<std::FILE, pck_file::stream_closer> stream(raw);
+    if (std::fseek(raw, 0, SEEK_END) != 0) {
+        report_bad_file(name, -1, severity, BAD_FILE_CORRUPT_HEADER);
+        return -1;
+    }
+    long size = std::ftell(raw);
+    unsigned char magic = 0;
+    std::uint32_t count = 0;
+    if (size < 8 || !read_at(raw, 0, &magic, 1) || magic != pck_magic || !read_u32_at(raw, 4, count) ||
+        count == 0 || count > pck_max_parts) {
+        report_bad_file(name, -1, severity, BAD_FILE_CORRUPT_HEADER);
+        return -1;
+    }
+    pck_file file;
+    file.stream = std::move(stream);
+    file.name = name;
+    file.part_count = count;
+    file.file_size = static_cast<std::uint64_t>(size);
+    file.default_mode = default_mode;
+    file.parts = empty_parts(count);
+    m_files.push_back(std::move(file));
+    int handle = static_cast<int>(m_files.size()) - 1;
+    DUVI_TRACE("---FILEIO: Opened file %s as #%d.\n", name.c_str(), handle);
+    return handle;
+}
+
+int pck_table::part_count(int handle, int severity) {
+    DUVI_TRACE("---FILEIO: Getting part count of file #%d.\n", handle);
+    if (!valid(handle)) {
+        report_bad_file(pck_handle_name(handle), -1, severity, BAD_FILE_NOT_FOUND);
+        return 0;
+    }
+    return static_cast<int>(m_files[handle].part_count);
+}
+
+const std::string* pck_table::load_part(int handle, int part, int severity) {
+    if (!valid(handle)) {
+        report_bad_file(pck_handle_name(handle), part, severity, BAD_FILE_NOT_FOUND);
+        return nullptr;
+    }
+    pck_file& file = m_files[handle];
+    if (part < 0 || static_cast<std::uint32_t>(part) >= file.part_count) {
+        report_bad_file(file.name, part, severity, BAD_FILE_MISSING_SECTOR);
+        return nullptr;
+    }
+    pck_part& entry = file.parts[part];
+    if (entry.loaded)
+        return entry.contents.get();
+    return read_part(file, part, PCK_MODE_DEFAULT, severity);
+}
+
+void pck_table::close(int handle, int severity) {
+    DUVI_TRACE("---FILEIO: Closing file #%d.\n", handle);
+    if (!valid(handle)) {
+        report_bad_file(pck_handle_name(handle), -1, severity, BAD_FILE_NOT_FOUND);
+        return;
+    }
+    pck_file& file = m_files[handle];
+    file.parts = empty_parts(file.part_count);
+}
+
+long long pck_table::stored_length(int handle, int part) {
+    if (!valid(handle))
+        return -1;
+    pck_file& file = m_files[handle];
+    std::uint32_t offset = 0, length = 0;
+    if (part < 0 || static_cast<std::uint32_t>(part) >= file.part_count ||
+        !read_u32_at(file.stream.get(), 8 + 4 * static_cast<std::uint64_t>(part), offset) || offset < 4 ||
+        !read_u32_at(file.stream.get(), offset - 4, length))
+        return -1;
+    return length;
+}
+
+const std::string* pck_table::read_part(pck_file& file, int part, int mode, int severity) {
+    DUVI_TRACE("---FILEIO: Loading part %d of file %s.\n", part, file.name.c_str());
+    if (part < 0 || static_cast<std::uint32_t>(part) >= file.part_count) {
+        report_bad_file(file.name, part, severity, BAD_FILE_MISSING_SECTOR);
+        return nullptr;
+    }
+    if (mode == PCK_MODE_DEFAULT)
+        mode = file.default_mode;
+    if (mode == PCK_MODE_DEFLATED)
+        return read_deflated(file, part, severity);
+    return read_raw(file, part, severity);
+}
+
+const std::string* pck_table::read_raw(pck_file& file, int part, int severity) {
+    DUVI_TRACE("---FILEIO: (Load: Undeflated).\n");
+    pck_part& entry = file.parts[part];
+    auto fail = [&]() -> const std::string* {
+        report_bad_file(file.name, part, severity, BAD_FILE_CORRUPT_DATA);
+        return nullptr;
+    };
+    std::uint64_t table_entry = 8 + 4 * static_cast<std::uint64_t>(part);
+    if (file.file_size < table_entry + 4)
+        return fail();
+    std::FILE* stream = file.stream.get();
+    if (!read_u32_at(stream, table_entry, entry.offset))
+        return fail();
+    if (std::uint64_t{entry.offset} + 4 > file.file_size || entry.offset < 4)
+        return fail();
+    if (!read_u32_at(stream, entry.offset - 4, entry.length))
+        return fail();
+    if (std::uint64_t{entry.offset} + entry.length > file.file_size)
+        return fail();
+    auto contents = std::make_unique<std::string>(entry.length, '\0');
+    if (entry.length > 0 && !read_at(stream, entry.offset, contents->data(), entry.length))
+        return fail();
+    entry.contents = std::move(contents);
+    entry.loaded = true;
+    return entry.contents.get();
+}
+
+const std::string* pck_table::read_deflated(pck_file& file, int part, int severity) {
+    DUVI_TRACE("---FILEIO: (Load: Deflated).\n");
+    auto fail = [&]() -> const std::string* {
+        report_bad_file(file.name, part, severity, BAD_FILE_CORRUPT_DATA);
+        return nullptr;
+    };
+    // A damaged part is reported twice: by the raw read with severity 3, then here.
+    const std::string* stored = read_part(file, part, PCK_MODE_RAW, 3);
+    if (!stored)
+        return fail();
+    pck_part& entry = file.parts[part];
+    auto drop = [&]() -> const std::string* {
+        entry.loaded = false;
+        entry.contents.reset();
+        return fail();
+    };
+    if (stored->size() < 4)
+        return drop();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(stored->data());
+    std::uint32_t size = (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
+                         (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
+    if (size > pck_max_part_size)
+        return drop();
+
+    // Bytes the stream does not produce stay "*".
+    auto inflated = std::make_unique<std::string>(size, '*');
+    z_stream zs{};
+    if (inflateInit2(&zs, -15) != Z_OK)
+        return drop();
+    zs.next_in = const_cast<Bytef*>(bytes + 4);
+    zs.avail_in = static_cast<uInt>(stored->size() - 4);
+    zs.next_out = reinterpret_cast<Bytef*>(inflated->data());
+    zs.avail_out = size;
+    int result = inflate(&zs, Z_FINISH);
+    bool ended = inflateEnd(&zs) == Z_OK;
+    if ((result != Z_STREAM_END && result != Z_OK) || !ended)
+        return drop();
+    entry.contents = std::move(inflated);
+    entry.length = size;
+    entry.loaded = true;
+    return entry.contents.get();
+}
+
+pck_table& pck_archives() {
+    static pck_table table;
+    return table;
+}
+
+int pck_open(const std::string& name, int default_mode, int severity) {
+    return pck_archives().open(name, default_mode, severity);
+}
+int pck_part_count(int handle, int severity) { return pck_archives().part_count(handle, severity); }
+const std::string* pck_load_part(int handle, int part, int severity) {
+    return pck_archives().load_part(handle, part, severity);
+}
+void pck_close(int handle, int severity) { pck_archives().close(handle, severity); }

@@ -1,0 +1,67 @@
+// Reader of ".pck" archives: numbered parts, each stored as a 4-byte big-endian size and a
+// raw deflate stream. Failures are reported to the bad-file registry and give empty results.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+enum pck_load_mode : int { PCK_MODE_DEFAULT = 0, PCK_MODE_RAW = 1, PCK_MODE_DEFLATED = 2 };
+
+inline constexpr std::uint8_t pck_magic = 0xA5;
+inline constexpr std::uint32_t pck_max_parts = 65535;
+inline constexpr std::uint32_t pck_max_part_size = 16777215;
+
+struct pck_part {
+    bool loaded = false;
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;               // stored length after a raw read, U after inflating
+    std::unique_ptr<std::string> contents;  // heap-held so pointers survive table growth
+};
+
+struct pck_file {
+    struct stream_closer {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, stream_closer> stream;
+    std::string name;
+    std::uint32_t part_count = 0;
+    std::uint64_t file_size = 0;
+    int default_mode = PCK_MODE_DEFLATED;
+    std::vector<pck_part> parts;
+};
+
+// The process-wide archive table. Handles are indexes; records are only ever appended.
+class pck_table {
+public:
+    int open(const std::string& name, int default_mode, int severity);
+    int part_count(int handle, int severity);
+    const std::string* load_part(int handle, int part, int severity);
+    void close(int handle, int severity);
+    // The stored (compressed) length of a part as its header says, or -1; reads nothing into
+    // the cache and reports nothing (for listings).
+    long long stored_length(int handle, int part);
+
+    int size() const { return static_cast<int>(m_files.size()); }
+
+private:
+    bool valid(int handle) const { return handle >= 0 && handle < size(); }
+    const std::string* read_part(pck_file& file, int part, int mode, int severity);
+    const std::string* read_raw(pck_file& file, int part, int severity);
+    const std::string* read_deflated(pck_file& file, int part, int severity);
+
+    std::vector<pck_file> m_files;
+};
+
+// The one table of the run; tests may assign a fresh table to it.
+pck_table& pck_archives();
+
+int pck_open(const std::string& name, int default_mode, int severity);
+int pck_part_count(int handle, int severity);
+const std::string* pck_load_part(int handle, int part, int severity);
+void pck_close(int handle, int severity);
+
+// "#" followed by the handle in upper-case hexadecimal: the registry's name for a bad handle.
+std::string pck_handle_name(int handle);

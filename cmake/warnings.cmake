@@ -1,0 +1,48 @@
+# Warnings for the project's own targets: call duvi_warnings(target).
+function(duvi_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+    -Wnon-virtual-dtor -Woverloaded-virtual -Wformat=2 -Wno-unused-parameter)
+endfunction()
+
+# A library of one subsystem folder: duvi_library(name SOURCES... [DEPS ...]).
+function(duvi_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  duvi_warnings(${name})
+endfunction()
+
+# An executable of the program folder (start, pck, dexdump, skinview).
+function(duvi_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DUVI_PROGRAM_DIR})
+  duvi_warnings(${name})
+endfunction()
+
+# A build-time data compiler: lives in build/tools, not in the program folder.
+function(duvi_build_tool name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DUVI_TOOLS_DIR})
+  duvi_warnings(${name})
+endfunction()
+
+# A GoogleTest executable: duvi_test(name SOURCES... DEPS...). Tests run from build/tests.
+function(duvi_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  duvi_warnings(${name})
+  include(GoogleTest)
+  set(properties ENVIRONMENT "DUVI_PLATFORM=headless;DUVI_PROGRAM_DIR=${DUVI_PROGRAM_DIR}")
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    PROPERTIES ${properties} DISCOVERY_TIMEOUT 30)
+endfunction()

@@ -1,0 +1,16 @@
+// The desktop backend on SDL2.
+#pragma once
+
+#include "platform/posix/posix_platform.h"
+
+class sdl_platform : public posix_platform {
+public:
+    ~sdl_platform() override;
+    void message_box(const std::string& text, const std::string& caption, message_box_icon icon) override;
+    void wait_for_input(int timeout_ms) override;
+    void pump_events() override;
+
+private:
+    bool ensure_video();
+    bool m_video = false;
+};

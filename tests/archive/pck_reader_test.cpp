@@ -1,0 +1,161 @@
+// The archive reader on hand-made files: good parts, every failure flag, and the cache.
+#include "app/settings.h"
+#include "archive/bad_file_registry.h"
+#include "archive/pck_reader.h"
+#include "tests/support/capture_output.h"
+#include "tests/support/temp_folder.h"
+#include "tools/pck/pck_writer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string u32(std::uint32_t v) {
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+}
+
+// A one-part archive with the given stored bytes.
+std::string one_part_archive(const std::string& stored) {
+    return std::string("\xA5\0\0\0", 4) + u32(1) + u32(16) + u32(static_cast<std::uint32_t>(stored.size())) + stored;
+}
+
+const bad_file_record* record(const std::string& name) {
+    auto it = bad_files().records().find(name);
+    return it == bad_files().records().end() ? nullptr : &it->second;
+}
+
+struct open_case {
+    const char* description;
+    std::string bytes;
+};
+
+TEST(pck_reader, bad_headers_are_reported_as_corrupt_header) {
+    const open_case cases[] = {
+        {"7 bytes", std::string("\xA5\0\0\0\0\0\1", 7)},
+        {"wrong magic", std::string("\xA4\0\0\0", 4) + u32(1) + u32(0)},
+        {"zero parts", std::string("\xA5\0\0\0", 4) + u32(0)},
+        {"65536 parts", std::string("\xA5\0\0\0", 4) + u32(65536)},
+    };
+    for (const auto& c : cases) {
+        capture_output log;
+        temp_folder folder;
+        folder.write("x.pck", c.bytes);
+        EXPECT_EQ(pck_open("x.pck", 2, 3), -1) << c.description;
+        const bad_file_record* r = record("x.pck");
+        ASSERT_NE(r, nullptr) << c.description;
+        EXPECT_EQ(r->problems, BAD_FILE_CORRUPT_HEADER) << c.description;
+        EXPECT_EQ(r->sectors, std::vector<int>{-1}) << c.description;
+    }
+}
+
+TEST(pck_reader, missing_file_and_bad_handles_are_not_found) {
+    capture_output log;
+    temp_folder folder;
+    EXPECT_EQ(pck_open("none.pck", 2, 3), -1);
+    EXPECT_EQ(record("none.pck")->problems, BAD_FILE_NOT_FOUND);
+    EXPECT_EQ(pck_part_count(10, 3), 0);
+    EXPECT_EQ(pck_load_part(10, 2, 3), nullptr);
+    ASSERT_NE(record("#A"), nullptr);
+    EXPECT_EQ(record("#A")->sectors, (std::vector<int>{-1, 2}));
+}
+
+TEST(pck_reader, reads_inflates_and_caches_parts) {
+    capture_output log;
+    temp_folder folder;
+    folder.write_archive("sub/a.pck", {"first", std::string(100000, 'x'), ""});
+    int handle = pck_open("sub\\a.pck", 2, 3);
+    ASSERT_GE(handle, 0);
+    EXPECT_EQ(pck_part_count(handle, 3), 3);
+    const std::string* first = pck_load_part(handle, 0, 3);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(*first, "first");
+    EXPECT_EQ(pck_load_part(handle, 0, 3), first) << "cached";
+    EXPECT_EQ(*pck_load_part(handle, 1, 3), std::string(100000, 'x'));
+    EXPECT_EQ(*pck_load_part(handle, 2, 3), "");
+    EXPECT_NE(pck_open("sub/a.pck", 2, 3), handle) << "a second open is a second handle";
+    EXPECT_TRUE(bad_files().records().empty());
+
+    EXPECT_EQ(pck_load_part(handle, 3, 3), nullptr);
+    EXPECT_EQ(record("sub\\a.pck")->problems, BAD_FILE_MISSING_SECTOR);
+    EXPECT_EQ(record("sub\\a.pck")->sectors, std::vector<int>{3});
+}
+
+TEST(pck_reader, traces_a_deflated_load_as_two_reads) {
+    capture_output log;
+    temp_folder folder;
+    folder.write_archive("a.pck", {"abc"});
+    settings.verbose = true;
+    int handle = pck_open("a.pck", 2, 3);
+    pck_load_part(handle, 0, 3);
+    settings.verbose = false;
+    EXPECT_EQ(log.printed,
+              "---FILEIO: Trying to open file a.pck.\n"
+              "---FILEIO: Opened file a.pck as #0.\n"
+              "---FILEIO: Loading part 0 of file a.pck.\n"
+              "---FILEIO: (Load: Deflated).\n"
+              "---FILEIO: Loading part 0 of file a.pck.\n"
+              "---FILEIO: (Load: Undeflated).\n");
+}
+
+TEST(pck_reader, close_drops_the_cache_and_reads_again) {
+    capture_output log;
+    temp_folder folder;
+    folder.write_archive("a.pck", {"abc"});
+    int handle = pck_open("a.pck", 2, 3);
+    ASSERT_NE(pck_load_part(handle, 0, 3), nullptr);
+    pck_close(handle, 3);
+    const std::string* again = pck_load_part(handle, 0, 3);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(*again, "abc");
+}
+
+struct part_case {
+    const char* description;
+    std::string archive;
+    int reports;  // how often the part is reported as corrupt data
+};
+
+TEST(pck_reader, damaged_parts_are_corrupt_data) {
+    std::string good = pck_compress_part("hello");
+    std::string big = u32(16777216) + good.substr(4);
+    std::string garbage = u32(5) + "\xFF\xFF\xFF";
+    const part_case cases[] = {
+        {"table entry outside the file", std::string("\xA5\0\0\0", 4) + u32(2) + u32(16) + u32(1) + good, 2},
+        {"offset below 4", std::string("\xA5\0\0\0", 4) + u32(1) + u32(2) + u32(0), 2},
+        {"stored data beyond the end", std::string("\xA5\0\0\0", 4) + u32(1) + u32(16) + u32(1000) + good, 2},
+        {"stored data shorter than 4", one_part_archive("ab") + "pad", 1},
+        {"size above the limit", one_part_archive(big), 1},
+        {"garbage stream", one_part_archive(garbage), 1},
+        {"stream longer than its size", one_part_archive(u32(2) + good.substr(4)), 1},
+    };
+    for (const auto& c : cases) {
+        capture_output log;
+        temp_folder folder;
+        folder.write("b.pck", c.archive);
+        int handle = pck_open("b.pck", 2, 3);
+        ASSERT_GE(handle, 0) << c.description;
+        int part = std::string(c.description) == "table entry outside the file" ? 1 : 0;
+        EXPECT_EQ(pck_load_part(handle, part, 3), nullptr) << c.description;
+        const bad_file_record* r = record("b.pck");
+        ASSERT_NE(r, nullptr) << c.description;
+        EXPECT_EQ(r->problems, BAD_FILE_CORRUPT_DATA) << c.description;
+        std::size_t reports = 0;
+        for (std::size_t at = 0; (at = log.printed.find("--FILE!", at)) != std::string::npos; ++at)
+            ++reports;
+        EXPECT_EQ(reports, static_cast<std::size_t>(c.reports)) << c.description;
+        EXPECT_EQ(pck_load_part(handle, part, 3), nullptr) << c.description << ": not cached";
+    }
+}
+
+TEST(pck_reader, a_short_stream_leaves_stars) {
+    capture_output log;
+    temp_folder folder;
+    std::string stored = pck_compress_part("abc");
+    folder.write("s.pck", one_part_archive(u32(6) + stored.substr(4)));
+    int handle = pck_open("s.pck", 2, 3);
+    const std::string* part = pck_load_part(handle, 0, 3);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(*part, "abc***");
+}
+
+}  // namespace

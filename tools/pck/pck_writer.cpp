@@ -1,0 +1,86 @@
+// Archive writer: the exact inverse of the reader in archive/.
+#include "tools/pck/pck_writer.h"
+
+#include "archive/pck_reader.h"
+
+#include <cstdio>
+#include <zlib.h>
+
+namespace {
+
+void put_u32(std::string& out, std::uint32_t value) {
+    out += static_cast<char>(value >> 24);
+    out += static_cast<char>(value >> 16);
+    out += static_cast<char>(value >> 8);
+    out += static_cast<char>(value);
+}
+
+void set_u32(std::string& out, std::size_t at, std::uint32_t value) {
+    out[at] = static_cast<char>(value >> 24);
+    out[at + 1] = static_cast<char>(value >> 16);
+    out[at + 2] = static_cast<char>(value >> 8);
+    out[at + 3] = static_cast<char>(value);
+}
+
+}  // namespace
+
+std::string pck_compress_part(const std::string& data) {
+    std::string stored;
+    put_u32(stored, static_cast<std::uint32_t>(data.size()));
+    z_stream zs{};
+    deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    std::size_t bound = deflateBound(&zs, static_cast<uLong>(data.size()));
+    stored.resize(4 + bound);
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    zs.avail_in = static_cast<uInt>(data.size());
+    zs.next_out = reinterpret_cast<Bytef*>(stored.data() + 4);
+    zs.avail_out = static_cast<uInt>(bound);
+    deflate(&zs, Z_FINISH);
+    stored.resize(4 + zs.total_out);
+    deflateEnd(&zs);
+    return stored;
+}
+
+bool pck_build_archive(const std::vector<std::string>& parts, std::string& archive, std::string& error) {
+    if (parts.empty() || parts.size() > pck_max_parts) {
+        error = "an archive holds 1 to 65535 parts, not " + std::to_string(parts.size());
+        return false;
+    }
+    archive.clear();
+    archive += static_cast<char>(pck_magic);
+    archive.append(3, '\0');
+    put_u32(archive, static_cast<std::uint32_t>(parts.size()));
+    std::size_t table = archive.size();
+    archive.append(4 * parts.size(), '\0');
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].size() > pck_max_part_size) {
+            error = "part " + std::to_string(i) + " is larger than 16777215 bytes";
+            return false;
+        }
+        std::string stored = pck_compress_part(parts[i]);
+        put_u32(archive, static_cast<std::uint32_t>(stored.size()));
+        set_u32(archive, table + 4 * i, static_cast<std::uint32_t>(archive.size()));
+        archive += stored;
+    }
+    return true;
+}
+
+bool pck_write_archive(const std::string& path, const std::vector<std::string>& parts, std::string& error) {
+    std::string archive;
+    if (!pck_build_archive(parts, archive, error))
+        return false;
+    std::string temporary = path + ".tmp";
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (!file) {
+        error = "cannot create " + temporary;
+        return false;
+    }
+    bool written = std::fwrite(archive.data(), 1, archive.size(), file) == archive.size();
+    written = (std::fclose(file) == 0) && written;
+    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,16 @@
+// The one writer of ".pck" archives: every data compiler writes through it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Compresses `data` into the stored form of a part: 4-byte big-endian size and raw deflate.
+std::string pck_compress_part(const std::string& data);
+
+// Builds the bytes of a whole archive from the parts' inflated contents (at least one part,
+// at most 65,535, each at most 16,777,215 bytes). False with a message in `error` otherwise.
+bool pck_build_archive(const std::vector<std::string>& parts, std::string& archive, std::string& error);
+
+// Writes an archive to `path` through a temporary file and a rename, so a failed write never
+// leaves half an archive behind.
+bool pck_write_archive(const std::string& path, const std::vector<std::string>& parts, std::string& error);
