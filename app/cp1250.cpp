@@ -1,0 +1,110 @@
+// Code page 1250 (Central European) to and from UTF-8: Czech texts are stored in 1250.
+#include "app/cp1250.h"
+
+#include <array>
+
+namespace {
+
+// Unicode code point of each byte 0x80..0xFF; 0 where the code page defines no character.
+constexpr std::array<char16_t, 128> high_half = {
+    0x20AC, 0x0000, 0x201A, 0x0000, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x0000, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
+    0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0000, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+void put_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+char32_t cp1250_to_unicode(unsigned char byte) {
+    if (byte < 0x80)
+        return byte;
+    char16_t c = high_half[byte - 0x80];
+    return c ? c : 0xFFFD;
+}
+
+int unicode_to_cp1250(char32_t c) {
+    if (c < 0x80)
+        return static_cast<int>(c);
+    for (int i = 0; i < 128; ++i)
+        if (high_half[i] == c)
+            return 0x80 + i;
+    return -1;
+}
+
+std::string cp1250_to_utf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char byte : text)
+        put_utf8(out, cp1250_to_unicode(byte));
+    return out;
+}
+
+bool utf8_to_cp1250(std::string_view text, std::string& out, std::size_t* bad_at) {
+    out.clear();
+    for (std::size_t i = 0; i < text.size();) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        char32_t c = 0;
+        int extra = 0;
+        if (byte < 0x80) {
+            c = byte;
+        } else if ((byte & 0xE0) == 0xC0) {
+            c = byte & 0x1F, extra = 1;
+        } else if ((byte & 0xF0) == 0xE0) {
+            c = byte & 0x0F, extra = 2;
+        } else if ((byte & 0xF8) == 0xF0) {
+            c = byte & 0x07, extra = 3;
+        } else {
+            if (bad_at)
+                *bad_at = i;
+            return false;
+        }
+        if (i + static_cast<std::size_t>(extra) >= text.size() && extra > 0) {
+            if (bad_at)
+                *bad_at = i;
+            return false;
+        }
+        for (int k = 1; k <= extra; ++k) {
+            auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                if (bad_at)
+                    *bad_at = i;
+                return false;
+            }
+            c = (c << 6) | (next & 0x3F);
+        }
+        int mapped = unicode_to_cp1250(c);
+        if (mapped < 0) {
+            if (bad_at)
+                *bad_at = i;
+            return false;
+        }
+        out += static_cast<char>(mapped);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return true;
+}
