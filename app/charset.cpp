@@ -1,12 +1,12 @@
-// Code page 1250 (Central European) to and from UTF-8: Czech texts are stored in 1250.
-#include "app/cp1250.h"
+// The program's character set (code page 1250 with ten Czech letters moved) and UTF-8.
+#include "app/charset.h"
 
 #include <array>
 
 namespace {
 
-// Unicode code point of each byte 0x80..0xFF; 0 where the code page defines no character.
-constexpr std::array<char16_t, 128> high_half = {
+// Code page 1250: the Unicode character of each byte 0x80..0xFF; 0 where it defines none.
+constexpr std::array<char16_t, 128> cp1250_high_half = {
     0x20AC, 0x0000, 0x201A, 0x0000, 0x201E, 0x2026, 0x2020, 0x2021,
     0x0000, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
     0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -25,6 +25,39 @@ constexpr std::array<char16_t, 128> high_half = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
+// The ten Czech letters that the font's glyph codes displace, and the codes they move to.
+struct moved_letter {
+    char16_t letter;
+    unsigned char code;
+};
+constexpr moved_letter moved_letters[] = {
+    {u'\u00E1', 0x81},  // a-acute, empty in 1250
+    {u'\u010D', 0x83},  // c-caron, empty in 1250
+    {u'\u00E9', 0x88},  // e-acute, empty in 1250
+    {u'\u011B', 0x90},  // e-caron, empty in 1250
+    {u'\u00ED', 0x98},  // i-acute, empty in 1250
+    {u'\u010F', 0xA5},  // d-caron, in place of A-ogonek
+    {u'\u0148', 0xB9},  // n-caron, in place of a-ogonek
+    {u'\u0159', 0xA3},  // r-caron, in place of L-stroke
+    {u'\u016F', 0xB3},  // u-ring, in place of l-stroke
+    {u'\u00FA', 0xAA},  // u-acute, in place of S-cedilla
+};
+
+// The whole upper half of the character set, built once from 1250 and the moves.
+struct high_table {
+    std::array<char16_t, 128> unicode{};
+    constexpr high_table() {
+        for (int i = 0; i < 128; ++i)
+            unicode[i] = cp1250_high_half[i];
+        for (int code = charset_type_glyph_first; code <= charset_symbol_last; ++code)
+            if (code != 0xF3)
+                unicode[code - 0x80] = 0;
+        for (const auto& moved : moved_letters)
+            unicode[moved.code - 0x80] = moved.letter;
+    }
+};
+constexpr high_table high_half;
+
 void put_utf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -40,31 +73,37 @@ void put_utf8(std::string& out, char32_t c) {
 
 }  // namespace
 
-char32_t cp1250_to_unicode(unsigned char byte) {
+bool charset_is_glyph_code(unsigned char byte) {
+    return byte >= charset_type_glyph_first && byte <= charset_symbol_last && byte != 0xF3;
+}
+
+char32_t charset_to_unicode(unsigned char byte) {
     if (byte < 0x80)
         return byte;
-    char16_t c = high_half[byte - 0x80];
+    char16_t c = high_half.unicode[byte - 0x80];
     return c ? c : 0xFFFD;
 }
 
-int unicode_to_cp1250(char32_t c) {
+int unicode_to_charset(char32_t c) {
     if (c < 0x80)
         return static_cast<int>(c);
+    if (c == 0xFFFD)
+        return -1;
     for (int i = 0; i < 128; ++i)
-        if (high_half[i] == c)
+        if (high_half.unicode[i] == c)
             return 0x80 + i;
     return -1;
 }
 
-std::string cp1250_to_utf8(std::string_view text) {
+std::string charset_to_utf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (unsigned char byte : text)
-        put_utf8(out, cp1250_to_unicode(byte));
+        put_utf8(out, charset_to_unicode(byte));
     return out;
 }
 
-bool utf8_to_cp1250(std::string_view text, std::string& out, std::size_t* bad_at) {
+bool utf8_to_charset(std::string_view text, std::string& out, std::size_t* bad_at) {
     out.clear();
     for (std::size_t i = 0; i < text.size();) {
         auto byte = static_cast<unsigned char>(text[i]);
@@ -97,7 +136,7 @@ bool utf8_to_cp1250(std::string_view text, std::string& out, std::size_t* bad_at
             }
             c = (c << 6) | (next & 0x3F);
         }
-        int mapped = unicode_to_cp1250(c);
+        int mapped = unicode_to_charset(c);
         if (mapped < 0) {
             if (bad_at)
                 *bad_at = i;
