@@ -1,3 +1,4 @@
+// The "API error" line shared by every channel.
 #include "app/api_error.h"
 
 #include "platform/platform.h"
@@ -5,7 +6,10 @@
 void print_api_error(output_channel& channel) {
     int code = the_platform().last_error();
     std::string text = the_platform().error_text(code);
-    if (text.size() > 999)
-        text.resize(999);
+    // The system's texts end with a line break; keep the line whole and within the limit.
+    if (text.size() > 900)
+        text.resize(900);
+    if (text.empty() || text.back() != '\n')
+        text += '\n';
     channel.print("API error: %d - %s", code, text.c_str());
 }

@@ -4,14 +4,23 @@
 #include "app/api_error.h"
 #include "platform/platform.h"
 
+#include <cstdio>
+#include <string>
+
 namespace {
 
+// A box shows at most the 1000 characters of the buffer; a longer text is cut and ends in
+// "..." so that the user still sees that something went wrong and how it began.
 int show_box(const char* caption, message_box_icon icon, const char* format, va_list args) {
     message_buffer buffer;
-    int n = format_message(buffer, format, args);
+    int n = std::vsnprintf(buffer, sizeof buffer, format, args);
     if (n < 0)
         return n;
-    the_platform().message_box(buffer, caption, icon);
+    if (n > output_message_limit) {
+        n = output_message_limit;
+        buffer[n - 1] = buffer[n - 2] = buffer[n - 3] = '.';
+    }
+    the_platform().message_box(std::string(buffer, static_cast<std::size_t>(n)), caption, icon);
     return n;
 }
 

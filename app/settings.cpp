@@ -1,3 +1,4 @@
+// The one record of run settings.
 #include "app/settings.h"
 
 run_settings settings;

@@ -115,6 +115,15 @@ long long pck_table::stored_length(int handle, int part) {
     return length;
 }
 
+void pck_table::forget_part(int handle, int part) {
+    if (!valid(handle))
+        return;
+    pck_file& file = m_files[handle];
+    if (part < 0 || static_cast<std::uint32_t>(part) >= file.part_count)
+        return;
+    file.parts[part] = pck_part{};
+}
+
 const std::string* pck_table::read_part(pck_file& file, int part, int mode, int severity) {
     DUVI_TRACE("---FILEIO: Loading part %d of file %s.\n", part, file.name.c_str());
     if (part < 0 || static_cast<std::uint32_t>(part) >= file.part_count) {

@@ -43,6 +43,9 @@ public:
     // The stored (compressed) length of a part as its header says, or -1; reads nothing into
     // the cache and reports nothing (for listings).
     long long stored_length(int handle, int part);
+    // Drops the cached contents of one part (nothing happens for a bad handle or part); the
+    // next load reads it again. Reports and traces nothing.
+    void forget_part(int handle, int part);
 
     int size() const { return static_cast<int>(m_files.size()); }
 

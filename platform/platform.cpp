@@ -4,6 +4,8 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_platform.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,6 +19,17 @@ std::unique_ptr<platform>& backend_slot() {
 std::string& folder_override() {
     static std::string folder;
     return folder;
+}
+
+char fold(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool less_ignoring_case(const platform_dir_entry& a, const platform_dir_entry& b) {
+    auto cmp = [](char x, char y) { return fold(x) < fold(y); };
+    if (std::lexicographical_compare(a.name.begin(), a.name.end(), b.name.begin(), b.name.end(), cmp))
+        return true;
+    if (std::lexicographical_compare(b.name.begin(), b.name.end(), a.name.begin(), a.name.end(), cmp))
+        return false;
+    return a.name < b.name;
 }
 
 std::unique_ptr<platform> make_backend_from_environment() {
@@ -67,4 +80,49 @@ std::string program_path(const std::string& relative) {
     for (char c : relative)
         path += (c == '\\') ? '/' : c;
     return path;
+}
+
+void* load_program_library(const std::string& relative) {
+    return the_platform().load_library(program_path(relative));
+}
+
+bool wildcard_match(std::string_view pattern, std::string_view name) {
+    // Greedy scan that remembers the last star: linear in practice, never recursive, so a
+    // pattern of any length is safe.
+    std::size_t p = 0, n = 0;
+    std::size_t star = std::string_view::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || (pattern[p] != '*' && fold(pattern[p]) == fold(name[n])))) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+bool platform::find_entries(const std::string& spec, std::vector<platform_dir_entry>& out) {
+    out.clear();
+    auto cut = spec.find_last_of("/\\");
+    std::string folder = cut == std::string::npos ? std::string(".") : spec.substr(0, cut);
+    std::string pattern = cut == std::string::npos ? spec : spec.substr(cut + 1);
+    if (folder.empty())
+        folder = "/";
+    std::vector<platform_dir_entry> all;
+    if (!list_directory(folder, all))
+        return false;
+    for (auto& entry : all)
+        if (wildcard_match(pattern, entry.name))
+            out.push_back(std::move(entry));
+    std::sort(out.begin(), out.end(), less_ignoring_case);
+    return true;
 }

@@ -1,10 +1,17 @@
 // In-process backend for tests and automation.
 #include "platform/headless/headless_platform.h"
 
+#include "app/charset.h"
+
 #include <cstdio>
 
 void headless_platform::message_box(const std::string& text, const std::string& caption, message_box_icon) {
-    std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+    // Nobody can close a box here: show what it would say and return at once.
+    std::string shown = "[" + charset_to_utf8(caption) + "] " + charset_to_utf8(text);
+    if (shown.empty() || shown.back() != '\n')
+        shown += '\n';
+    std::fwrite(shown.data(), 1, shown.size(), stderr);
+    std::fflush(stderr);
 }
 
 void headless_platform::wait_for_input(int) {}

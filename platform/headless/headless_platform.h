@@ -1,4 +1,5 @@
-// The in-process backend: no display; message boxes print to standard error and return.
+// The in-process backend: no display; message boxes print to standard error and return at
+// once, and waiting for input returns at once (tests drive their own clock).
 #pragma once
 
 #include "platform/posix/posix_platform.h"

@@ -1,90 +1,262 @@
 // POSIX implementations of the system services shared by the sdl and headless backends.
 #include "platform/posix/posix_platform.h"
 
+#include "app/charset.h"
+
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
+#include <csignal>
 #include <cstring>
 #include <dirent.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::string posix_platform::executable_path() {
-    char buffer[4096];
-    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0) {
-        m_last_error = errno;
-        return {};
+namespace {
+
+bool descriptor_open(int descriptor) { return fcntl(descriptor, F_GETFD) != -1; }
+
+// Writes every byte, riding over interrupted and partial writes.
+bool write_fully(int descriptor, const char* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(descriptor, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
     }
-    return std::string(buffer, static_cast<size_t>(n));
+    return true;
+}
+
+// Sorts raw terminal bytes into input records: focus reports (ESC [ I, ESC [ O) and mouse
+// reports (ESC [ M b x y, ESC [ < ... M/m) are not keys; every other byte is one key record.
+int classify_input(const unsigned char* bytes, int size, console_input_kind* kinds) {
+    int count = 0;
+    for (int i = 0; i < size;) {
+        if (bytes[i] == 0x1B && i + 2 < size && bytes[i + 1] == '[') {
+            unsigned char c = bytes[i + 2];
+            if (c == 'I' || c == 'O') {
+                kinds[count++] = console_input_kind::focus;
+                i += 3;
+                continue;
+            }
+            if (c == 'M' && i + 5 < size) {
+                kinds[count++] = console_input_kind::mouse;
+                i += 6;
+                continue;
+            }
+            if (c == '<') {
+                int end = i + 3;
+                while (end < size && bytes[end] != 'M' && bytes[end] != 'm')
+                    ++end;
+                if (end < size) {
+                    kinds[count++] = console_input_kind::mouse;
+                    i = end + 1;
+                    continue;
+                }
+            }
+        }
+        kinds[count++] = console_input_kind::key;
+        ++i;
+    }
+    return count;
+}
+
+}  // namespace
+
+posix_platform::~posix_platform() { console_free(); }
+
+std::string posix_platform::executable_path() {
+    std::string buffer(4096, '\0');
+    for (;;) {
+        ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (n <= 0)
+            return {};
+        if (static_cast<std::size_t>(n) < buffer.size()) {
+            buffer.resize(static_cast<std::size_t>(n));
+            return buffer;
+        }
+        if (buffer.size() > (1u << 20))
+            return {};
+        buffer.resize(buffer.size() * 2);
+    }
 }
 
 bool posix_platform::list_directory(const std::string& folder, std::vector<platform_dir_entry>& out) {
     out.clear();
     DIR* dir = opendir(folder.c_str());
-    if (!dir) {
-        m_last_error = errno;
+    if (!dir)
         return false;
-    }
     while (dirent* entry = readdir(dir)) {
         platform_dir_entry item;
         item.name = entry->d_name;
-        struct stat info {};
-        std::string full = folder + "/" + item.name;
-        item.is_dir = stat(full.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+        if (entry->d_type == DT_DIR) {
+            item.is_dir = true;
+        } else if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            struct stat info {};
+            std::string full = folder + "/" + item.name;
+            item.is_dir = stat(full.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+        }
         out.push_back(std::move(item));
     }
     closedir(dir);
     return true;
 }
 
+void* posix_platform::module_instance() {
+    static void* self = dlopen(nullptr, RTLD_LAZY);
+    return self;
+}
+
 void* posix_platform::load_library(const std::string& path) {
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        m_last_error = ENOENT;
+    if (!library) {
+        const char* reason = dlerror();
+        m_library_error = reason ? reason : "";
+        errno = access(path.c_str(), F_OK) == 0 ? ELIBBAD : ENOENT;
+    }
     return library;
 }
 
 void* posix_platform::find_symbol(void* library, const char* name) {
-    if (!library)
+    if (!library || !name) {
+        errno = EINVAL;
         return nullptr;
-    return dlsym(library, name);
+    }
+    dlerror();
+    void* symbol = dlsym(library, name);
+    if (!symbol) {
+        const char* reason = dlerror();
+        m_library_error = reason ? reason : "";
+        errno = ELIBBAD;
+    }
+    return symbol;
 }
 
-int posix_platform::last_error() { return m_last_error ? m_last_error : errno; }
+int posix_platform::last_error() { return errno; }
 
-std::string posix_platform::error_text(int code) { return std::strerror(code); }
+std::string posix_platform::error_text(int code) {
+    if (code == ELIBBAD && !m_library_error.empty())
+        return m_library_error;
+    return std::strerror(code);
+}
 
 bool posix_platform::console_alloc() {
     if (m_console)
         return false;
     m_console = true;
+    // A reader that went away must not kill the program through SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
+    m_terminal.enter_key_mode();
     return true;
 }
 
 bool posix_platform::console_free() {
-    bool was = m_console;
+    if (!m_console)
+        return false;
+    m_terminal.restore_output();
+    m_terminal.leave_key_mode();
+    m_attribute = console_default_attribute;
     m_console = false;
-    return was;
+    return true;
 }
 
-bool posix_platform::console_write(const char* text, int length) {
-    return std::fwrite(text, 1, static_cast<size_t>(length), stderr) == static_cast<size_t>(length);
+int posix_platform::console_handle(console_stream which) {
+    int descriptor = which == console_stream::input ? STDIN_FILENO : posix_terminal::output_descriptor();
+    return descriptor_open(descriptor) ? descriptor : -1;
 }
 
-void posix_platform::console_set_attribute(int attribute) { m_attribute = attribute; }
-void posix_platform::console_fill_attribute(int attribute) { m_attribute = attribute; }
-void posix_platform::console_set_title(const char*) {}
-bool posix_platform::console_key_pending() { return false; }
+int posix_platform::console_write(int handle, const char* text, int length) {
+    if (handle < 0 || !text || length < 0)
+        return -1;
+    std::string converted = charset_to_utf8(std::string_view(text, static_cast<std::size_t>(length)));
+    return write_fully(handle, converted.data(), converted.size()) ? length : -1;
+}
 
-std::string posix_platform::console_read_line(int max) {
-    std::string line;
-    int c;
-    while ((c = std::fgetc(stdin)) != EOF && c != '\n')
-        if (static_cast<int>(line.size()) < max)
-            line += static_cast<char>(c);
-    return line;
+bool posix_platform::console_get_attribute(int handle, int& attribute) {
+    if (handle < 0)
+        return false;
+    attribute = m_attribute;
+    return true;
+}
+
+bool posix_platform::console_set_attribute(int handle, int attribute) {
+    if (handle < 0)
+        return false;
+    m_attribute = attribute & 0xFF;
+    if (!posix_terminal::is_terminal(handle))
+        return true;
+    m_terminal.note_colours(handle);
+    std::string sequence = posix_terminal::colour_sequence(m_attribute);
+    return write_fully(handle, sequence.data(), sequence.size());
+}
+
+bool posix_platform::console_fill_attribute(int handle, int attribute) {
+    if (!console_set_attribute(handle, attribute))
+        return false;
+    // Colour the rest of the screen below the cursor; what the user had above stays.
+    if (posix_terminal::is_terminal(handle))
+        return write_fully(handle, "\x1b[J", 3);
+    return true;
+}
+
+bool posix_platform::console_set_title(const char* title) {
+    int handle = console_handle(console_stream::output);
+    if (!title || !posix_terminal::is_terminal(handle))
+        return false;
+    std::string text;
+    for (char c : charset_to_utf8(title))
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+            text += c;
+    // Save the terminal's own title first so that it comes back when the console is freed.
+    m_terminal.note_title(handle);
+    std::string sequence = "\x1b[22;0t\x1b]0;" + text + "\x07";
+    return write_fully(handle, sequence.data(), sequence.size());
+}
+
+int posix_platform::console_take_input(int handle, console_input_kind* kinds, int max) {
+    if (handle < 0 || !kinds || max <= 0)
+        return 0;
+    pollfd waiting{handle, POLLIN, 0};
+    if (poll(&waiting, 1, 0) <= 0 || !(waiting.revents & POLLIN))
+        return 0;
+    unsigned char bytes[256];
+    int want = max < static_cast<int>(sizeof bytes) ? max : static_cast<int>(sizeof bytes);
+    ssize_t n = ::read(handle, bytes, static_cast<std::size_t>(want));
+    if (n <= 0)
+        return 0;
+    return classify_input(bytes, static_cast<int>(n), kinds);
+}
+
+int posix_platform::console_read_line(int handle, char* buffer, int max) {
+    if (handle < 0)
+        return -1;
+    // Line input needs the terminal's own line editing and echo back for a moment.
+    bool keys = m_terminal.in_key_mode();
+    if (keys)
+        m_terminal.leave_key_mode();
+    int kept = 0;
+    bool any = false;
+    for (;;) {
+        char c;
+        ssize_t n = ::read(handle, &c, 1);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        any = true;
+        if (buffer && kept < max)
+            buffer[kept++] = c;
+        if (c == '\n')
+            break;
+    }
+    if (keys)
+        m_terminal.enter_key_mode();
+    return any ? kept : -1;
 }
 
 std::uint32_t posix_platform::milliseconds() {

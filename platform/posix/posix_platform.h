@@ -3,12 +3,16 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/posix/posix_terminal.h"
 
 class posix_platform : public platform {
 public:
+    ~posix_platform() override;
+
     std::string executable_path() override;
     bool list_directory(const std::string& folder, std::vector<platform_dir_entry>& out) override;
 
+    void* module_instance() override;
     const char* library_suffix() const override { return ".so"; }
     void* load_library(const std::string& path) override;
     void* find_symbol(void* library, const char* name) override;
@@ -18,18 +22,20 @@ public:
 
     bool console_alloc() override;
     bool console_free() override;
-    bool console_write(const char* text, int length) override;
-    int console_attribute() override { return m_attribute; }
-    void console_set_attribute(int attribute) override;
-    void console_fill_attribute(int attribute) override;
-    void console_set_title(const char* title) override;
-    bool console_key_pending() override;
-    std::string console_read_line(int max) override;
+    int console_handle(console_stream which) override;
+    int console_write(int handle, const char* text, int length) override;
+    bool console_get_attribute(int handle, int& attribute) override;
+    bool console_set_attribute(int handle, int attribute) override;
+    bool console_fill_attribute(int handle, int attribute) override;
+    bool console_set_title(const char* title) override;
+    int console_take_input(int handle, console_input_kind* kinds, int max) override;
+    int console_read_line(int handle, char* buffer, int max) override;
 
     std::uint32_t milliseconds() override;
 
 private:
+    posix_terminal m_terminal;
     bool m_console = false;
-    int m_attribute = 0x07;
-    int m_last_error = 0;
+    int m_attribute = console_default_attribute;
+    std::string m_library_error;  // what the dynamic loader said about the last failure
 };

@@ -10,7 +10,11 @@ public:
     void wait_for_input(int timeout_ms) override;
     void pump_events() override;
 
-private:
+protected:
+    // Starts SDL's video on first use; false (and no further attempts) without a display.
     bool ensure_video();
+
+private:
     bool m_video = false;
+    bool m_video_failed = false;
 };

@@ -1,0 +1,119 @@
+// The start-up sequence, the stop path and the normal end.
+#include "app/start_sequence.h"
+
+#include "app/app_resources.h"
+#include "app/channel_factory.h"
+#include "app/command_line.h"
+#include "app/main_loop.h"
+#include "app/output_channel.h"
+#include "app/settings.h"
+#include "app/window_steps.h"
+#include "archive/bad_file_registry.h"
+#include "archive/data_file_check.h"
+#include "platform/platform.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+namespace {
+
+// Severity from which bad files stop the program.
+constexpr int stopping_severity = 3;
+
+void load_resources(void* instance) {
+    app_resources.instance = instance;
+    app_resources.large_icon = load_icon_resource(app_icon_resource_id, app_large_icon_size);
+    app_resources.small_icon = load_icon_resource(app_icon_resource_id, app_small_icon_size);
+    // Failures are ignored: a missing cursor makes the toolkit show the system arrow.
+    for (int id : cursor_resource_ids)
+        app_resources.add_cursor(load_cursor_resource(id));
+}
+
+// Deletes the chosen channel; `output` points at the static default first, so nothing
+// printed meanwhile lands in a deleted channel.
+void end_channel(std::unique_ptr<output_channel>& channel) {
+    output = &default_output_channel();
+    channel.reset();
+}
+
+int stop_program(std::unique_ptr<output_channel>& channel) {
+    destroy_all_windows();
+    output->print("There were some bad files, stopping program.\n");
+    output->print_info("Jeden nebo vice potrebnych souboru nebylo nalezeno, nebo v nich byly chyby.\n");
+    show_bad_files_message();
+    output->print("Terminating.\n");
+    // Keep the console readable until the user has seen it.
+    if (settings.output_mode == OUTPUT_MODE_CONSOLE)
+        output->wait_enter("Press <enter> to continue...");
+    end_channel(channel);
+    return exit_bad_files;
+}
+
+// True when the run may go on: the registry is written to the log and its highest severity
+// judged, with "-f" overriding it.
+bool bad_files_allow_running() {
+    dump_bad_files();
+    if (max_bad_file_severity() < stopping_severity)
+        return true;
+    if (!settings.ignore_bad_files)
+        return false;
+    output->print("There were some bad files, but the ignore option is turned on.\n");
+    return true;
+}
+
+}  // namespace
+
+int run_program(std::string_view command_line) {
+    // 1. The picture backgrounds draw their noise from the C library's generator.
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+    // 2. The command line.
+    parse_command_line(command_line, settings);
+
+    // 3. The icon and the cursor table.
+    load_resources(the_platform().module_instance());
+
+    // 4. The output channel; the result of open does not matter.
+    std::unique_ptr<output_channel> channel = make_output_channel(settings.output_mode);
+    output = channel.get();
+    output->open();
+
+    // 5. The start window.
+    show_start_window();
+
+    // 6. The data-file check.
+    if (settings.check_all_files)
+        check_all_data_files();
+
+    // 7. The language module. Its result is not judged here: a failure is in the bad-file
+    //    registry, and with "-f" the program runs on with empty texts.
+    // [LANGUAGE STEP] start_language();
+
+    // 8. The Dex database: every Dex archive and the TM/HM data. Its result is not judged here.
+    // [DEX STEP] start_dex();
+
+    // 9. Create and delete one Pokédex window as a self-test of the toolkit.
+    test_toolkit();
+
+    // 10. The first registry check.
+    if (!bad_files_allow_running())
+        return stop_program(channel);
+
+    // 11. The Pokédex window replaces the start window.
+    show_dex_window();
+    hide_start_window();
+
+    // 12. The main loop, until no window is visible.
+    run_main_loop({pump_messages, all_windows_finished, destroy_all_windows, show_dex_window,
+                   [](int timeout_ms) { the_platform().wait_for_input(timeout_ms); }});
+
+    // 13. Parts loaded while the user browsed may have added bad files.
+    destroy_all_windows();
+    if (!bad_files_allow_running())
+        return stop_program(channel);
+
+    // 14. The normal end.
+    end_channel(channel);
+    return 0;
+}

@@ -1,0 +1,24 @@
+// The start-up steps that need windows: the icon and cursor images, the start window, the
+// toolkit self-test, the Pokédex window and the application window list. Everything else of
+// the start-up sequence calls only these.
+#pragma once
+
+#include "app/app_resources.h"
+
+// The executable's own images, made into icons and cursors by the window layer; 0 on failure.
+app_icon_handle load_icon_resource(int id, int size);
+app_cursor_handle load_cursor_resource(int id);
+
+// Creates the start window on first use (skin template 22) and shows it.
+void show_start_window();
+void hide_start_window();
+// Creates a Pokédex window, adds it to the window list and deletes it again, with its log lines.
+void test_toolkit();
+// Creates the Pokédex window on first use and shows it.
+void show_dex_window();
+// Deletes every window of the window list, last first.
+void destroy_all_windows();
+// True when no window of the window list answers that it is visible (also when there is none).
+bool all_windows_finished();
+// Dispatches every waiting message of the thread's queue.
+void pump_messages();

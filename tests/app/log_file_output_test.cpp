@@ -1,0 +1,74 @@
+// The log-file channel: banners, the message limit, lazy opening and appending across runs.
+#include "app/log_file_output.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+std::string read_log(const temp_folder& folder) {
+    std::ifstream in(folder.path() + "/log.log", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const std::string started = R"(\n\n--- \(OV\) LOGGING TO FILE STARTED AT \w{3} \w{3} [ \d]\d \d\d:\d\d:\d\d \d{4} ---\n)";
+const std::string finished = R"(--- \(OV\) LOGGING TO FILE FINISHED AT \w{3} \w{3} [ \d]\d \d\d:\d\d:\d\d \d{4} ---\n\n\n)";
+
+TEST(log_file_output, a_run_is_framed_by_banners_and_a_second_run_appends) {
+    temp_folder folder;
+    for (int run = 0; run < 2; ++run) {
+        log_file_output log;
+        EXPECT_TRUE(log.open());
+        EXPECT_FALSE(log.open()) << "already open";
+        EXPECT_EQ(log.print("line %d\n", run), 7);
+        EXPECT_EQ(log.print_error("error\n"), 6);
+        EXPECT_EQ(log.print_info("info\n"), 5);
+    }
+    const std::string one_run = started + "line \\d\nerror\ninfo\n" + finished;
+    EXPECT_TRUE(std::regex_match(read_log(folder), std::regex(one_run + one_run))) << read_log(folder);
+}
+
+TEST(log_file_output, messages_above_the_limit_are_dropped) {
+    temp_folder folder;
+    {
+        log_file_output log;
+        log.open();
+        EXPECT_EQ(log.print("%s", std::string(1000, 'a').c_str()), 1000);
+        EXPECT_EQ(log.print("%s", std::string(1001, 'b').c_str()), -1);
+        EXPECT_EQ(log.print_error("%s", std::string(1001, 'c').c_str()), -1);
+    }
+    std::string text = read_log(folder);
+    EXPECT_NE(text.find(std::string(1000, 'a')), std::string::npos);
+    EXPECT_EQ(text.find(std::string(10, 'b')), std::string::npos);
+    EXPECT_EQ(text.find(std::string(10, 'c')), std::string::npos);
+}
+
+TEST(log_file_output, print_needs_an_open_file_but_errors_open_it) {
+    temp_folder folder;
+    {
+        log_file_output log;
+        EXPECT_EQ(log.print("lost\n"), -1);
+        EXPECT_FALSE(log.close());
+        EXPECT_EQ(log.print_info("first\n"), 6);
+        EXPECT_EQ(log.print("kept\n"), 5);
+    }
+    EXPECT_TRUE(std::regex_match(read_log(folder), std::regex(started + "first\nkept\n" + finished)));
+}
+
+TEST(log_file_output, an_unwritable_folder_loses_lines_quietly) {
+    temp_folder folder;
+    folder.write("log.log/blocker", "");  // a folder where the file should be
+    log_file_output log;
+    EXPECT_TRUE(log.open());
+    EXPECT_EQ(log.print("lost\n"), -1);
+    EXPECT_EQ(log.print_error("lost too\n"), -1);
+    EXPECT_FALSE(log.close());
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The system half of the platform: wildcards, directory search, the terminal colours, the
+// console's input on a pipe, libraries and errors.
+#include "platform/headless/headless_platform.h"
+#include "platform/posix/posix_terminal.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+TEST(wildcard_match, stars_question_marks_and_case) {
+    const struct {
+        const char* pattern;
+        const char* name;
+        bool match;
+    } cases[] = {
+        {"*.pck", "dx1.pck", true},   {"*.pck", "DX1.PCK", true},   {"*.pck", "dx1.pckx", false},
+        {"*.pck", ".pck", true},      {"dx*.pck", "dx.pck", true},  {"dx*.pck", "adx1.pck", false},
+        {"?", "a", true},             {"?", "", false},             {"??", "a", false},
+        {"*", "", true},              {"*", "anything", true},      {"", "", true},
+        {"", "a", false},             {"a*b*c", "aXbYc", true},     {"a*b*c", "aXbY", false},
+        {"*a*a*a*a*b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", false},  {"**x", "x", true},
+        {"l?ng.PcK", "LANG.pck", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wildcard_match(c.pattern, c.name), c.match) << c.pattern << " / " << c.name;
+}
+
+TEST(posix_platform, finds_entries_sorted_regardless_of_case) {
+    temp_folder folder;
+    for (const char* file : {"b.pck", "A.pck", "c.txt", "sub/x.pck"})
+        folder.write(file, "x");
+    headless_platform system;
+    std::vector<platform_dir_entry> found;
+    ASSERT_TRUE(system.find_entries(folder.path() + "/*.PCK", found));
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].name, "A.pck");
+    EXPECT_EQ(found[1].name, "b.pck");
+    ASSERT_TRUE(system.find_entries(folder.path() + "/s*", found));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0].is_dir);
+    EXPECT_FALSE(system.find_entries(folder.path() + "/none/*", found));
+    EXPECT_TRUE(found.empty());
+}
+
+TEST(posix_terminal, console_attributes_become_terminal_colours) {
+    EXPECT_EQ(posix_terminal::colour_sequence(0x1B), "\x1b[0;96;44m");   // light cyan on blue
+    EXPECT_EQ(posix_terminal::colour_sequence(0xEC), "\x1b[0;91;103m");  // light red on yellow
+    EXPECT_EQ(posix_terminal::colour_sequence(0x3A), "\x1b[0;92;46m");   // light green on cyan
+    EXPECT_EQ(posix_terminal::colour_sequence(0x1F), "\x1b[0;97;44m");   // bright white on blue
+    EXPECT_EQ(posix_terminal::colour_sequence(0x07), "\x1b[0m");
+}
+
+struct pipe_ends {
+    int read = -1, write = -1;
+    pipe_ends() {
+        int ends[2];
+        if (pipe(ends) == 0)
+            read = ends[0], write = ends[1];
+    }
+    ~pipe_ends() {
+        if (read >= 0)
+            close(read);
+        if (write >= 0)
+            close(write);
+    }
+    void put(const std::string& bytes) const { EXPECT_EQ(::write(write, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+};
+
+TEST(posix_platform, console_input_sorts_keys_from_focus_and_mouse_reports) {
+    headless_platform system;
+    pipe_ends input;
+    console_input_kind kinds[100];
+    EXPECT_EQ(system.console_take_input(input.read, kinds, 100), 0) << "nothing pending, no wait";
+    input.put("\x1b[I\x1b[O\x1b[M ab\x1b[<0;10;5M");
+    ASSERT_EQ(system.console_take_input(input.read, kinds, 100), 4);
+    EXPECT_EQ(kinds[0], console_input_kind::focus);
+    EXPECT_EQ(kinds[1], console_input_kind::focus);
+    EXPECT_EQ(kinds[2], console_input_kind::mouse);
+    EXPECT_EQ(kinds[3], console_input_kind::mouse);
+    input.put("k");
+    ASSERT_EQ(system.console_take_input(input.read, kinds, 100), 1);
+    EXPECT_EQ(kinds[0], console_input_kind::key);
+}
+
+TEST(posix_platform, console_line_input_and_its_end) {
+    headless_platform system;
+    pipe_ends input;
+    input.put("first line that is long\nsecond\n");
+    char line[8];
+    EXPECT_EQ(system.console_read_line(input.read, line, 8), 8) << "keeps up to the limit";
+    EXPECT_EQ(std::string(line, 8), "first li");
+    EXPECT_EQ(system.console_read_line(input.read, line, 8), 7);
+    EXPECT_EQ(std::string(line, 7), "second\n");
+    close(input.write);
+    input.write = -1;
+    EXPECT_EQ(system.console_read_line(input.read, line, 8), -1) << "ended input";
+}
+
+TEST(posix_platform, console_writes_convert_the_character_set) {
+    headless_platform system;
+    pipe_ends output;
+    const char czech[] = "\x8A\x9E";  // S-caron, z-caron
+    EXPECT_EQ(system.console_write(output.write, czech, 2), 2);
+    char bytes[8] = {};
+    ASSERT_EQ(read(output.read, bytes, sizeof bytes), 4);
+    EXPECT_EQ(std::string(bytes, 4), "\xC5\xA0\xC5\xBE");
+    EXPECT_EQ(system.console_write(-1, czech, 2), -1);
+}
+
+TEST(posix_platform, a_missing_library_has_an_error_text) {
+    headless_platform system;
+    temp_folder folder;
+    folder.write("broken.so", "not a library");
+    EXPECT_EQ(system.load_library(folder.path() + "/none.so"), nullptr);
+    EXPECT_EQ(system.last_error(), ENOENT);
+    EXPECT_EQ(load_program_library("broken.so"), nullptr);
+    int code = the_platform().last_error();
+    EXPECT_NE(code, 0);
+    EXPECT_FALSE(the_platform().error_text(code).empty());
+    EXPECT_NE(system.module_instance(), nullptr);
+    EXPECT_FALSE(system.executable_path().empty());
+}
+
+}  // namespace
