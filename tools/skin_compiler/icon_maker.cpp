@@ -1,0 +1,224 @@
+// Icon drawing and the icon part format.
+#include "tools/skin_compiler/icon_maker.h"
+
+#include "tools/skin_compiler/palette_builder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+// The type colours of the whole skin (badges in the font use the same hues).
+const rgba type_colours[18] = {
+    {150, 150, 150, 255},                                                          // none
+    {168, 164, 128, 255}, {238, 120, 48, 255},  {80, 128, 236, 255},  {246, 206, 40, 255},   // normal fire water electric
+    {110, 190, 70, 255},  {140, 214, 214, 255}, {190, 48, 40, 255},   {160, 64, 160, 255},   // grass ice fighting poison
+    {222, 190, 100, 255}, {166, 144, 238, 255}, {246, 88, 136, 255},  {168, 184, 32, 255},   // ground flying psychic bug
+    {184, 160, 56, 255},  {112, 88, 152, 255},  {112, 56, 248, 255},  {112, 88, 72, 255},    // rock ghost dragon dark
+    {184, 184, 208, 255}};                                                         // steel
+
+const rgba species_colours[11] = {
+    {190, 190, 180, 255},                          // unknown
+    {70, 70, 78, 255},    {84, 134, 220, 255},  {160, 112, 70, 255}, {156, 156, 160, 255},
+    {98, 178, 92, 255},   {240, 150, 190, 255}, {156, 98, 190, 255}, {222, 68, 60, 255},
+    {238, 238, 232, 255}, {242, 210, 70, 255}};
+
+const char* type_names[18] = {"none",   "normal", "fire",   "water",  "electric", "grass",
+                              "ice",    "fighting", "poison", "ground", "flying", "psychic",
+                              "bug",    "rock",   "ghost",  "dragon", "dark",     "steel"};
+const char* colour_names[11] = {"unknown", "black", "blue", "brown", "gray", "green",
+                                "pink",    "purple", "red", "white", "yellow"};
+
+rgba shade(rgba c, double f) {
+    auto ch = [f](int v) {
+        double out = f >= 0 ? v + (255 - v) * f : v * (1 + f);
+        return static_cast<std::uint8_t>(std::clamp(static_cast<int>(out + 0.5), 0, 255));
+    };
+    return {ch(c.r), ch(c.g), ch(c.b), c.a};
+}
+
+int lookup(const std::string& text, const char* const* names, int count) {
+    long long n = 0;
+    if (parse_int(text, 0, count - 1, n))
+        return static_cast<int>(n);
+    std::string lower;
+    for (char c : text)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "grey")
+        lower = "gray";
+    for (int i = 0; i < count; ++i)
+        if (lower == names[i])
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+bool read_species(const std::string& name, const std::string& text, std::vector<species_facts>& out,
+                  skin_model& model) {
+    bool ok = true;
+    int number = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::vector<std::string> cells;
+        std::size_t at = 0;
+        for (;;) {
+            std::size_t tab = line.find('\t', at);
+            cells.push_back(line.substr(at, tab - at));
+            if (tab == std::string::npos)
+                break;
+            at = tab + 1;
+        }
+        auto fail = [&](const std::string& field, const std::string& message) {
+            model.errors.push_back({name, number, field, message});
+            ok = false;
+        };
+        if (cells.size() != 5) {
+            fail("", "needs 5 tab-separated cells: number, name, type1, type2, colour");
+            continue;
+        }
+        species_facts facts;
+        long long n = 0;
+        if (!parse_int(cells[0], 1, 65534, n)) {
+            fail("number", "'" + cells[0] + "' is not a species number 1..65534");
+            continue;
+        }
+        facts.number = static_cast<int>(n);
+        facts.name = cells[1];
+        facts.type1 = lookup(cells[2], type_names, 18);
+        facts.type2 = cells[3].empty() ? 0 : lookup(cells[3], type_names, 18);
+        facts.colour = lookup(cells[4], colour_names, 11);
+        if (facts.type1 < 0)
+            fail("type1", "'" + cells[2] + "' is not a type");
+        else if (facts.type2 < 0)
+            fail("type2", "'" + cells[3] + "' is not a type");
+        else if (facts.colour < 0)
+            fail("colour", "'" + cells[4] + "' is not a colour");
+        else
+            out.push_back(facts);
+    }
+    return ok;
+}
+
+canvas draw_icon(const species_facts& facts, text_renderer& fonts) {
+    canvas c(icon_size, icon_size);
+    const rgba outline{34, 24, 30, 255};
+    rgba body = species_colours[std::clamp(facts.colour, 0, 10)];
+    rgba t1 = type_colours[std::clamp(facts.type1, 0, 17)];
+    rgba t2 = facts.type2 > 0 ? type_colours[std::clamp(facts.type2, 0, 17)] : t1;
+    double s = icon_size;
+
+    c.fill(ellipse_shape(1, 1, s - 2, s - 2), paint::solid(outline));
+    // The type ring: the first type on the left half, the second on the right.
+    c.fill({2, 2, s / 2 - 2, s - 4, [s](double x, double y) {
+                double dx = x - s / 2, dy = y - s / 2;
+                return dx < 0 && dx * dx + dy * dy <= (s / 2 - 3) * (s / 2 - 3);
+            }},
+           {paint::kind::vertical, shade(t1, 0.25), shade(t1, -0.2)});
+    c.fill({s / 2, 2, s / 2 - 2, s - 4, [s](double x, double y) {
+                double dx = x - s / 2, dy = y - s / 2;
+                return dx >= 0 && dx * dx + dy * dy <= (s / 2 - 3) * (s / 2 - 3);
+            }},
+           {paint::kind::vertical, shade(t2, 0.25), shade(t2, -0.2)});
+    c.fill(ellipse_shape(9, 9, s - 18, s - 18), paint::solid(outline));
+    c.fill(ellipse_shape(10, 10, s - 20, s - 20), {paint::kind::radial, shade(body, 0.45), shade(body, -0.25), 0.35, 0.3});
+    // A glint on the upper left makes the badge read as a glass button.
+    c.fill(ellipse_shape(14, 12, 9, 6), paint::solid({255, 255, 255, 150}));
+
+    std::string label;
+    if (facts.number == 0) {
+        label = "?";
+    } else {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%03d", facts.number);
+        label = digits;
+    }
+    if (fonts.has("bold")) {
+        int size = label.size() > 3 ? 10 : 13;
+        int width = fonts.measure("bold", size, label);
+        double x = (s - width) / 2.0, base = s / 2 + size * 0.36;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (dx || dy)
+                    fonts.draw(c, "bold", size, x + dx, base + dy, label, paint::solid(outline), blend_mode::over);
+        fonts.draw(c, "bold", size, x, base, label, paint::solid({255, 255, 255, 255}), blend_mode::over);
+    }
+    return c;
+}
+
+std::string encode_icon(const canvas& pixels) {
+    // Colour 0 is transparent in the icon format: the palette holds the opaque colours only.
+    canvas solid = pixels;
+    for (int y = 0; y < solid.height(); ++y)
+        for (int x = 0; x < solid.width(); ++x) {
+            rgba p = solid.pixel(x, y);
+            p.a = p.a >= 128 ? 255 : 0;
+            solid.set_pixel(x, y, p);
+        }
+    palette_table table = build_palette({&solid});
+    // Up to 254 colours after entry 0; the median cut gives at most 256, so merge the tail.
+    int colours = 0;
+    std::map<std::uint32_t, int> used;
+    picture pic{"icon", "", solid, false};
+    std::string indexes = encode_image(pic, &table);
+    for (std::size_t i = 0; i < indexes.size(); ++i)
+        if (solid.pixel(static_cast<int>(i % solid.width()), static_cast<int>(i / solid.width())).a)
+            used.emplace(table[static_cast<unsigned char>(indexes[i])], 0);
+    for (auto& [colour, index] : used)
+        index = ++colours;
+    if (colours > 254)
+        colours = 254;
+    std::string out = "\xA5ICO";
+    auto be32 = [&out](int v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out += static_cast<char>(v >> shift & 255);
+    };
+    be32(solid.width());
+    be32(solid.height());
+    out += static_cast<char>(colours + 1);
+    out.append(3, '\0');
+    for (auto& [colour, index] : used) {
+        if (index > colours)
+            break;
+        out += static_cast<char>(colour >> 16 & 255);
+        out += static_cast<char>(colour >> 8 & 255);
+        out += static_cast<char>(colour & 255);
+    }
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        bool opaque = solid.pixel(static_cast<int>(i % solid.width()), static_cast<int>(i / solid.width())).a != 0;
+        int index = opaque ? std::min(used[table[static_cast<unsigned char>(indexes[i])]], colours) : 0;
+        out += static_cast<char>(index);
+    }
+    return out;
+}
+
+void add_icons(const std::vector<species_facts>& species, int highest, skin_model& model, text_renderer& fonts,
+               const std::string& where) {
+    std::map<int, species_facts> by_number;
+    for (const species_facts& f : species)
+        by_number[f.number] = f;
+    source_line line{where, 0, {}, {}};
+    for (int n = 0; n <= highest; ++n) {
+        species_facts facts;
+        facts.number = n;
+        if (auto found = by_number.find(n); found != by_number.end())
+            facts = found->second;
+        part_entry entry;
+        entry.kind = part_kind::icon;
+        entry.name = facts.name.empty() ? "icon " + std::to_string(n) : facts.name;
+        entry.width = entry.height = icon_size;
+        entry.bytes = encode_icon(draw_icon(facts, fonts));
+        model.add_part(line, "icon", 7, n, entry);
+    }
+}

@@ -1,0 +1,68 @@
+// libpng reading and writing of RGBA images.
+#include "tools/skin_compiler/png_io.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <vector>
+
+bool write_png(const std::string& path, const canvas& pixels, std::string& error) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        error = "cannot create " + path;
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        error = "cannot write " + path;
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(pixels.width()), static_cast<png_uint_32>(pixels.height()), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<png_byte> row(static_cast<std::size_t>(pixels.width()) * 4);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            rgba p = pixels.pixel(x, y);
+            row[4 * x] = p.r;
+            row[4 * x + 1] = p.g;
+            row[4 * x + 2] = p.b;
+            row[4 * x + 3] = p.a;
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0;
+}
+
+bool read_png(const std::string& path, canvas& pixels, std::string& error) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        error = "cannot read PNG " + path;
+        return false;
+    }
+    if (image.width < 1 || image.height < 1 || image.width > 4000 || image.height > 4000) {
+        png_image_free(&image);
+        error = path + " is larger than 4000 x 4000";
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<png_byte> buffer(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, buffer.data(), 0, nullptr)) {
+        error = "cannot decode PNG " + path;
+        return false;
+    }
+    pixels = canvas(static_cast<int>(image.width), static_cast<int>(image.height));
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) {
+            const png_byte* p = &buffer[(static_cast<std::size_t>(y) * image.width + x) * 4];
+            pixels.set_pixel(x, y, {p[0], p[1], p[2], p[3]});
+        }
+    return true;
+}

@@ -1,0 +1,226 @@
+// Software rendering of templates, pictures and icons for the previews.
+#include "tools/skin_compiler/preview.h"
+
+#include "tools/skin_compiler/palette_builder.h"
+#include "tools/skin_compiler/template_source.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const std::string* part_bytes(const skin_model& model, part_ref ref) {
+    const part_entry* entry = model.find(ref);
+    return entry ? &entry->bytes : nullptr;
+}
+
+palette_table palette_of(const skin_model& model, int file, int part) {
+    if (file == 0)
+        return builtin_ramp(part);
+    palette_table out{};
+    const std::string* bytes = part_bytes(model, {file, part});
+    for (std::size_t i = 0; i < 256; ++i) {
+        auto byte = [&](std::size_t at, unsigned fallback) {
+            return bytes && at < bytes->size() ? static_cast<unsigned char>((*bytes)[at]) : fallback;
+        };
+        out[i] = byte(3 * i, 255) << 16 | byte(3 * i + 1, 122) << 8 | byte(3 * i + 2, 9);
+    }
+    return out;
+}
+
+// tw_ovback's drawing: tiled picture, mask weights as the toolkit blends them.
+void draw_picture(const skin_model& model, canvas& target, int x0, int y0, int w, int h, int pic_w, int pic_h,
+                  part_ref image, part_ref pal, part_ref mask) {
+    if (pic_w <= 0 || pic_h <= 0)
+        return;
+    const std::string* pixels = part_bytes(model, image);
+    if (!pixels)
+        return;
+    const std::string* mask_bytes = part_bytes(model, mask);
+    palette_table palette = palette_of(model, pal.file, pal.part);
+    for (int y = std::max(0, y0); y < std::min(target.height(), y0 + h); ++y)
+        for (int x = std::max(0, x0); x < std::min(target.width(), x0 + w); ++x) {
+            std::size_t i = static_cast<std::size_t>((y - y0) % pic_h) * pic_w + (x - x0) % pic_w;
+            int m = mask_bytes && i < mask_bytes->size() ? static_cast<unsigned char>((*mask_bytes)[i]) : 255;
+            if (m == 0)
+                continue;
+            int c = i < pixels->size() ? static_cast<unsigned char>((*pixels)[i]) : 0;
+            std::uint32_t s = palette[static_cast<std::size_t>(c)];
+            rgba d = target.pixel(x, y);
+            auto channel = [&](int shift, int dv) {
+                int sv = static_cast<int>(s >> shift & 255);
+                if (m == 255)
+                    return sv;
+                if (m == 128)
+                    return (sv >> 1) + (dv >> 1);
+                return (sv * m + dv * (256 - m)) / 256;
+            };
+            target.set_pixel(x, y, {static_cast<std::uint8_t>(channel(16, d.r)), static_cast<std::uint8_t>(channel(8, d.g)),
+                                    static_cast<std::uint8_t>(channel(0, d.b)), 255});
+        }
+}
+
+void draw_template(const skin_model& model, canvas& target, int part, int ox, int oy, int depth);
+
+void draw_record(const skin_model& model, canvas& target, const template_record& r, int ox, int oy, int depth) {
+    int x = ox + r.x, y = oy + r.y;
+    switch (r.tpe) {
+    case 0:
+        draw_picture(model, target, x, y, r.w, r.h, r.lw, r.lh, {r.bf, r.bp}, {r.mf, r.mp}, {r.pf, r.pp});
+        break;
+    case 1: {
+        palette_table palette = palette_of(model, r.mf, r.mp);
+        std::uint32_t c = palette[static_cast<std::size_t>(static_cast<signed char>(r.pf & 255) + 128)];
+        target.fill(rect_shape(x, y, r.w, r.h), paint::solid({static_cast<std::uint8_t>(c >> 16),
+                                                               static_cast<std::uint8_t>(c >> 8),
+                                                               static_cast<std::uint8_t>(c), 255}));
+        break;
+    }
+    case 2:
+        if (r.bf == 3)
+            draw_template(model, target, r.bp, x, y, depth + 1);
+        break;
+    case 3: {
+        int look = (r.bp & 8) ? r.pf : r.mf;
+        if (r.bp & 0x100)
+            draw_template(model, target, look, x, y, depth + 1);
+        else
+            draw_picture(model, target, x, y, r.w, r.h, r.w, r.h, {r.bf, look}, {r.lw, r.lh}, {r.bf, r.pp});
+        break;
+    }
+    case 5:
+    case 6: {
+        // The starting state: maximum 100, thumb 25, value 50.
+        bool vertical = r.tpe == 5;
+        int length = vertical ? r.h : r.w;
+        int track = length - r.mf - r.pf;
+        int thumb = 25 * track / 125;
+        int pos = (track - thumb) * 50 / 100;
+        if (vertical) {
+            draw_picture(model, target, x, y + pos, r.w, r.mf, r.w, r.mf, {r.bf, r.bp}, {r.lw, r.lh}, {r.bf, r.bp + 2});
+            draw_picture(model, target, x, y + pos + r.mf, r.w, thumb, r.w, 1, {r.bf, r.pp}, {r.lw, r.lh}, {0, 0});
+            draw_picture(model, target, x, y + pos + r.mf + thumb, r.w, r.pf, r.w, r.mf, {r.bf, r.mp}, {r.lw, r.lh},
+                         {r.bf, r.mp + 2});
+        } else {
+            draw_picture(model, target, x + pos, y, r.mf, r.h, r.mf, r.h, {r.bf, r.bp}, {r.lw, r.lh}, {r.bf, r.bp + 2});
+            draw_picture(model, target, x + pos + r.mf, y, thumb, r.h, 1, r.h, {r.bf, r.pp}, {r.lw, r.lh}, {0, 0});
+            draw_picture(model, target, x + pos + r.mf + thumb, y, r.pf, r.h, r.mf, r.h, {r.bf, r.mp}, {r.lw, r.lh},
+                         {r.bf, r.mp + 2});
+        }
+        break;
+    }
+    case 9: {
+        int len = (r.w - r.bp) * 50 / 100;
+        draw_picture(model, target, x, y, len, r.h, 1, r.h, {r.pf, r.pp}, {r.mf, r.mp}, {r.pf, r.pp + 1});
+        draw_picture(model, target, x + len, y, r.bp, r.h, r.bp, r.h, {r.lw, r.lh}, {r.mf, r.mp}, {r.lw, r.lh + 1});
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void draw_template(const skin_model& model, canvas& target, int part, int ox, int oy, int depth) {
+    const std::string* bytes = part_bytes(model, {3, part});
+    int w = 0, h = 0;
+    std::string title;
+    std::vector<template_record> records;
+    if (!bytes || depth > 10 || !decode_template(*bytes, w, h, title, records))
+        return;
+    for (const template_record& r : records)
+        if (!(r.opt & 1))
+            draw_record(model, target, r, ox, oy, depth);
+}
+
+}  // namespace
+
+canvas render_image(const skin_model& model, part_ref image) {
+    const part_entry* entry = model.find(image);
+    if (!entry || entry->kind != part_kind::image)
+        return {};
+    canvas out(entry->width, entry->height);
+    draw_picture(model, out, 0, 0, entry->width, entry->height, entry->width, entry->height, image, entry->palette,
+                 entry->mask.file ? entry->mask : part_ref{0, 0});
+    if (entry->mask.file) {
+        // Keep the mask visible in the preview as transparency.
+        const std::string* mask = part_bytes(model, entry->mask);
+        for (int y = 0; y < out.height(); ++y)
+            for (int x = 0; x < out.width(); ++x) {
+                std::size_t i = static_cast<std::size_t>(y) * out.width() + x;
+                rgba p = out.pixel(x, y);
+                p.a = mask && i < mask->size() ? static_cast<unsigned char>((*mask)[i]) : 255;
+                out.set_pixel(x, y, p);
+            }
+    }
+    return out;
+}
+
+canvas render_template(const skin_model& model, int template_part, int region_part) {
+    const std::string* bytes = part_bytes(model, {3, template_part});
+    int w = 0, h = 0;
+    std::string title;
+    std::vector<template_record> records;
+    if (!bytes || !decode_template(*bytes, w, h, title, records) || w == 0 || h == 0)
+        return {};
+    canvas out(w, h);
+    out.clear({0, 0, 0, 255});
+    draw_template(model, out, template_part, 0, 0, 1);
+    const std::string* region = region_part >= 0 ? part_bytes(model, {4, region_part}) : nullptr;
+    int rw = 0, rh = 0;
+    std::vector<template_record> shapes;
+    if (region && decode_template(*region, rw, rh, title, shapes)) {
+        std::vector<std::uint8_t> inside(static_cast<std::size_t>(w) * h, 0);
+        for (const template_record& s : shapes) {
+            if ((s.opt & 1) || s.bf > 4 || s.tpe < 200 || s.tpe > 202)
+                continue;
+            shape sh = s.tpe == 200   ? rect_shape(s.x, s.y, s.w, s.h)
+                       : s.tpe == 201 ? ellipse_shape(s.x, s.y, s.w, s.h)
+                                      : round_rect_shape(s.x, s.y, s.w, s.h, std::min(s.lw, s.lh) / 2.0);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    bool in = sh.contains(x + 0.5, y + 0.5);
+                    std::uint8_t& v = inside[static_cast<std::size_t>(y) * w + x];
+                    switch (s.bf) {
+                    case 0: v = v || in; break;
+                    case 1: v = v && in; break;
+                    case 2: v = v != in; break;
+                    case 3: v = in; break;
+                    case 4: v = v && !in; break;
+                    }
+                }
+        }
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (!inside[static_cast<std::size_t>(y) * w + x])
+                    out.set_pixel(x, y, {0, 0, 0, 0});
+    }
+    return out;
+}
+
+canvas render_icon(const std::string& bytes) {
+    auto be32 = [&](std::size_t at) {
+        return static_cast<int>(static_cast<unsigned char>(bytes[at]) << 24 | static_cast<unsigned char>(bytes[at + 1]) << 16 |
+                                static_cast<unsigned char>(bytes[at + 2]) << 8 | static_cast<unsigned char>(bytes[at + 3]));
+    };
+    if (bytes.size() < 13 || bytes.compare(0, 4, "\xA5ICO") != 0)
+        return {};
+    int w = be32(4), h = be32(8), n = static_cast<unsigned char>(bytes[12]);
+    if (w < 1 || w > 100 || h < 1 || h > 100 || n == 0)
+        return {};
+    canvas out(w, h);
+    std::size_t data = 13 + 3 * static_cast<std::size_t>(n);
+    bool eight = bytes.size() >= data + static_cast<std::size_t>(w) * h;
+    for (int i = 0; i < w * h; ++i) {
+        int k = 0;
+        if (eight)
+            k = static_cast<unsigned char>(bytes[data + i]);
+        else if (data + i / 2 < bytes.size())
+            k = (i % 2 == 0 ? static_cast<unsigned char>(bytes[data + i / 2]) >> 4 : bytes[data + i / 2] & 15);
+        if (k == 0 || k >= n)
+            continue;
+        std::size_t p = 13 + 3 * static_cast<std::size_t>(k);
+        out.set_pixel(i % w, i / w, {static_cast<std::uint8_t>(bytes[p]), static_cast<std::uint8_t>(bytes[p + 1]),
+                                     static_cast<std::uint8_t>(bytes[p + 2]), 255});
+    }
+    return out;
+}

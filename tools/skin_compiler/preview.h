@@ -1,0 +1,14 @@
+// Previews of the compiled skin, rendered from the parts' bytes the way the toolkit draws them
+// (pictures through their palettes and masks, tiled; buttons in their first look; thumbs and
+// gauges in their starting state), so that the PNG shows what the program will show.
+#pragma once
+
+#include "tools/skin_compiler/canvas.h"
+#include "tools/skin_compiler/skin_model.h"
+
+// One image part through its palette and mask.
+canvas render_image(const skin_model& model, part_ref image);
+// A window template; with a region part, everything outside the outline is transparent.
+canvas render_template(const skin_model& model, int template_part, int region_part);
+// Icon part of archive 7 as drawn at zoom 1.
+canvas render_icon(const std::string& bytes);

@@ -1,0 +1,272 @@
+// Skin build orchestration.
+#include "tools/skin_compiler/skin_build.h"
+
+#include "tools/pck/pck_writer.h"
+#include "tools/skin_compiler/icon_maker.h"
+#include "tools/skin_compiler/palette_builder.h"
+#include "tools/skin_compiler/picture_script.h"
+#include "tools/skin_compiler/png_io.h"
+#include "tools/skin_compiler/preview.h"
+#include "tools/skin_compiler/template_source.h"
+#include "tools/skin_compiler/text_renderer.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool slurp(const fs::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    text.assign(std::istreambuf_iterator<char>(in), {});
+    return !in.bad();
+}
+
+std::vector<fs::path> sources_with(const fs::path& root, const std::string& extension) {
+    std::vector<fs::path> out;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error))
+        if (it->is_regular_file() && it->path().extension() == extension)
+            out.push_back(it->path());
+    // Shared colours first, then in path order, so that a script may use what an earlier one drew.
+    std::sort(out.begin(), out.end(), [](const fs::path& a, const fs::path& b) {
+        bool ca = a.filename() == "colours.pic", cb = b.filename() == "colours.pic";
+        return ca != cb ? ca : a < b;
+    });
+    return out;
+}
+
+std::string relative_name(const fs::path& path, const fs::path& root) {
+    return fs::relative(path, root.parent_path()).generic_string();
+}
+
+struct build_state {
+    text_renderer fonts;
+    std::vector<template_source> templates;
+};
+
+bool read_all(const skin_build_options& options, skin_model& model, build_state& state) {
+    fs::path root = options.source_dir;
+    if (!fs::is_directory(root)) {
+        model.errors.push_back({options.source_dir, 0, "", "is not a folder"});
+        return false;
+    }
+    for (const auto& [style, path] : options.fonts)
+        if (!state.fonts.load(style, path))
+            model.errors.push_back({path, 0, "", "cannot load the " + style + " font"});
+    for (const fs::path& path : sources_with(root, ".pic")) {
+        std::string text;
+        if (!slurp(path, text))
+            model.errors.push_back({relative_name(path, root), 0, "", "cannot read the file"});
+        else
+            read_picture_script(relative_name(path, root), text, model, state.fonts);
+    }
+    std::vector<fs::path> layouts = sources_with(root, ".tpl");
+    std::vector<fs::path> regions = sources_with(root, ".rgn");
+    layouts.insert(layouts.end(), regions.begin(), regions.end());
+    for (const fs::path& path : layouts) {
+        std::string text;
+        if (!slurp(path, text))
+            model.errors.push_back({relative_name(path, root), 0, "", "cannot read the file"});
+        else
+            read_template_source(relative_name(path, root), text, model, state.templates);
+    }
+    std::vector<species_facts> species;
+    if (!options.species_file.empty()) {
+        std::string text;
+        if (!slurp(options.species_file, text))
+            model.errors.push_back({fs::path(options.species_file).filename().string(), 0, "", "cannot read the file"});
+        else
+            read_species(fs::path(options.species_file).filename().string(), text, species, model);
+    }
+    int highest = options.icon_count;
+    for (const species_facts& f : species)
+        highest = std::max(highest, f.number);
+    add_icons(species, highest, model, state.fonts, "icons");
+
+    encode_pictures(model);
+    compile_templates(state.templates, model);
+
+    fs::path manifest = root / "manifest.txt";
+    std::string text;
+    if (!slurp(manifest, text))
+        model.errors.push_back({relative_name(manifest, root), 0, "", "cannot read the manifest"});
+    else
+        check_manifest(relative_name(manifest, root), text, model);
+    return model.errors.empty();
+}
+
+bool write_previews(const skin_build_options& options, const skin_model& model, const build_state& state,
+                    std::string& log) {
+    std::error_code ignored;
+    fs::create_directories(options.png_dir, ignored);
+    std::string error;
+    auto save = [&](const std::string& name, const canvas& c) {
+        if (c.width() == 0)
+            return true;
+        if (!write_png((fs::path(options.png_dir) / name).string(), c, error)) {
+            log += "skin_compiler: " + error + "\n";
+            return false;
+        }
+        return true;
+    };
+    for (int file = 1; file < static_cast<int>(model.archives.size()); ++file)
+        for (const auto& [part, entry] : model.archives[file]) {
+            std::string stem = std::string(ui_archive_names[file]).substr(0, 8) + "-" + std::to_string(part) + "-" + entry.name;
+            std::replace(stem.begin(), stem.end(), '/', '_');
+            if (entry.kind == part_kind::image && !save(stem + ".png", render_image(model, {file, part})))
+                return false;
+        }
+    for (const template_source& t : state.templates) {
+        if (t.region)
+            continue;
+        int region = t.preview_region.empty() ? -1 : model.regions.at(t.preview_region);
+        if (!save("template-" + std::to_string(t.part) + "-" + t.name + ".png", render_template(model, t.part, region)))
+            return false;
+    }
+    // All icons on one sheet, 20 to a row.
+    const auto& icons = model.archives[7];
+    if (!icons.empty()) {
+        int count = static_cast<int>(icons.size()), columns = 20;
+        canvas sheet(columns * (icon_size + 2), ((count + columns - 1) / columns) * (icon_size + 2));
+        sheet.clear({246, 244, 226, 255});
+        int i = 0;
+        for (const auto& [part, entry] : icons) {
+            sheet.draw(render_icon(entry.bytes), (i % columns) * (icon_size + 2) + 1, (i / columns) * (icon_size + 2) + 1);
+            ++i;
+        }
+        if (!save("icons.png", sheet))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool read_skin(const skin_build_options& options, skin_model& model) {
+    build_state state;
+    return read_all(options, model, state);
+}
+
+void check_manifest(const std::string& name, const std::string& text, skin_model& model) {
+    std::vector<source_line> lines;
+    if (auto error = split_source(name, text, lines)) {
+        model.errors.push_back(*error);
+        return;
+    }
+    static const std::map<std::string, part_kind> kinds = {
+        {"picture", part_kind::image},           {"mask", part_kind::mask},
+        {"palette", part_kind::palette},         {"template", part_kind::window_template},
+        {"region", part_kind::region_template},  {"icon", part_kind::icon}};
+    for (const source_line& line : lines) {
+        if (line.words.size() < 3) {
+            model.errors.push_back(line.error("", "needs an archive, a part (or first-last) and a kind"));
+            continue;
+        }
+        int file = ui_archive_number(line.words[0]);
+        if (file == 0) {
+            model.errors.push_back(line.error("archive", "'" + line.words[0] + "' is not a skin archive"));
+            continue;
+        }
+        long long first = 0, last = 0;
+        std::string range = line.words[1];
+        std::size_t dash = range.find('-');
+        if (!parse_int(range.substr(0, dash), 0, 65534, first) ||
+            !parse_int(dash == std::string::npos ? range : range.substr(dash + 1), first, 65534, last)) {
+            model.errors.push_back(line.error("part", "'" + range + "' is not a part or a range first-last"));
+            continue;
+        }
+        auto kind = kinds.find(line.words[2]);
+        if (kind == kinds.end()) {
+            model.errors.push_back(line.error("kind", "'" + line.words[2] + "' is none of picture, mask, palette, template, region, icon"));
+            continue;
+        }
+        int w = -1, h = -1;
+        if (line.words.size() > 3 && line.words[3].find('x') != std::string::npos) {
+            std::string size = line.words[3];
+            std::size_t x = size.find('x');
+            long long lw = 0, lh = 0;
+            if (parse_int(size.substr(0, x), 0, 4000, lw) && parse_int(size.substr(x + 1), 0, 4000, lh)) {
+                w = static_cast<int>(lw);
+                h = static_cast<int>(lh);
+            }
+        }
+        if (file == ui_font_file)
+            continue;  // the font archive is built by the font compiler
+        for (long long part = first; part <= last; ++part) {
+            const part_entry* entry = model.find({file, static_cast<int>(part)});
+            std::string what = line.words[0] + " part " + std::to_string(part);
+            if (!entry)
+                model.errors.push_back(line.error("part", what + " is read by the program but no source defines it"));
+            else if (entry->kind != kind->second)
+                model.errors.push_back(line.error("kind", what + " is a " + part_kind_name(entry->kind) + " (" +
+                                                              entry->where + "), not a " + line.words[2]));
+            else if (w >= 0 && (entry->width != w || entry->height != h))
+                model.errors.push_back(line.error("size", what + " is " + std::to_string(entry->width) + "x" +
+                                                              std::to_string(entry->height) + " (" + entry->where +
+                                                              "), not " + line.words[3]));
+        }
+    }
+}
+
+int run_skin_build(const skin_build_options& options, std::string& log) {
+    skin_model model;
+    build_state state;
+    if (!read_all(options, model, state)) {
+        for (const source_error& e : model.errors)
+            log += e.text() + "\n";
+        log += "skin_compiler: " + std::to_string(model.errors.size()) + " error(s); no archive was written\n";
+        return 1;
+    }
+    // Archives are assembled completely before the first is written, and each is written
+    // through a temporary file, so a refused source never leaves a half-written skin.
+    std::vector<std::pair<std::string, std::vector<std::string>>> archives;
+    for (int file = 1; file < static_cast<int>(model.archives.size()); ++file) {
+        const auto& parts = model.archives[file];
+        if (file == ui_font_file || parts.empty())
+            continue;
+        std::vector<std::string> contents(static_cast<std::size_t>(parts.rbegin()->first) + 1);
+        for (const auto& [part, entry] : parts)
+            contents[static_cast<std::size_t>(part)] = entry.bytes;
+        std::string archive, error;
+        if (!pck_build_archive(contents, archive, error)) {
+            log += "skin_compiler: " + std::string(ui_archive_names[file]) + ": " + error + "\n";
+            return 1;
+        }
+        archives.emplace_back((fs::path(options.out_dir) / ui_archive_names[file]).string(), std::move(contents));
+    }
+    std::error_code ignored;
+    fs::create_directories(options.out_dir, ignored);
+    for (const auto& [path, contents] : archives) {
+        std::string error;
+        if (!pck_write_archive(path, contents, error)) {
+            log += "skin_compiler: " + error + "\n";
+            return 1;
+        }
+    }
+    if (!options.manifest_out.empty()) {
+        std::ostringstream out;
+        out << "# Every part of the skin archives and the source it comes from.\n";
+        for (int file = 1; file < static_cast<int>(model.archives.size()); ++file)
+            for (const auto& [part, entry] : model.archives[file])
+                out << ui_archive_names[file] << ' ' << part << ' ' << part_kind_name(entry.kind) << ' ' << entry.width
+                    << 'x' << entry.height << ' ' << entry.bytes.size() << ' ' << entry.name << ' ' << entry.where << '\n';
+        std::string temporary = options.manifest_out + ".tmp";
+        std::ofstream file(temporary, std::ios::binary);
+        file << out.str();
+        file.close();
+        if (!file || std::rename(temporary.c_str(), options.manifest_out.c_str()) != 0) {
+            log += "skin_compiler: cannot write " + options.manifest_out + "\n";
+            return 1;
+        }
+    }
+    if (!options.png_dir.empty() && !write_previews(options, model, state, log))
+        return 1;
+    return 0;
+}
