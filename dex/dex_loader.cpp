@@ -1,0 +1,76 @@
+// The Dex loader: finds the Dex archives and dispatches their parts to the tables by kind.
+#include "dex/dex_loader.h"
+
+#include "app/output_channel.h"
+#include "archive/pck_finder.h"
+#include "archive/pck_reader.h"
+#include "dex/dex_learnsets.h"
+#include "dex/dex_part_parser.h"
+#include "dex/dex_table.h"
+
+namespace {
+
+// Archives are opened in the default (deflated) mode; every problem counts with severity 3.
+constexpr int dex_open_mode = PCK_MODE_DEFLATED;
+constexpr int dex_severity = 3;
+
+dex_table* table_of_kind(unsigned char kind) {
+    switch (kind) {
+    case 0: return &pokemon_table;
+    case 1: return &move_table;
+    case 2: return &kind2_table;
+    default: return nullptr;
+    }
+}
+
+void load_matches(const char* pattern) {
+    pck_finder finder;
+    finder.search(pattern);
+    while (finder.next())
+        load_dex_file(finder.current_name());
+}
+
+}  // namespace
+
+void load_dex_file(const std::string& name) {
+    output->print("--DEX: Loading file %s\n", name.c_str());
+    int handle = pck_open(name, dex_open_mode, dex_severity);
+    output->print("--DEX: Opened file %s as %d\n", name.c_str(), handle);
+    int count = pck_part_count(handle, dex_severity);
+    output->print("--DEX: There are %d parts in the file.\n", count);
+    for (int part = 0; part < count; ++part) {
+        const std::string* contents = pck_load_part(handle, part, dex_severity);
+        if (!contents)
+            continue;
+        if (contents->empty()) {
+            // "část" in the program's character set: c-caron 0xE8 is a badge code there, so
+            // the letters are the moved c-caron and a-acute.
+            output->print_info("Prazdny dex soubor %s, \x83\x81st %d!\n", name.c_str(), part);
+            output->print("--DEX: Empty dex part %d!\n", part);
+            continue;
+        }
+        dex_table* table = table_of_kind(static_cast<unsigned char>((*contents)[0]));
+        if (table) {
+            parse_dex_part(*table, contents);
+        } else {
+            output->print_info("Neznamy dex pro soubor %s, \x83" "ast %d!\n", name.c_str(), part);
+            output->print("--DEX: Unknown dex part %d!\n", part);
+        }
+    }
+    pck_close(handle, dex_severity);
+    output->print("--DEX: Closed file %s.\n", name.c_str());
+}
+
+void start_dex() {
+    output->print("--DEX: Starting Dex\n");
+    load_matches("dx*.pck");
+    load_matches("dex/*.pck");
+    for (int cluster = 0; cluster < dex_cluster_count; ++cluster)
+        incorporate_tmhm(cluster);
+}
+
+void clear_dex() {
+    pokemon_table.clear();
+    move_table.clear();
+    kind2_table.clear();
+}

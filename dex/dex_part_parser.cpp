@@ -1,0 +1,251 @@
+// The Dex part parser. All numbers are big-endian; lengths are checked in 64 bits so that no
+// header value can overflow a size computation.
+#include "dex/dex_part_parser.h"
+
+#include "app/output_channel.h"
+#include "app/settings.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+struct part_header {
+    int field = 0;
+    std::int64_t first_record = 0;
+    std::int64_t record_count = 0;
+    int move_width = 0;  // byte 14, with the tag "MV" only
+    int parameter = 0;   // byte 15, signed
+};
+
+struct part_bytes {
+    const unsigned char* data;
+    std::int64_t length;
+
+    std::uint32_t u32(std::int64_t at) const {
+        return (std::uint32_t{data[at]} << 24) | (std::uint32_t{data[at + 1]} << 16) |
+               (std::uint32_t{data[at + 2]} << 8) | std::uint32_t{data[at + 3]};
+    }
+    // Big-endian value of `width` bytes; wider values keep their low 32 bits.
+    std::uint32_t value(std::int64_t at, int width) const {
+        std::uint32_t v = 0;
+        for (int i = 0; i < width; ++i)
+            v = (v << 8) | data[at + i];
+        return v;
+    }
+};
+
+// A record number the table can hold, or -1 (which stores nothing).
+int record_number(std::int64_t number) {
+    return number >= 0 && number < dex_max_records ? static_cast<int>(number) : -1;
+}
+
+int printable(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX)); }
+
+// The records i = 0 .. n-1 that can be stored at all; later i only go further out of range.
+std::int64_t first_storable(const part_header& h) { return std::max<std::int64_t>(0, -h.first_record); }
+std::int64_t end_storable(const part_header& h) {
+    return std::min<std::int64_t>(h.record_count, dex_max_records - h.first_record);
+}
+
+bool check_length(const part_bytes& part, std::int64_t required) {
+    if (part.length >= required)
+        return true;
+    output->print("--DEX: Invalid part (length (%d)<%d)!\n", printable(part.length), printable(required));
+    return false;
+}
+
+void parse_ints(dex_table& table, const part_bytes& part, const part_header& h) {
+    auto width = static_cast<unsigned char>(h.parameter);
+    std::int64_t n = std::max<std::int64_t>(h.record_count, 0);
+    if (!check_length(part, dex_part_header_size + n * width))
+        return;
+    if (width > 4) {
+        output->print("--DEX: Invalid part of ints (record length greater than 4)!\n");
+        return;
+    }
+    for (std::int64_t i = first_storable(h); i < end_storable(h); ++i) {
+        auto value = static_cast<std::int32_t>(part.value(dex_part_header_size + i * width, width));
+        set_int(table, record_number(h.first_record + i), h.field, value);
+    }
+}
+
+void parse_free_strings(dex_table& table, const part_bytes& part, const part_header& h) {
+    std::int64_t at = dex_part_header_size;
+    for (std::int64_t i = 0; i < h.record_count; ++i) {
+        if (part.length - at < 4) {
+            output->print("--DEX: Invalid part (non-fixed strings) (not enough data for string header)!\n");
+            return;
+        }
+        std::int64_t size = part.u32(at);
+        at += 4;
+        if (part.length - at < size) {
+            output->print("--DEX: Invalid part (non-fixed strings) (not enough data for string)!\n");
+            return;
+        }
+        int record = record_number(h.first_record + i);
+        if (record >= 0)
+            set_string(table, record, h.field,
+                       std::string(reinterpret_cast<const char*>(part.data + at), static_cast<std::size_t>(size)));
+        at += size;
+    }
+}
+
+void parse_fixed_strings(dex_table& table, const part_bytes& part, const part_header& h) {
+    auto width = static_cast<unsigned char>(h.parameter);
+    std::int64_t n = std::max<std::int64_t>(h.record_count, 0);
+    if (!check_length(part, dex_part_header_size + n * width))
+        return;
+    for (std::int64_t i = first_storable(h); i < end_storable(h); ++i) {
+        const auto* element = reinterpret_cast<const char*>(part.data + dex_part_header_size + i * width);
+        if (element[0] == 0)
+            continue;
+        std::size_t size = element[width - 1] != 0 ? width : std::strlen(element);
+        set_string(table, record_number(h.first_record + i), h.field, std::string(element, size));
+    }
+}
+
+void parse_old_moves(dex_table& table, const part_bytes& part, const part_header& h) {
+    int slots = h.parameter;
+    if (slots <= 0) {
+        output->print("--DEX: Zero-Sized Level-Up Move Data is illegal!\n");
+        return;
+    }
+    DUVI_TRACE("--DEX: Loading Level-Up Move Data for %d version clusters.\n", slots);
+    std::int64_t at = dex_part_header_size;
+    for (std::int64_t i = 0; i < h.record_count; ++i) {
+        if (part.length - at < 4) {
+            output->print("--DEX: Invalid part (Not enough data for move count)!\n");
+            return;
+        }
+        std::int64_t moves = part.u32(at);
+        at += 4;
+        int record = record_number(h.first_record + i);
+        if (moves != 0)
+            DUVI_TRACE("--DEX: There are %d moves for pokemon #%d.\n", printable(moves), printable(h.first_record + i));
+        if (part.length - at < moves * (4 + slots) + 4) {
+            output->print("--DEX: Invalid part (Not enough data for move data)!\n");
+            return;
+        }
+        for (std::int64_t j = 0; j < moves; ++j) {
+            auto move = static_cast<std::int32_t>(part.u32(at));
+            DUVI_TRACE("--DEX: Adding move %d:\n", move);
+            set_list_value(table, record, h.field, static_cast<int>(j), 0, move);
+            for (int k = 1; k <= slots; ++k) {
+                int code = part.data[at + 3 + k];
+                DUVI_TRACE("       At lv. %d\n", code);
+                set_list_value(table, record, h.field, static_cast<int>(j), k, code);
+            }
+            at += 4 + slots;
+        }
+    }
+}
+
+void parse_new_moves(dex_table& table, const part_bytes& part, const part_header& h) {
+    int width = h.move_width;
+    int slots = h.parameter;
+    if (width == 0 || slots <= 0) {
+        output->print("--DEX: Zero-Sized Level-Up Move Data is illegal!\n");
+        return;
+    }
+    DUVI_TRACE("--DEX: Loading \"New\" format Level-Up Move Data for %d version clusters.\n", slots);
+    std::int64_t record = h.first_record;
+    int entry = 0;
+    for (std::int64_t at = dex_part_header_size; at < part.length;) {
+        if (part.data[at] == 0xFF) {
+            ++record;
+            entry = 0;
+            ++at;
+            DUVI_TRACE("--DEX: Moves for pokemon #%d:\n", printable(record));
+            continue;
+        }
+        // An entry counts only when at least one byte follows it: well-formed data closes
+        // every record with 0xFF.
+        if (part.length <= at + width + slots) {
+            output->print("--DEX: End of levelmove part\n");
+            return;
+        }
+        auto move = static_cast<std::int32_t>(part.value(at, width));
+        DUVI_TRACE("    Adding move %d:\n", move);
+        int number = record_number(record);
+        set_list_value(table, number, h.field, entry, 0, move);
+        for (int k = 1; k <= slots; ++k) {
+            int code = part.data[at + width + k - 1];
+            DUVI_TRACE("       At lv. %d\n", code);
+            set_list_value(table, number, h.field, entry, k, code);
+        }
+        ++entry;
+        at += width + slots;
+    }
+}
+
+void parse_bits(dex_table& table, const part_bytes& part, const part_header& h) {
+    int bits = h.parameter;
+    if (bits <= 0) {
+        output->print("--DEX: Zero-Sized TH/HM Move Data is illegal!\n");
+        return;
+    }
+    DUVI_TRACE("--DEX: Loading TH/HM Move Data.\n");
+    std::int64_t bytes_per_record = (bits + 7) / 8;
+    std::int64_t n = std::max<std::int64_t>(h.record_count, 0);
+    if (part.length < dex_part_header_size + n * bytes_per_record) {
+        output->print("--DEX: Invalid part (Not enough data)!\n");
+        return;
+    }
+    std::string line;
+    for (std::int64_t i = first_storable(h); i < end_storable(h); ++i) {
+        const unsigned char* flags = part.data + dex_part_header_size + i * bytes_per_record;
+        int record = record_number(h.first_record + i);
+        if (settings.verbose) {
+            output->print("--DEX: Loading THs/HMs for pokemon %d:\n", record);
+            line.clear();
+        }
+        for (int t = 0; t < bits; ++t) {
+            bool set = (flags[t / 8] & (0x80 >> (t % 8))) != 0;
+            set_list_value(table, record, h.field, t, 0, set ? 1 : 0);
+            if (settings.verbose)
+                line += set ? '1' : '0';
+        }
+        DUVI_TRACE("%s\n", line.c_str());
+    }
+}
+
+bool tag_is(const unsigned char* tag, const char* name, std::size_t size) { return std::memcmp(tag, name, size) == 0; }
+
+}  // namespace
+
+void parse_dex_part(dex_table& table, const std::string* contents) {
+    if (!contents) {
+        output->print("--DEX: Invalid part (NULL pointer)!\n");
+        return;
+    }
+    if (contents->size() < dex_part_header_size) {
+        output->print("--DEX: Invalid part (length<16)!\n");
+        return;
+    }
+    part_bytes part{reinterpret_cast<const unsigned char*>(contents->data()), static_cast<std::int64_t>(contents->size())};
+    part_header h;
+    h.field = static_cast<int>(part.value(1, 3));
+    h.first_record = static_cast<std::int32_t>(part.u32(4));
+    h.record_count = static_cast<std::int32_t>(part.u32(8));
+    h.move_width = part.data[14];
+    h.parameter = static_cast<signed char>(part.data[15]);
+    const unsigned char* tag = part.data + 12;
+
+    if (tag_is(tag, "INT", 3))
+        parse_ints(table, part, h);
+    else if (tag_is(tag, "STR", 3))
+        h.parameter == 0 ? parse_free_strings(table, part, h) : parse_fixed_strings(table, part, h);
+    else if (tag_is(tag, "MOV", 3))
+        parse_old_moves(table, part, h);
+    else if (tag_is(tag, "MV", 2))
+        parse_new_moves(table, part, h);
+    else if (tag_is(tag, "THM", 3))
+        parse_bits(table, part, h);
+    else {
+        output->print("--DEX: Unknown record type, can't load data!!\n");
+        output->print_info("--DEX: Spatny typ zaznamu v datovem souboru Dexu, nemuzu nacist data!\n");
+    }
+}

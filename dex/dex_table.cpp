@@ -1,0 +1,152 @@
+// The Dex tables and their store and read accessors.
+#include "dex/dex_table.h"
+
+#include <utility>
+
+dex_table pokemon_table;
+dex_table move_table;
+dex_table kind2_table;
+
+const dex_record* dex_table::record(int number) const {
+    if (number < 0 || number >= record_count())
+        return nullptr;
+    return m_slots[static_cast<std::size_t>(number)].get();
+}
+
+dex_record* dex_table::make_record(int number) {
+    if (number < 0 || number >= dex_max_records)
+        return nullptr;
+    auto index = static_cast<std::size_t>(number);
+    if (m_slots.size() <= index)
+        m_slots.resize(index + 1);
+    if (!m_slots[index])
+        m_slots[index] = std::make_unique<dex_record>();
+    return m_slots[index].get();
+}
+
+void set_int(dex_table& table, int record, int field, std::int32_t value) {
+    if (field < 0)
+        return;
+    dex_record* r = table.make_record(record);
+    if (!r)
+        return;
+    if (field < dex_dense_int_limit) {
+        auto index = static_cast<std::size_t>(field);
+        if (r->ints.size() <= index)
+            r->ints.resize(index + 1, 0);
+        r->ints[index] = value;
+    } else {
+        r->far_ints[field] = value;
+    }
+    if (field < dex_present_flags)
+        r->present.set(static_cast<std::size_t>(field));
+}
+
+void set_string(dex_table& table, int record, int field, std::string text) {
+    if (field < 0)
+        return;
+    dex_record* r = table.make_record(record);
+    if (!r)
+        return;
+    r->strings[field] = std::move(text);
+    if (field < dex_present_flags)
+        r->present.set(static_cast<std::size_t>(field));
+}
+
+void set_list_value(dex_table& table, int record, int field, int entry, int position, std::int32_t value) {
+    if (field < 0 || entry < 0 || position < 0)
+        return;
+    dex_record* r = table.make_record(record);
+    if (!r)
+        return;
+    dex_list& list = r->lists[field];
+    auto j = static_cast<std::size_t>(entry);
+    if (list.size() <= j)
+        list.resize(j + 1);
+    dex_entry& values = list[j];
+    auto k = static_cast<std::size_t>(position);
+    if (values.size() <= k)
+        values.resize(k + 1, 0);
+    values[k] = value;
+}
+
+int record_count(const dex_table& table) { return table.record_count(); }
+
+std::int32_t get_int(const dex_table& table, int record, int field) {
+    const dex_record* r = table.record(record);
+    if (!r || field < 0)
+        return 0;
+    if (field < dex_dense_int_limit) {
+        auto index = static_cast<std::size_t>(field);
+        return index < r->ints.size() ? r->ints[index] : 0;
+    }
+    auto found = r->far_ints.find(field);
+    return found != r->far_ints.end() ? found->second : 0;
+}
+
+std::string get_string(const dex_table& table, int record, int field) {
+    const dex_record* r = table.record(record);
+    if (!r)
+        return {};
+    auto found = r->strings.find(field);
+    return found != r->strings.end() ? found->second : std::string{};
+}
+
+namespace {
+
+const dex_list* find_list(const dex_table& table, int record, int field) {
+    const dex_record* r = table.record(record);
+    if (!r)
+        return nullptr;
+    auto found = r->lists.find(field);
+    return found != r->lists.end() ? &found->second : nullptr;
+}
+
+const dex_entry* find_entry(const dex_table& table, int record, int field, int entry) {
+    const dex_list* list = find_list(table, record, field);
+    if (!list || entry < 0 || static_cast<std::size_t>(entry) >= list->size())
+        return nullptr;
+    return &(*list)[static_cast<std::size_t>(entry)];
+}
+
+// Fields that lower the completeness level while they are missing, with the level they cap it to.
+struct completeness_cap {
+    int first;
+    int last;
+    int cap;
+};
+constexpr completeness_cap completeness_caps[] = {
+    {0x100, 0x100, 1}, {0x0, 0x3, 3}, {0x4, 0x5, 1}, {0x6, 0x12, 3},
+    {0x13, 0x18, 1},   {0x19, 0x1C, 3}, {0x1D, 0x1D, 5},
+};
+
+}  // namespace
+
+int list_size(const dex_table& table, int record, int field) {
+    const dex_list* list = find_list(table, record, field);
+    return list ? static_cast<int>(list->size()) : 0;
+}
+
+int entry_size(const dex_table& table, int record, int field, int entry) {
+    const dex_entry* values = find_entry(table, record, field, entry);
+    return values ? static_cast<int>(values->size()) : 0;
+}
+
+std::int32_t get_list_value(const dex_table& table, int record, int field, int entry, int position) {
+    const dex_entry* values = find_entry(table, record, field, entry);
+    if (!values || position < 0 || static_cast<std::size_t>(position) >= values->size())
+        return 0;
+    return (*values)[static_cast<std::size_t>(position)];
+}
+
+int completeness(const dex_table& table, int record) {
+    const dex_record* r = table.record(record);
+    if (!r)
+        return 0;
+    int level = 6;
+    for (const auto& cap : completeness_caps)
+        for (int field = cap.first; field <= cap.last; ++field)
+            if (!r->present.test(static_cast<std::size_t>(field)) && level > cap.cap)
+                level = cap.cap;
+    return level;
+}

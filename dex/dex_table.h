@@ -1,0 +1,72 @@
+// The column-wise Dex tables: numbered records of int, string and list fields, and the
+// accessors through which the rest of the program reads them.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Field ids as the readers use them: below 0x100 ints, 0x100 to 0x1FF strings, 0x200 and
+// above lists. The parser itself accepts any 24-bit id for any type.
+inline constexpr int dex_first_string_field = 0x100;
+inline constexpr int dex_first_list_field = 0x200;
+
+// Int fields below this id live in a plain array indexed by the id; larger ids (which no
+// reader uses) go to a map, so a part with a huge id cannot make a record allocate an array
+// of millions of entries. Readers see the same values either way.
+inline constexpr int dex_dense_int_limit = 0x100;
+
+// Record numbers a table accepts: 0 to 65,535. A part naming a larger record stores nothing
+// for it; otherwise one bad number could make the slot array take gigabytes.
+inline constexpr int dex_max_records = 65536;
+
+// Fields whose storing sets the `present` flag (ids 0 to 256).
+inline constexpr int dex_present_flags = 257;
+
+using dex_entry = std::vector<std::int32_t>;
+using dex_list = std::vector<dex_entry>;
+
+struct dex_record {
+    std::vector<std::int32_t> ints;
+    std::map<std::int32_t, std::int32_t> far_ints;
+    std::map<std::int32_t, std::string> strings;
+    std::map<std::int32_t, dex_list> lists;
+    std::bitset<dex_present_flags> present;
+};
+
+class dex_table {
+public:
+    // Number of slots: the highest stored record number plus one (empty slots included).
+    int record_count() const { return static_cast<int>(m_slots.size()); }
+    // The record, or null for an empty slot or a number out of range.
+    const dex_record* record(int number) const;
+    // The record, created (and the slots grown) as needed; null for a number out of range.
+    dex_record* make_record(int number);
+    void clear() { m_slots.clear(); }
+
+private:
+    std::vector<std::unique_ptr<dex_record>> m_slots;
+};
+
+// The three process-wide tables, by the kind byte of a Dex part.
+extern dex_table pokemon_table;  // kind 0: Pokémon by Pokédex number
+extern dex_table move_table;     // kind 1: moves by move number
+extern dex_table kind2_table;    // kind 2: loaded like the others, read by nobody
+
+// Store operations; negative record numbers, entry numbers or value positions store nothing.
+void set_int(dex_table& table, int record, int field, std::int32_t value);
+void set_string(dex_table& table, int record, int field, std::string text);
+void set_list_value(dex_table& table, int record, int field, int entry, int position, std::int32_t value);
+
+// Read accessors: 0, an empty string or no entries for anything that does not exist.
+int record_count(const dex_table& table);
+std::int32_t get_int(const dex_table& table, int record, int field);
+std::string get_string(const dex_table& table, int record, int field);
+int list_size(const dex_table& table, int record, int field);
+int entry_size(const dex_table& table, int record, int field, int entry);
+std::int32_t get_list_value(const dex_table& table, int record, int field, int entry, int position);
+// 0 without a record, else 1 to 6 by the fields that are present (see dex_table.cpp).
+int completeness(const dex_table& table, int record);

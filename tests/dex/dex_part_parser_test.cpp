@@ -1,0 +1,155 @@
+// The Dex part parser: what each tag stores and what each fault prints.
+#include "dex/dex_part_parser.h"
+
+#include "app/settings.h"
+#include "tests/dex/dex_table_dump.h"
+#include "tests/dex/dex_test_bytes.h"
+#include "tests/support/capture_output.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct parse_case {
+    const char* what;
+    std::string part;
+    std::string stored;   // dump_table of the result
+    std::string printed;  // the one line printed (empty: nothing)
+};
+
+class parse_test : public ::testing::TestWithParam<parse_case> {};
+
+TEST_P(parse_test, stores_and_reports) {
+    const parse_case& c = GetParam();
+    capture_output out;
+    dex_table table;
+    parse_dex_part(table, &c.part);
+    EXPECT_EQ(dump_table(table), c.stored) << c.what;
+    EXPECT_EQ(out.printed, c.printed) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    parts, parse_test,
+    ::testing::Values(
+        parse_case{"ints of two bytes are unsigned", dex_part(0, 2, 5, 2, "INT", 2, "01 02 ff fe"),
+                   "r5 i2=258 | r6 i2=65534", ""},
+        parse_case{"ints of four bytes keep the sign bit", dex_part(0, 0x13, 1, 1, "INT", 4, "ff ff ff ff"),
+                   "r1 i19=-1", ""},
+        parse_case{"ints of width 0 store 0", dex_part(0, 4, 2, 2, "INT", 0, ""), "r2 i4=0 | r3 i4=0", ""},
+        parse_case{"ints short of data", dex_part(0, 2, 0, 2, "INT", 2, "01 02 03"), "",
+                   "--DEX: Invalid part (length (19)<20)!\n"},
+        parse_case{"ints wider than 4 bytes", dex_part(0, 2, 0, 1, "INT", 5, "01 02 03 04 05"), "",
+                   "--DEX: Invalid part of ints (record length greater than 4)!\n"},
+        parse_case{"a huge record count is a length error", dex_part(0, 2, 0, 0x7fffffff, "INT", 4, "00"), "",
+                   "--DEX: Invalid part (length (17)<2147483647)!\n"},
+        parse_case{"strings of any length", dex_part(0, 0x100, 3, 2, "STR", 0, "00000002 4869 00000000"),
+                   "r3 s256='Hi' | r4 s256=''", ""},
+        parse_case{"string header cut off keeps the strings before it",
+                   dex_part(0, 0x100, 0, 2, "STR", 0, "00000001 41 0000"), "r0 s256='A'",
+                   "--DEX: Invalid part (non-fixed strings) (not enough data for string header)!\n"},
+        parse_case{"string body cut off", dex_part(0, 0x100, 0, 1, "STR", 0, "00000005 4142"), "",
+                   "--DEX: Invalid part (non-fixed strings) (not enough data for string)!\n"},
+        parse_case{"fixed strings: cut at the zero, skipped, or all bytes",
+                   dex_part(0, 0x140, 7, 3, "STR", 4, "61620000 0078797a 61626364"),
+                   "r7 s320='ab' | r9 s320='abcd'", ""},
+        parse_case{"fixed strings short of data", dex_part(0, 0x140, 0, 2, "STR", 4, "61620000"), "",
+                   "--DEX: Invalid part (length (20)<24)!\n"},
+        parse_case{"old level-up moves with two codes",
+                   dex_part(0, 0x200, 1, 2, "MOV", 2, "00000001 00000021 05 00 00000000 00000000"),
+                   "r1 l512=[[33,5,0]]", ""},
+        parse_case{"old level-up moves without the four closing bytes",
+                   dex_part(0, 0x200, 1, 1, "MOV", 1, "00000001 00000021 05"), "",
+                   "--DEX: Invalid part (Not enough data for move data)!\n"},
+        parse_case{"old level-up moves without a count",
+                   dex_part(0, 0x200, 1, 1, "MOV", 1, "0000"), "",
+                   "--DEX: Invalid part (Not enough data for move count)!\n"},
+        parse_case{"old level-up moves with no code slots", dex_part(0, 0x200, 1, 1, "MOV", 0, "00000000"), "",
+                   "--DEX: Zero-Sized Level-Up Move Data is illegal!\n"},
+        parse_case{"new level-up moves, two records", dex_part(0, 0x200, 4, 0, mv_tag(2), 2, "0021 05 00 ff 002c 0a 0b ff"),
+                   "r4 l512=[[33,5,0]] | r5 l512=[[44,10,11]]", ""},
+        parse_case{"new level-up moves: an entry that ends the part is dropped",
+                   dex_part(0, 0x200, 4, 0, mv_tag(1), 1, "21 05 22 06"), "r4 l512=[[33,5]]",
+                   "--DEX: End of levelmove part\n"},
+        parse_case{"new level-up moves with move width 0", dex_part(0, 0x200, 4, 0, mv_tag(0), 1, "21 05 ff"), "",
+                   "--DEX: Zero-Sized Level-Up Move Data is illegal!\n"},
+        parse_case{"new level-up moves with no code slots", dex_part(0, 0x200, 4, 0, mv_tag(1), 0, "21 05 ff"), "",
+                   "--DEX: Zero-Sized Level-Up Move Data is illegal!\n"},
+        parse_case{"bits: most significant first, two bytes for ten bits",
+                   dex_part(0, 0x211, 2, 1, "THM", 10, "80 40"),
+                   "r2 l529=[[1],[0],[0],[0],[0],[0],[0],[0],[0],[1]]", ""},
+        parse_case{"bits short of data", dex_part(0, 0x211, 2, 2, "THM", 10, "80 40 00"), "",
+                   "--DEX: Invalid part (Not enough data)!\n"},
+        parse_case{"bits of count 0", dex_part(0, 0x211, 2, 1, "THM", 0, "80"), "",
+                   "--DEX: Zero-Sized TH/HM Move Data is illegal!\n"},
+        parse_case{"an unknown tag", dex_part(0, 2, 0, 1, "XYZ", 1, "01"), "",
+                   "--DEX: Unknown record type, can't load data!!\n"},
+        parse_case{"shorter than a header", std::string("\0INT", 4), "", "--DEX: Invalid part (length<16)!\n"},
+        parse_case{"a huge field id reads back without a huge array", dex_part(0, 0xffffff, 1, 1, "INT", 1, "07"),
+                   "r1 i16777215=7", ""},
+        parse_case{"records beyond the table's range store nothing",
+                   dex_part(0, 2, 0x7ffffffe, 2, "INT", 1, "01 02"), "", ""},
+        parse_case{"negative records store nothing, later ones do", dex_part(0, 2, -1, 2, "INT", 1, "01 02"),
+                   "r0 i2=2", ""}),
+    [](const ::testing::TestParamInfo<parse_case>& param) { return "case" + std::to_string(param.index); });
+
+TEST(parse_dex_part, null_contents) {
+    capture_output out;
+    dex_table table;
+    parse_dex_part(table, nullptr);
+    EXPECT_EQ(out.printed, "--DEX: Invalid part (NULL pointer)!\n");
+}
+
+TEST(parse_dex_part, unknown_tag_tells_the_user) {
+    capture_output out;
+    dex_table table;
+    std::string part = dex_part(0, 2, 0, 1, "ABC", 1, "01");
+    parse_dex_part(table, &part);
+    EXPECT_EQ(out.infos, "--DEX: Spatny typ zaznamu v datovem souboru Dexu, nemuzu nacist data!\n");
+}
+
+TEST(parse_dex_part, later_part_replaces_values) {
+    capture_output out;
+    dex_table table;
+    std::string first = dex_part(0, 0x100, 1, 1, "STR", 0, "00000001 41");
+    std::string second = dex_part(0, 0x100, 1, 1, "STR", 0, "00000001 42");
+    parse_dex_part(table, &first);
+    parse_dex_part(table, &second);
+    EXPECT_EQ(get_string(table, 1, 0x100), "B");
+}
+
+TEST(parse_dex_part, huge_field_id_keeps_the_int_array_small) {
+    capture_output out;
+    dex_table table;
+    std::string part = dex_part(0, 0xfffffe, 0, 1, "INT", 1, "05");
+    parse_dex_part(table, &part);
+    ASSERT_NE(table.record(0), nullptr);
+    EXPECT_LE(table.record(0)->ints.size(), static_cast<std::size_t>(dex_dense_int_limit));
+    EXPECT_EQ(get_int(table, 0, 0xfffffe), 5);
+}
+
+TEST(parse_dex_part, verbose_traces) {
+    capture_output out;
+    settings.verbose = true;
+    dex_table table;
+    std::string mv = dex_part(0, 0x200, 4, 0, mv_tag(2), 1, "0021 05 ff");
+    std::string thm = dex_part(0, 0x210, 2, 1, "THM", 3, "a0");
+    std::string mov = dex_part(0, 0x200, 1, 1, "MOV", 1, "00000001 00000021 05 00000000");
+    parse_dex_part(table, &mv);
+    parse_dex_part(table, &thm);
+    parse_dex_part(table, &mov);
+    settings.verbose = false;
+    EXPECT_EQ(out.printed,
+              "--DEX: Loading \"New\" format Level-Up Move Data for 1 version clusters.\n"
+              "    Adding move 33:\n"
+              "       At lv. 5\n"
+              "--DEX: Moves for pokemon #5:\n"
+              "--DEX: Loading TH/HM Move Data.\n"
+              "--DEX: Loading THs/HMs for pokemon 2:\n"
+              "101\n"
+              "--DEX: Loading Level-Up Move Data for 1 version clusters.\n"
+              "--DEX: There are 1 moves for pokemon #1.\n"
+              "--DEX: Adding move 33:\n"
+              "       At lv. 5\n");
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The species records (Pokémon table, kind 0) and the move names (move table, kind 1).
+'use strict';
+
+const POKEMON = 0;
+const MOVES = 1;
+const LAST_SPECIES = 386;
+const LAST_MOVE = 354;
+// Version rows whose names label the alternative stat sets: generations 1, 2 and 3.
+const GENERATION_ROW = {1: 5, 2: 10, 3: 22};
+
+const ch = c => c.charCodeAt(0);
+
+// Evolution method and parameter (fields 0x1B, 0x1C) of a species from its pre-evolution.
+function evolution(s, tables, fail) {
+  const condition = s.evoCondition || '';
+  if (s.evoType === 'levelFriendship') {
+    if (condition === 'during the day') return ['H', 'D'];
+    if (condition === 'at night') return ['H', 'N'];
+    if (condition === '') return ['H', ' '];
+  } else if (s.evoType === 'useItem') {
+    const stone = tables.stones[s.evoItem];
+    if (stone) return ['S', stone];
+  } else if (s.evoType === 'trade') {
+    if (!s.evoItem) return ['T', ' '];
+    const item = tables.trade_items[s.evoItem];
+    if (item) return ['T', item];
+  } else if (s.evoType === 'levelExtra' && condition === 'with high Beauty') {
+    return ['C', 'B'];
+  } else if (!s.evoType && s.evoLevel) {
+    // Tyrogue's three branches compare Attack with Defence at level 20.
+    if (condition === 'with an Atk stat > its Def stat') return ['W', '>'];
+    if (condition === 'with an Atk stat < its Def stat') return ['W', '<'];
+    if (condition === 'with an Atk stat equal to its Def stat') return ['W', '='];
+    // Wurmple's two random branches at level 7; Shedinja appears beside Ninjask at level 20.
+    if (s.prevo === 'Wurmple') return ['X', s.name === 'Silcoon' ? 'M' : 'F'];
+    if (s.name === 'Shedinja') return ['W', 'N'];
+    if (condition === '') return ['L', s.evoLevel];
+  }
+  fail(`${s.name}: evolution "${s.evoType}" "${condition}" "${s.evoItem}" has no method code`);
+  return null;
+}
+
+function percent_half_even(share) {
+  const value = share * 100;
+  const floor = Math.floor(value);
+  const rest = value - floor;
+  if (Math.abs(rest - 0.5) < 1e-9) return floor % 2 === 0 ? floor : floor + 1;
+  return Math.round(value);
+}
+
+function stat_tuple(stats) { return [stats.hp, stats.atk, stats.def, stats.spe, stats.spa, stats.spd]; }
+
+function write_species(Dex, reference, out, {program_text, fail, tables}) {
+  const gen3 = Dex.mod('gen3');
+  const gen2 = Dex.mod('gen2');
+  const gen1 = Dex.mod('gen1');
+  const list = gen3.species.all()
+    .filter(s => s.num >= 1 && s.num <= LAST_SPECIES && s.name === s.baseSpecies)
+    .sort((a, b) => a.num - b.num);
+  if (list.length !== LAST_SPECIES) fail(`expected ${LAST_SPECIES} species, the package has ${list.length}`);
+  for (const s of list) {
+    const n = s.num;
+    const facts = reference ? reference.species.get(n) : null;
+    if (reference && !facts) fail(`the reference data has no species ${n}`);
+    const int = (field, value) => out.int(POKEMON, n, field, value);
+    int(0x0, n);
+    int(0x1, facts && facts.dex['original-johto'] || 0);
+    int(0x2, facts && facts.dex['hoenn'] || 0);
+    int(0x3, n);
+    const type = name => {
+      if (!(name in tables.types)) fail(`${s.name}: unknown type ${name}`);
+      return tables.types[name];
+    };
+    int(0x4, type(s.types[0]));
+    int(0x5, s.types[1] ? type(s.types[1]) : 0);
+    const centimetres = Math.round(s.heightm * 100);
+    const grams = Math.round(s.weightkg * 1000);
+    int(0x6, centimetres);
+    int(0x7, grams);
+    int(0x8, Math.round(centimetres / 2.54));
+    int(0x9, Math.round(grams / 45.359237));
+    const ability = key => {
+      const name = s.abilities[key];
+      if (!name) return 0;
+      const a = gen3.abilities.get(name);
+      if (!a.exists || a.num < 1) fail(`${s.name}: unknown ability ${name}`);
+      return a.num;
+    };
+    int(0xA, ability('0'));
+    int(0xB, ability('1'));
+    if (!(s.color in tables.colors)) fail(`${s.name}: unknown colour ${s.color}`);
+    int(0xC, tables.colors[s.color]);
+    int(0xD, facts && facts.base_experience || 0);
+    const egg = name => {
+      if (!(name in tables.egg_groups)) fail(`${s.name}: unknown egg group ${name}`);
+      return tables.egg_groups[name];
+    };
+    int(0xE, egg(s.eggGroups[0]));
+    int(0xF, s.eggGroups[1] ? egg(s.eggGroups[1]) : 0);
+    int(0x10, facts && facts.hatch_counter || 0);
+    int(0x11, percent_half_even(s.genderRatio.M));
+    int(0x12, percent_half_even(s.genderRatio.F));
+    const stats = stat_tuple(s.baseStats);
+    stats.forEach((value, i) => int(0x13 + i, value));
+    const old = n <= 151 ? gen1.species.get(s.id) : null;
+    int(0x19, old ? old.baseStats.spa : 0);
+    const prevo = s.prevo ? gen3.species.get(s.prevo) : null;
+    if (prevo && prevo.num >= 1 && prevo.num <= LAST_SPECIES) {
+      const [method, parameter] = evolution(s, tables, fail);
+      int(0x1A, prevo.num);
+      int(0x1B, ch(method));
+      int(0x1C, typeof parameter === 'number' ? parameter : ch(parameter));
+    } else {
+      int(0x1A, 0);
+      int(0x1B, ch('-'));
+      int(0x1C, 0);
+    }
+    if (facts && facts.capture_rate) int(0x1D, facts.capture_rate);
+    out.str(POKEMON, n, 0x100, program_text(s.name));
+    if (facts && facts.genus) out.str(POKEMON, n, 0x140, program_text(facts.genus));
+
+    // Alternative stat sets: one per generation the species lives in, newest first, written
+    // only when they are not all the same. Generation 1's Special stands for both halves.
+    const sets = [[GENERATION_ROW[3], stats]];
+    if (n <= 251) sets.push([GENERATION_ROW[2], stat_tuple(gen2.species.get(s.id).baseStats)]);
+    if (old) {
+      const o = old.baseStats;
+      sets.push([GENERATION_ROW[1], [o.hp, o.atk, o.def, o.spe, o.spa, o.spa]]);
+    }
+    if (sets.some(([, set]) => set.join() !== stats.join()))
+      for (const [row, set] of sets) out.entry(POKEMON, n, 0x250, [row, ...set]);
+  }
+  return list;
+}
+
+function write_moves(Dex, out, {program_text, fail}) {
+  const gen3 = Dex.mod('gen3');
+  const names = new Map();
+  for (const move of gen3.moves.all())
+    if (move.num >= 1 && move.num <= LAST_MOVE && (!names.has(move.num) || move.id === 'hiddenpower'))
+      names.set(move.num, move.name);
+  for (let n = 1; n <= LAST_MOVE; ++n) {
+    if (!names.has(n)) fail(`the package has no move ${n}`);
+    out.str(MOVES, n, 0x100, program_text(names.get(n)));
+  }
+}
+
+module.exports = {write_species, write_moves, POKEMON, MOVES, LAST_SPECIES};

@@ -1,0 +1,135 @@
+// `dexdump`: loads the Dex archives of a program folder through the program's own loader and
+// prints the records as JSON, one object per line, strings as UTF-8.
+#include "app/charset.h"
+#include "app/stream_output.h"
+#include "archive/bad_file_registry.h"
+#include "dex/dex_loader.h"
+#include "dex/dex_table.h"
+#include "platform/platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+int usage(std::FILE* to) {
+    std::fputs("usage: dexdump [--dir FOLDER] [--moves] [--record N] [--verbose]\n"
+               "  Prints the Pokemon records (or with --moves the move records) of the Dex archives in\n"
+               "  FOLDER (default: the folder of dexdump), one JSON object per line:\n"
+               "  {\"record\": N, \"int\": {\"id\": value}, \"str\": {\"id\": \"text\"}, \"list\": {\"id\": [[v, ...]]}}\n"
+               "  with field ids in decimal. --verbose also prints the loader's log to standard error.\n",
+               to);
+    return to == stdout ? 0 : 2;
+}
+
+void put_json_string(std::string& out, const std::string& text) {
+    out += '"';
+    for (char c : charset_to_utf8(text)) {
+        auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+std::string record_json(int number, const dex_record& r) {
+    std::string out = "{\"record\": " + std::to_string(number) + ", \"int\": {";
+    bool first = true;
+    auto key = [&](long long id) {
+        out += first ? "\"" : ", \"";
+        out += std::to_string(id) + "\": ";
+        first = false;
+    };
+    for (std::size_t f = 0; f < r.ints.size(); ++f)
+        if ((f < r.present.size() && r.present.test(f)) || r.ints[f] != 0) {
+            key(static_cast<long long>(f));
+            out += std::to_string(r.ints[f]);
+        }
+    for (const auto& [f, v] : r.far_ints) {
+        key(f);
+        out += std::to_string(v);
+    }
+    out += "}, \"str\": {";
+    first = true;
+    for (const auto& [f, text] : r.strings) {
+        key(f);
+        put_json_string(out, text);
+    }
+    out += "}, \"list\": {";
+    first = true;
+    for (const auto& [f, list] : r.lists) {
+        key(f);
+        out += '[';
+        for (std::size_t j = 0; j < list.size(); ++j) {
+            out += j ? ", [" : "[";
+            for (std::size_t k = 0; k < list[j].size(); ++k)
+                out += (k ? ", " : "") + std::to_string(list[j][k]);
+            out += ']';
+        }
+        out += ']';
+    }
+    out += "}}";
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string folder;
+    bool moves = false;
+    bool verbose = false;
+    long record = -1;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h"))
+            return usage(stdout);
+        if (!std::strcmp(argv[i], "--dir") && i + 1 < argc) {
+            folder = argv[++i];
+        } else if (!std::strcmp(argv[i], "--moves")) {
+            moves = true;
+        } else if (!std::strcmp(argv[i], "--verbose")) {
+            verbose = true;
+        } else if (!std::strcmp(argv[i], "--record") && i + 1 < argc) {
+            char* end = nullptr;
+            record = std::strtol(argv[++i], &end, 10);
+            if (*end != 0 || record < 0) {
+                std::fprintf(stderr, "dexdump: not a record number: %s\n", argv[i]);
+                return 2;
+            }
+        } else {
+            std::fprintf(stderr, "dexdump: unexpected argument %s\n", argv[i]);
+            return usage(stderr);
+        }
+    }
+    stream_output channel(stderr, verbose);
+    output = &channel;
+    if (!folder.empty())
+        set_program_folder(std::filesystem::absolute(folder).string());
+    start_dex();
+    dump_bad_files();
+    const dex_table& table = moves ? move_table : pokemon_table;
+    int status = max_bad_file_severity() >= 3 ? 1 : 0;
+    for (int i = 0; i < record_count(table); ++i) {
+        const dex_record* r = table.record(i);
+        if (!r || (record >= 0 && i != record))
+            continue;
+        std::string line = record_json(i, *r) + "\n";
+        std::fputs(line.c_str(), stdout);
+    }
+    if (record >= 0 && !table.record(static_cast<int>(record))) {
+        std::fprintf(stderr, "dexdump: no record %ld\n", record);
+        status = 1;
+    }
+    output = &default_output_channel();
+    return status;
+}
