@@ -10,6 +10,7 @@
 #include "app/window_steps.h"
 #include "archive/bad_file_registry.h"
 #include "archive/data_file_check.h"
+#include "dex/dex_loader.h"
 #include "platform/platform.h"
 
 #include <cstdlib>
@@ -91,7 +92,7 @@ int run_program(std::string_view command_line) {
     // [LANGUAGE STEP] start_language();
 
     // 8. The Dex database: every Dex archive and the TM/HM data. Its result is not judged here.
-    // [DEX STEP] start_dex();
+    start_dex();
 
     // 9. Create and delete one Pokédex window as a self-test of the toolkit.
     test_toolkit();
