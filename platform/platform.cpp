@@ -113,10 +113,8 @@ bool wildcard_match(std::string_view pattern, std::string_view name) {
 bool platform::find_entries(const std::string& spec, std::vector<platform_dir_entry>& out) {
     out.clear();
     auto cut = spec.find_last_of("/\\");
-    std::string folder = cut == std::string::npos ? std::string(".") : spec.substr(0, cut);
+    std::string folder = cut == std::string::npos ? std::string(".") : spec.substr(0, cut == 0 ? 1 : cut);
     std::string pattern = cut == std::string::npos ? spec : spec.substr(cut + 1);
-    if (folder.empty())
-        folder = "/";
     std::vector<platform_dir_entry> all;
     if (!list_directory(folder, all))
         return false;

@@ -1,0 +1,149 @@
+// The real `start` in a folder of its own: the "-ok" check over a good and a damaged
+// archive, the stop with its exit code and messages, "-f", and the console channels.
+#include "tools/pck/pck_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void write_bytes(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A program folder holding a copy of `start`, a good "a.pck" with three parts and
+// "data/b.pck" whose part 1 is damaged.
+class start_folder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* program_dir = std::getenv("DUVI_PROGRAM_DIR");
+        ASSERT_NE(program_dir, nullptr) << "DUVI_PROGRAM_DIR names the built program folder";
+        std::string pattern = (fs::temp_directory_path() / "duvi-start-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_folder = pattern;
+        fs::copy_file(fs::path(program_dir) / "start", m_folder / "start");
+
+        std::string archive, error;
+        ASSERT_TRUE(pck_build_archive({"first", "second", "third"}, archive, error)) << error;
+        write_bytes(m_folder / "a.pck", archive);
+        ASSERT_TRUE(pck_build_archive({"zero", "one", "two"}, archive, error)) << error;
+        std::size_t at = archive.find(pck_compress_part("one"));
+        ASSERT_NE(at, std::string::npos);
+        archive[at + 4] = '\xFF';  // a reserved deflate block type
+        write_bytes(m_folder / "data" / "b.pck", archive);
+    }
+
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+    }
+
+    // Runs start with `arguments` on the headless backend, without input; the exit status.
+    int run(const std::string& arguments) {
+        std::string command = "cd '" + m_folder.string() + "' && DUVI_PLATFORM=headless timeout 120 ./start " +
+                              arguments + " </dev/null >stdout.txt 2>stderr.txt";
+        int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string log() const { return read_text(m_folder / "log.log"); }
+    std::string errors() const { return read_text(m_folder / "stderr.txt"); }
+
+    fs::path m_folder;
+};
+
+// The exit code 0xBAD as a POSIX parent sees it: its low byte.
+constexpr int stopped = 0xBAD & 0xFF;
+
+void expect_lines(const std::string& text, const std::vector<std::string>& lines) {
+    std::size_t from = 0;
+    for (const std::string& line : lines) {
+        std::size_t at = text.find(line, from);
+        EXPECT_NE(at, std::string::npos) << "missing or out of order: [" << line << "]\n" << text;
+        if (at != std::string::npos)
+            from = at + line.size();
+    }
+}
+
+TEST_F(start_folder, the_check_finds_the_damaged_part_and_stops) {
+    EXPECT_EQ(run("-ok -cf"), stopped);
+    std::string text = log();
+    expect_lines(text, {"--- (OV) LOGGING TO FILE STARTED AT ",
+                        "Kontrola souboru...\n",
+                        "Checking all .pck files thanks to -ok switch:\n",
+                        "Dir ./:\n",
+                        "  File a.pck: 3 parts\n",
+                        "Dir data/:\n",
+                        "  File data/b.pck: 3 parts\n",
+                        " ! Part 1 of file data/b.pck is corrupt!\n",
+                        "Check done.\n",
+                        "Zkontrolovano.\n",
+                        "-Bad file dump-\n",
+                        "File: data/b.pck\n - Problem(s): [Corrupt data] \n - Problem severity: 3 (Bad)\n"
+                        " - Bad sector list: 1 \n",
+                        "-End of bad file dump-\n",
+                        "There were some bad files, stopping program.\n",
+                        "Jeden nebo vice potrebnych souboru nebylo nalezeno, nebo v nich byly chyby.\n",
+                        "Terminating.\n",
+                        "--- (OV) LOGGING TO FILE FINISHED AT "});
+    EXPECT_EQ(text.find("a.pck\n - Problem"), std::string::npos) << "the good archive is not in the dump";
+    // The headless backend prints the user message box on standard error.
+    expect_lines(errors(), {"[ERROR] ", "Bohuzel, Orlivo se ted musi vypnout :(\n"});
+}
+
+TEST_F(start_folder, ignoring_bad_files_runs_on_to_a_normal_end) {
+    EXPECT_EQ(run("-ok -cf -f"), 0);
+    std::string text = log();
+    expect_lines(text, {" ! Part 1 of file data/b.pck is corrupt!\n",
+                        "-Bad file dump-\n",
+                        "There were some bad files, but the ignore option is turned on.\n",
+                        "-Bad file dump-\n",
+                        "There were some bad files, but the ignore option is turned on.\n",
+                        "--- (OV) LOGGING TO FILE FINISHED AT "});
+    EXPECT_EQ(text.find("stopping program"), std::string::npos);
+    EXPECT_EQ(errors().find("[ERROR]"), std::string::npos);
+}
+
+TEST_F(start_folder, a_second_run_appends_to_the_log) {
+    run("-cf");
+    run("-cf");
+    std::string text = log();
+    std::size_t first = text.find("LOGGING TO FILE STARTED");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(text.find("LOGGING TO FILE STARTED", first + 1), std::string::npos);
+}
+
+TEST_F(start_folder, the_console_without_a_terminal_is_standard_error) {
+    // The stop path waits for Enter in console mode; an input that has ended lets it go on.
+    EXPECT_EQ(run("-ok -cd"), stopped);
+    expect_lines(errors(), {"--CONS: Console started.\n", "Dir data/:\n", " ! Part 1 of file data/b.pck is corrupt!\n",
+                            "Terminating.\n", "Press <enter> to continue..."});
+    EXPECT_FALSE(fs::exists(m_folder / "log.log"));
+}
+
+TEST_F(start_folder, the_tester_console_shows_only_errors_and_messages) {
+    EXPECT_EQ(run("-ok -ct"), stopped);
+    std::string text = errors();
+    expect_lines(text, {"--- TESTER INFO ---\n", "Kontrola souboru...\n", "Zkontrolovano.\n",
+                        "Jeden nebo vice potrebnych souboru nebylo nalezeno"});
+    EXPECT_EQ(text.find("--CONS:"), std::string::npos);
+    EXPECT_EQ(text.find("Dir ./:"), std::string::npos);
+    EXPECT_EQ(text.find("Press <enter>"), std::string::npos) << "only the console waits";
+}
+
+}  // namespace
