@@ -39,7 +39,9 @@ function(duvi_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   duvi_warnings(${name})
   include(GoogleTest)
-  set(properties ENVIRONMENT "DUVI_PLATFORM=headless;DUVI_PROGRAM_DIR=${DUVI_PROGRAM_DIR}")
+  # One variable per property: the test discovery splits a property's value at semicolons.
+  set(properties ENVIRONMENT "DUVI_PROGRAM_DIR=${DUVI_PROGRAM_DIR}"
+    ENVIRONMENT_MODIFICATION "DUVI_PLATFORM=set:headless")
   if(ARG_LABELS)
     list(APPEND properties LABELS "${ARG_LABELS}")
   endif()
