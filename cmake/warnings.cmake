@@ -1,6 +1,12 @@
 # Warnings for the project's own targets: call duvi_warnings(target).
 function(duvi_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+  # GCC can limit shadowing warnings to locals; clang (fuzz builds) has no such option.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(shadow -Wshadow=local)
+  else()
+    set(shadow -Wshadow-uncaptured-local)
+  endif()
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic ${shadow}
     -Wnon-virtual-dtor -Woverloaded-virtual -Wformat=2 -Wno-unused-parameter)
 endfunction()
 
