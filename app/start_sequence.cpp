@@ -11,6 +11,7 @@
 #include "archive/bad_file_registry.h"
 #include "archive/data_file_check.h"
 #include "dex/dex_loader.h"
+#include "lang/language.h"
 #include "platform/platform.h"
 
 #include <cstdlib>
@@ -89,7 +90,7 @@ int run_program(std::string_view command_line) {
 
     // 7. The language module. Its result is not judged here: a failure is in the bad-file
     //    registry, and with "-f" the program runs on with empty texts.
-    // [LANGUAGE STEP] start_language();
+    start_language();
 
     // 8. The Dex database: every Dex archive and the TM/HM data. Its result is not judged here.
     start_dex();
