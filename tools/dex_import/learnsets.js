@@ -176,6 +176,22 @@ function entries_of(set) {
   return entries;
 }
 
+// The package keeps generations 1 and 2 in the learnsets of its generation-2 data and the
+// later generations in its main learnsets: generation 1 and 2 facts from the first, generation
+// 3 facts from the second.
+function primary_sources(Dex, id) {
+  const sources = {};
+  const add = (learnsets, keep) => {
+    const data = learnsets[id];
+    if (!data || !data.learnset) return;
+    for (const [move, how] of Object.entries(data.learnset))
+      sources[move] = (sources[move] || []).concat(how.filter(keep));
+  };
+  add(Dex.mod('gen2').data.Learnsets, source => source[0] === '1' || source[0] === '2');
+  add(Dex.data.Learnsets, source => source[0] === '3');
+  return sources;
+}
+
 function write_learnsets(Dex, reference, species, out, {fail, tables}) {
   const gen3 = Dex.mod('gen3');
   const moves_by_id = id => {
@@ -184,8 +200,7 @@ function write_learnsets(Dex, reference, species, out, {fail, tables}) {
   };
   for (const s of species) {
     const set = new learnset();
-    const data = Dex.data.Learnsets[s.id];
-    const sources = data && data.learnset ? data.learnset : {};
+    const sources = primary_sources(Dex, s.id);
     const rows = reference ? reference.learnsets.get(s.num) : null;
     if (rows) {
       from_reference(rows, set, tables, fail, s.name);
