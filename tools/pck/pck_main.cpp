@@ -14,19 +14,41 @@
 namespace {
 
 int usage(std::FILE* to) {
-    std::fputs("usage: pck create OUT FILE...   one part per FILE, in order\n"
-               "       pck list ARCHIVE         part number, stored and inflated size\n"
-               "       pck extract ARCHIVE N    part N's inflated bytes to standard output\n",
+    std::fputs("usage: pck create OUT FILE...   one part per FILE, in order (part 0 first)\n"
+               "       pck list ARCHIVE         part number, stored and inflated size, one line a part\n"
+               "       pck extract ARCHIVE N    part N's inflated bytes to standard output\n"
+               "       pck --help               this text\n"
+               "An archive holds 1 to 65535 parts of at most 16777215 bytes, each stored as raw\n"
+               "deflate after its size. Exit status: 0 done, 1 a file could not be read or written\n"
+               "or a part is damaged, 2 a wrong command line.\n",
                to);
     return to == stdout ? 0 : 2;
 }
 
-bool read_file(const char* path, std::string& data) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+// A part's contents; false with a reason for a file that cannot be read or is too large
+// for a part (checked before reading, so a huge file is never loaded).
+bool read_file(const char* path, std::string& data, std::string& reason) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        reason = "cannot read " + std::string(path);
         return false;
+    }
+    auto size = std::filesystem::file_size(path, error);
+    if (error || size > pck_max_part_size) {
+        reason = std::string(path) + " is larger than a part may be (16777215 bytes)";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        reason = "cannot read " + std::string(path);
+        return false;
+    }
     data.assign(std::istreambuf_iterator<char>(in), {});
-    return !in.bad();
+    if (in.bad()) {
+        reason = "cannot read " + std::string(path);
+        return false;
+    }
+    return true;
 }
 
 // The reader names archives relative to the program folder: point it at the archive's folder.
@@ -39,9 +61,9 @@ int open_archive(const char* path) {
 int create(int argc, char** argv) {
     std::vector<std::string> parts;
     for (int i = 3; i < argc; ++i) {
-        std::string data;
-        if (!read_file(argv[i], data)) {
-            std::fprintf(stderr, "pck: cannot read %s\n", argv[i]);
+        std::string data, reason;
+        if (!read_file(argv[i], data, reason)) {
+            std::fprintf(stderr, "pck: %s\n", reason.c_str());
             return 1;
         }
         parts.push_back(std::move(data));
@@ -97,7 +119,7 @@ int main(int argc, char** argv) {
     output = &errors;
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
         return usage(stdout);
-    if (argc >= 4 && std::strcmp(argv[1], "create") == 0)
+    if (argc >= 3 && std::strcmp(argv[1], "create") == 0)
         return create(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "list") == 0)
         return list(argv[2]);

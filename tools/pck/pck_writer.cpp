@@ -58,6 +58,11 @@ bool pck_build_archive(const std::vector<std::string>& parts, std::string& archi
             return false;
         }
         std::string stored = pck_compress_part(parts[i]);
+        // Offsets and lengths are 32-bit: the whole archive must stay below 4 GB.
+        if (archive.size() + 4 + stored.size() > 0xFFFFFFFFu) {
+            error = "the archive would be larger than 4 GB at part " + std::to_string(i);
+            return false;
+        }
         put_u32(archive, static_cast<std::uint32_t>(stored.size()));
         set_u32(archive, table + 4 * i, static_cast<std::uint32_t>(archive.size()));
         archive += stored;
