@@ -199,7 +199,7 @@ void parse_bits(dex_table& table, const part_bytes& part, const part_header& h) 
         const unsigned char* flags = part.data + dex_part_header_size + i * bytes_per_record;
         int record = record_number(h.first_record + i);
         if (settings.verbose) {
-            output->print("--DEX: Loading THs/HMs for pokemon %d:\n", record);
+            output->print("--DEX: Loading THs/HMs for pokemon %d:\n", printable(h.first_record + i));
             line.clear();
         }
         for (int t = 0; t < bits; ++t) {
