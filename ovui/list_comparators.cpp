@@ -1,0 +1,241 @@
+// The comparators and predicates of the index list.
+#include "ovui/list_comparators.h"
+
+#include "dex/dex_table.h"
+#include "lang/lang_wrappers.h"
+
+#include <algorithm>
+
+namespace {
+
+// The sign of a - b, without the overflow a plain subtraction of two int32 values can have.
+std::int32_t sign_of_difference(std::int64_t a, std::int64_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+std::int32_t directed(std::int32_t answer, bool descending) { return descending ? -answer : answer; }
+
+const std::string& string_field(const dex_table& table, int record, int field) {
+    static const std::string empty;
+    const dex_record* r = table.record(record);
+    if (!r)
+        return empty;
+    auto found = r->strings.find(field);
+    return found == r->strings.end() ? empty : found->second;
+}
+
+std::int32_t compare_texts(const std::string& a, const std::string& b) {
+    const int answer = a.compare(b);  // bytes as unsigned, a prefix before the longer text
+    return answer < 0 ? -1 : (answer > 0 ? 1 : 0);
+}
+
+struct pair_values {
+    std::int32_t low;
+    std::int32_t high;
+};
+
+pair_values read_pair(const dex_table& table, int record, int key) {
+    const std::int32_t first = get_int(table, record, key);
+    std::int32_t second = get_int(table, record, key + 1);
+    if (second == 0)
+        second = first;
+    return {std::min(first, second), std::max(first, second)};
+}
+
+// Evolution methods by rank; the parameter decides within a rank (W counts as level 20 and X
+// as level 7, the levels at which those branches happen).
+constexpr int no_method = '-';
+
+int method_rank(std::int32_t method) {
+    switch (method) {
+    case 'L':
+    case 'W':
+    case 'X':
+        return 10;
+    case 'C':
+        return 20;
+    case 'H':
+        return 30;
+    case 'S':
+        return 40;
+    case 'T':
+        return 50;
+    default:
+        return 0;
+    }
+}
+
+std::int32_t method_parameter(std::int32_t method, std::int32_t parameter) {
+    if (method == 'W')
+        return 20;
+    if (method == 'X')
+        return 7;
+    return parameter;
+}
+
+}  // namespace
+
+std::int32_t compare_by_field(const dex_table& table, int a, int b, int key, bool descending, std::intptr_t) {
+    if (key < dex_first_string_field)
+        return directed(sign_of_difference(get_int(table, a, key), get_int(table, b, key)), descending);
+    return directed(compare_texts(string_field(table, a, key), string_field(table, b, key)), descending);
+}
+
+std::int32_t compare_by_number(const dex_table&, int a, int b, int, bool descending, std::intptr_t) {
+    return directed(sign_of_difference(a, b), descending);
+}
+
+std::int32_t compare_pair(const dex_table& table, int a, int b, int key, bool descending, std::intptr_t) {
+    const pair_values pa = read_pair(table, a, key);
+    const pair_values pb = read_pair(table, b, key);
+    if (!descending) {
+        if (std::int32_t d = sign_of_difference(pa.low, pb.low))
+            return d;
+        return sign_of_difference(pa.high, pb.high);
+    }
+    if (std::int32_t d = sign_of_difference(pa.high, pb.high))
+        return -d;
+    return -sign_of_difference(pa.low, pb.low);
+}
+
+const std::string& ability_name_cache::name(int ability) {
+    auto found = m_names.find(ability);
+    if (found == m_names.end())
+        found = m_names.emplace(ability, lang_get_ability(ability, m_variant)).first;
+    return found->second;
+}
+
+std::int32_t compare_ability_names(const dex_table& table, int a, int b, int key, bool descending,
+                                   std::intptr_t extra) {
+    auto* names = reinterpret_cast<ability_name_cache*>(extra);
+    if (!names)
+        return 0;
+    const std::int32_t a1 = get_int(table, a, key), b1 = get_int(table, b, key);
+    std::int32_t a2 = get_int(table, a, key + 1), b2 = get_int(table, b, key + 1);
+    if (a2 == 0)
+        a2 = a1;
+    if (b2 == 0)
+        b2 = b1;
+    if (a1 == b1 && a2 == b2)
+        return 0;
+    const std::string *a_low = &names->name(a1), *a_high = &names->name(a2);
+    const std::string *b_low = &names->name(b1), *b_high = &names->name(b2);
+    if (compare_texts(*a_high, *a_low) < 0)
+        std::swap(a_low, a_high);
+    if (compare_texts(*b_high, *b_low) < 0)
+        std::swap(b_low, b_high);
+    if (!descending) {
+        if (std::int32_t d = compare_texts(*a_low, *b_low))
+            return d;
+        return compare_texts(*a_high, *b_high);
+    }
+    if (std::int32_t d = compare_texts(*a_high, *b_high))
+        return -d;
+    return -compare_texts(*a_low, *b_low);
+}
+
+std::int32_t compare_evolution_method(const dex_table& table, int a, int b, int key, bool descending,
+                                      std::intptr_t) {
+    const std::int32_t ma = get_int(table, a, key), mb = get_int(table, b, key);
+    // Records that do not evolve from anything stay at the end in both directions.
+    if (ma == no_method || mb == no_method)
+        return ma == mb ? 0 : (ma == no_method ? 1 : -1);
+    const int ra = method_rank(ma), rb = method_rank(mb);
+    if (ra == 0 || rb == 0)
+        return 0;
+    if (ra != rb)
+        return directed(sign_of_difference(ra, rb), descending);
+    return directed(sign_of_difference(method_parameter(ma, get_int(table, a, key + 1)),
+                                       method_parameter(mb, get_int(table, b, key + 1))),
+                    descending);
+}
+
+void pre_evolution_order::remember_rows(const index_list& list) {
+    row_of_record.clear();
+    for (int r = list.count() - 1; r >= 0; --r) {
+        const int record = list.item(r);
+        if (record < 0)
+            continue;
+        if (static_cast<std::size_t>(record) >= row_of_record.size())
+            row_of_record.resize(static_cast<std::size_t>(record) + 1, -1);
+        row_of_record[static_cast<std::size_t>(record)] = r;
+    }
+}
+
+int pre_evolution_order::row(int record) const {
+    if (record < 0 || static_cast<std::size_t>(record) >= row_of_record.size())
+        return -1;
+    return row_of_record[static_cast<std::size_t>(record)];
+}
+
+std::int32_t compare_pre_evolution(const dex_table& table, int a, int b, int key, bool descending,
+                                   std::intptr_t extra) {
+    const std::int32_t pa = get_int(table, a, key), pb = get_int(table, b, key);
+    // Records without a pre-evolution stay at the end in both directions.
+    if (pa == 0 || pb == 0)
+        return pa == pb ? 0 : (pa == 0 ? 1 : -1);
+    const auto* order = reinterpret_cast<const pre_evolution_order*>(extra);
+    if (!order)
+        return 0;
+    switch (order->how) {
+    case pre_evolution_order::rule::by_field:
+        return directed(sign_of_difference(get_int(table, pa, order->field), get_int(table, pb, order->field)),
+                        descending);
+    case pre_evolution_order::rule::by_number:
+        return directed(sign_of_difference(pa, pb), descending);
+    case pre_evolution_order::rule::by_row:
+        return directed(sign_of_difference(order->row(pa), order->row(pb)), descending);
+    case pre_evolution_order::rule::none:
+        break;
+    }
+    return 0;
+}
+
+const std::string& formatted_text_cache::text(const dex_table& table, int record, int field) {
+    auto found = m_texts.find(record);
+    if (found == m_texts.end())
+        found = m_texts.emplace(record, lang_format_text(string_field(table, record, field))).first;
+    return found->second;
+}
+
+std::int32_t compare_entry_text(const dex_table& table, int a, int b, int key, bool descending,
+                                std::intptr_t extra) {
+    if (auto* cache = reinterpret_cast<formatted_text_cache*>(extra))
+        return directed(compare_texts(cache->text(table, a, key), cache->text(table, b, key)), descending);
+    return directed(compare_texts(lang_format_text(string_field(table, a, key)),
+                                  lang_format_text(string_field(table, b, key))),
+                    descending);
+}
+
+bool predicate_equals(const dex_table& table, int record, int key, int value, std::intptr_t) {
+    return key <= 0xFF && get_int(table, record, key) == value;
+}
+
+bool predicate_pair_match(const dex_table& table, int record, int key, int value, std::intptr_t) {
+    return get_int(table, record, key) == value || get_int(table, record, key + 1) == value;
+}
+
+bool predicate_first_letter(const dex_table& table, int record, int key, int value, std::intptr_t) {
+    const std::string& text = string_field(table, record, key);
+    if (text.empty())
+        return false;
+    char first = text[0];
+    if (first >= 'a' && first <= 'z')
+        first = static_cast<char>(first - 'a' + 'A');
+    return static_cast<int>(static_cast<unsigned char>(first)) == 'A' + value;
+}
+
+bool predicate_gender(const dex_table& table, int record, int, int value, std::intptr_t) {
+    const bool male = get_int(table, record, 0x11) != 0;
+    const bool female = get_int(table, record, 0x12) != 0;
+    switch (value) {
+    case 1:
+        return male && !female;
+    case 2:
+        return female && !male;
+    case 3:
+        return male && female;
+    case 4:
+        return !male && !female;
+    default:
+        return false;
+    }
+}
