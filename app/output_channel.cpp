@@ -14,9 +14,14 @@ int format_message(message_buffer& buffer, const char* format, va_list args) {
     return n;
 }
 
-output_channel& default_output_channel() {
-    static error_box_output channel;
-    return channel;
-}
+namespace {
 
-output_channel* output = &default_output_channel();
+// Constant-initialised, like `output` itself: both are valid before any other static object
+// of the program is constructed, so even a constructor that prints has a target.
+constinit error_box_output static_default_channel;
+
+}  // namespace
+
+output_channel& default_output_channel() { return static_default_channel; }
+
+constinit output_channel* output = &static_default_channel;
