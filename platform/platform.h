@@ -88,6 +88,8 @@ public:
     virtual void wait_for_input(int timeout_ms) = 0;
     // Dispatches every pending event; returns when the queue is empty.
     virtual void pump_events() = 0;
+
+    // The second half of the interface, windows and input, is `the_windows()` below.
 };
 
 // The backend in use: chosen on first use by the environment variable DUVI_PLATFORM
@@ -108,3 +110,163 @@ void* load_program_library(const std::string& relative);
 
 // `*` matches any run of characters, `?` any one character; letters match regardless of case.
 bool wildcard_match(std::string_view pattern, std::string_view name);
+
+// [SECTION] Windows
+//
+// Borderless top-level windows at screen positions, their input, timers, cursors, shapes and
+// the final copy of a 32-bit surface to the screen. The toolkit does everything else itself:
+// it routes input down its own window tree, keeps its own capture and drag state and paints
+// into its own surfaces. Events reach the window's handler only from dispatch_events(), on
+// the thread that runs the loop.
+
+// Handles are small positive numbers; 0 means none.
+using platform_window = std::int32_t;
+using platform_cursor = std::int32_t;
+using platform_icon = std::int32_t;
+
+// The system's wait cursor, accepted by set_cursor; 0 there is the system arrow.
+inline constexpr platform_cursor platform_cursor_wait = -1;
+
+struct platform_rect {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t w = 0;
+    std::int32_t h = 0;
+};
+
+struct platform_point {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+// An image for a cursor or an icon: rows top-down, pixels 0xAARRGGBB (alpha 0 transparent).
+struct platform_image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+// Application windows have a taskbar entry; popups (menus, message windows) do not.
+enum class window_kind { application, popup };
+
+// Held-button flags of mouse events (the original platform's MK_ values).
+enum platform_button_flag : std::uint32_t {
+    PLATFORM_BUTTON_LEFT = 0x01,
+    PLATFORM_BUTTON_RIGHT = 0x02,
+    PLATFORM_BUTTON_SHIFT = 0x04,
+    PLATFORM_BUTTON_CONTROL = 0x08,
+    PLATFORM_BUTTON_MIDDLE = 0x10,
+};
+
+enum class platform_event_type {
+    mouse_move,   // x, y, buttons
+    button_down,  // button, x, y, buttons (the pressed button included), double_click
+    button_up,    // button, x, y, buttons (the released button no longer included)
+    wheel,        // wheel, x, y, buttons
+    key_down,     // key, repeat
+    key_up,       // key
+    character,    // character, alt, extended
+    close,        // the user asked to close the window
+    paint,        // area: the part of the window to bring back to the screen
+};
+
+// One event for one window. Mouse positions are relative to the window's top-left corner
+// (negative or beyond its size while the mouse is captured); screen_x/screen_y are the same
+// point on the screen. Key codes are the original platform's virtual-key numbers.
+struct platform_event {
+    platform_event_type type = platform_event_type::mouse_move;
+    platform_window window = 0;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t screen_x = 0;
+    std::int32_t screen_y = 0;
+    std::uint32_t buttons = 0;
+    std::int32_t button = 0;     // 0 left, 1 right, 2 middle
+    bool double_click = false;   // a second press within the double-click time and distance
+    std::int32_t wheel = 0;      // signed delta, 120 per notch, positive away from the user
+    std::int32_t key = 0;
+    bool repeat = false;         // key_down produced by auto-repeat
+    std::uint32_t character = 0; // Unicode code point (control characters 8, 9, 13, 27 too)
+    bool alt = false;            // character typed with Alt held
+    bool extended = false;       // character from an extended key (numeric keypad Enter, /)
+    platform_rect area;
+};
+
+class platform_window_handler {
+public:
+    virtual void on_platform_event(const platform_event& event) = 0;
+
+protected:
+    ~platform_window_handler() = default;
+};
+
+class window_system {
+public:
+    virtual ~window_system() = default;
+
+    // Windows. A new window is hidden; rectangles are in screen coordinates. Operations on
+    // an unknown handle do nothing. Destroying a window kills its timers and drops its
+    // pending events.
+    virtual platform_window create_window(window_kind kind, platform_window_handler* handler,
+                                          const platform_rect& rect) = 0;
+    virtual void destroy_window(platform_window window) = 0;
+    virtual void show_window(platform_window window, bool shown) = 0;
+    virtual void set_window_rect(platform_window window, const platform_rect& rect) = 0;
+    virtual platform_rect window_rect(platform_window window) = 0;
+    // An owned window stays above its owner and has no taskbar entry; 0 makes it unowned.
+    virtual void set_window_owner(platform_window window, platform_window owner) = 0;
+    virtual void set_window_title(platform_window window, const std::string& utf8_title) = 0;
+    virtual void set_window_icon(platform_window window, platform_icon icon) = 0;
+    virtual void minimize_window(platform_window window) = 0;
+    virtual void focus_window(platform_window window) = 0;
+    // The part of the desktop that windows may cover (without panels and task bars).
+    virtual platform_rect work_area() = 0;
+
+    // Shapes. The outline is a list of rectangles in window coordinates (one per row span
+    // serves well); points outside it are not part of the window, clicks included.
+    virtual void set_window_shape(platform_window window, const std::vector<platform_rect>& outline) = 0;
+    virtual void clear_window_shape(platform_window window) = 0;
+    // The bounding box of the window's outline, in window coordinates; false without one.
+    virtual bool window_shape_box(platform_window window, platform_rect& box) = 0;
+
+    // Painting. invalidate_window marks an area for a later paint event (areas merge until
+    // then, and paint events come after all other pending input). present copies `area` of a
+    // 32-bit surface (pixels 0x00RRGGBB, rows bottom-up, width x height) to the screen; the
+    // backend keeps the copy, so an uncovered area needs nothing but another present.
+    virtual void invalidate_window(platform_window window, const platform_rect& area) = 0;
+    virtual void present(platform_window window, const std::uint32_t* pixels, int width, int height,
+                         const platform_rect& area) = 0;
+
+    // Input. A posted event is delivered before any input that is still waiting. While a
+    // window holds the capture it receives every mouse event.
+    virtual void post_event(const platform_event& event) = 0;
+    virtual void set_capture(platform_window window) = 0;
+    virtual void release_capture() = 0;
+    virtual platform_point cursor_position() = 0;
+
+    // Cursors and icons from the executable's own images; 0 on failure.
+    virtual platform_cursor create_cursor(const platform_image& image, int hot_x, int hot_y) = 0;
+    virtual platform_icon create_icon(const platform_image& image) = 0;
+    // 0 shows the system arrow, platform_cursor_wait the system wait cursor.
+    virtual void set_cursor(platform_cursor cursor) = 0;
+
+    // Timers: `callback` runs from dispatch_events every `period_ms` (at least 10) until the
+    // timer is killed. Setting a timer again with the same window and id replaces it.
+    virtual void set_timer(platform_window window, std::uintptr_t id, int period_ms,
+                           std::function<void()> callback) = 0;
+    virtual void kill_timer(platform_window window, std::uintptr_t id) = 0;
+
+    // A rubber-band outline on the screen (the sizer's); showing it again moves it.
+    virtual void show_outline(const platform_rect& rect) = 0;
+    virtual void hide_outline() = 0;
+
+    // The loop: deliver everything that is waiting (posted events, input, paints, due
+    // timers) and return when nothing is left; wait until something arrives or the time
+    // passes (a due timer ends the wait early).
+    virtual void dispatch_events() = 0;
+    virtual void wait_events(int timeout_ms) = 0;
+};
+
+// The window system of the backend in use (sdl or headless, as `the_platform()`), made on
+// first use and made again when the backend was replaced.
+window_system& the_windows();

@@ -1,0 +1,64 @@
+// Bitmap allocation and the checked line and rectangle primitives.
+#include "duvi/bitmap.h"
+
+#include "duvi/duvi_log.h"
+
+#include <algorithm>
+
+bitmap::bitmap(int w, int h) { resize(w, h); }
+
+void bitmap::resize(int w, int h) {
+    w = std::clamp(w, 1, max_side);
+    h = std::clamp(h, 1, max_side);
+    if (std::int64_t{w} * h > max_pixels)
+        h = static_cast<int>(std::max<std::int64_t>(max_pixels / w, 1));
+    m_pixels.clear();
+    m_pixels.shrink_to_fit();
+    m_pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    m_width = w;
+    m_height = h;
+}
+
+// A zero or negative length or size passes the check (as the bounds table has it) and paints
+// nothing.
+bool bitmap::setvline(int x, int y, int len, tw_color colour) {
+    if (len == 0)
+        return true;
+    if (x < 0 || x >= m_width || y < 0 || y >= m_height || std::int64_t{y} + len > m_height) {
+        duvi_error("Error: bitmap::setvline - x, y or len out of bounds");
+        return false;
+    }
+    std::uint32_t pixel = tw_pixel(colour);
+    for (int row = y; row < y + len; ++row)
+        m_pixels[static_cast<std::size_t>(index(x, row))] = pixel;
+    return true;
+}
+
+bool bitmap::sethline(int x, int y, int len, tw_color colour) {
+    if (len == 0)
+        return true;
+    if (x < 0 || x >= m_width || y < 0 || y >= m_height || std::int64_t{x} + len > m_width) {
+        duvi_error("Error: bitmap::sethline - x, y or len out of bounds");
+        return false;
+    }
+    std::uint32_t pixel = tw_pixel(colour);
+    if (len > 0)
+        std::fill_n(m_pixels.begin() + index(x, y), len, pixel);
+    return true;
+}
+
+bool bitmap::setrect(int x, int y, int w, int h, tw_color colour) {
+    if (w == 0 || h == 0)
+        return true;
+    if (x < 0 || x >= m_width || y < 0 || y >= m_height || std::int64_t{x} + w > m_width ||
+        std::int64_t{y} + h > m_height) {
+        duvi_error("Error: bitmap::setrect - x, y or size out of bounds");
+        return false;
+    }
+    std::uint32_t pixel = tw_pixel(colour);
+    // Rows are contiguous in memory, so a row at a time is the fast order; the result is the
+    // same as filling column by column.
+    for (int row = y; w > 0 && row < y + h; ++row)
+        std::fill_n(m_pixels.begin() + index(x, row), w, pixel);
+    return true;
+}

@@ -1,0 +1,43 @@
+// The toolkit's pixel surface: 32-bit pixels (tw_color.h), rows stored bottom-up exactly as a
+// device-independent bitmap with a positive height, and painting primitives that check their
+// bounds once instead of clipping per pixel.
+#pragma once
+
+#include "duvi/tw_color.h"
+
+#include <cstdint>
+#include <vector>
+
+class bitmap {
+public:
+    // Sizes below 1 become 1; a surface never has more than max_side pixels on a side nor
+    // max_pixels in all, so a mad size from damaged data cannot exhaust memory.
+    static constexpr int max_side = 16384;
+    static constexpr std::int64_t max_pixels = std::int64_t{1} << 26;
+
+    bitmap(int w = 1, int h = 1);
+
+    // Frees the old pixels and makes w x h black ones; the old content is not kept.
+    void resize(int w, int h);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    std::uint32_t* pixels() { return m_pixels.data(); }
+    const std::uint32_t* pixels() const { return m_pixels.data(); }
+
+    // Element of the pixel at column x of row y (y = 0 is the top row); no bounds check.
+    int index(int x, int y) const { return (m_height - 1 - y) * m_width + x; }
+    // No bounds check: callers guarantee the range.
+    void setpixel(int x, int y, std::uint32_t pixel) { m_pixels[static_cast<std::size_t>(index(x, y))] = pixel; }
+    std::uint32_t pixel(int x, int y) const { return m_pixels[static_cast<std::size_t>(index(x, y))]; }
+
+    // Checked primitives: out of bounds they paint nothing, log an error and answer false.
+    bool setvline(int x, int y, int len, tw_color colour);
+    bool sethline(int x, int y, int len, tw_color colour);
+    bool setrect(int x, int y, int w, int h, tw_color colour);
+
+private:
+    std::vector<std::uint32_t> m_pixels;
+    int m_width = 1;
+    int m_height = 1;
+};

@@ -1,0 +1,91 @@
+// The one toolkit window that owns a system window: it turns the system's events into the
+// window tree's operations, answers the tree's requests, and paints the tree into its surface
+// and from there to the screen.
+#pragma once
+
+#include "duvi/tw_interactive.h"
+#include "platform/platform.h"
+
+#include <memory>
+
+class tw_region;
+
+class tw_toplevel : public tw_interactive, public platform_window_handler {
+public:
+    tw_toplevel();
+    ~tw_toplevel() override;
+
+    bool on_ldrag(int x0, int y0, int x, int y) override;
+    bool on_rdrag(int x0, int y0, int x, int y) override;
+    bool on_ldragcancel(int x, int y) override;
+    bool on_rdragcancel(int x, int y) override;
+    bool on_ldragend(int x0, int y0, int x, int y) override;
+    bool on_rdragend(int x0, int y0, int x, int y) override;
+    tw_result request(int code, void* data) override;
+    // The rectangle is in screen coordinates; the system window follows it.
+    void move(tw_rect r) override;
+    void invalidate(tw_rect r) override;
+    void show(bool v) override;
+    // The caption of the system window (text in the program's character set).
+    void set_title(const char* text) override;
+
+    // An owned window stays above its owner and has no taskbar entry; null undoes it.
+    void set_owner(tw_toplevel* owner);
+    // The system window; 0 when it could not be created.
+    platform_window hwnd() const { return m_hwnd; }
+    // Paints what is dirty now, as the system's update call does.
+    void update();
+
+    // [SECTION] The system window's outline (window regions)
+    // Points outside the region are not part of the window, clicks included.
+    void set_window_region(const tw_region& region);
+    void clear_window_region();
+    // The bounding box of the region in window coordinates; false when there is none.
+    bool window_region_box(tw_rect& box);
+    // Where the system window is, in screen coordinates.
+    tw_rect window_rect();
+
+    // [SECTION] State, for those that look (tests, the demo)
+    bool pressed() const { return m_pressed; }
+    bool dragging() const { return m_dragging; }
+    int button() const { return m_button; }
+    int cursor_no() const { return m_cursor_no; }
+    bool busy() const { return m_busy; }
+    int list_index() const { return m_list_index; }
+    triwindow* ldrag_receiver() const { return m_ldrag_receiver; }
+    triwindow* rdrag_receiver() const { return m_rdrag_receiver; }
+
+    // Called when a window of this tree is destroyed, so that it is never called again.
+    void forget_window(const triwindow* window);
+
+    void on_platform_event(const platform_event& event) override;
+
+protected:
+    void repaint(const platform_rect& area);
+
+private:
+    void press(int b, const platform_event& event);
+    void release(int b, int x, int y);
+    void mouse_move(const platform_event& event);
+    void broadcast(int code);
+    void cancel_drag(int b, int x, int y);
+    // Coordinates of the tree's top-left corner moved into `receiver`'s own space.
+    void to_receiver(const triwindow* receiver, int& x, int& y) const;
+
+    platform_window m_hwnd = 0;
+    int m_last_x = 0;
+    int m_last_y = 0;
+    int m_press_x = 0;
+    int m_press_y = 0;
+    bool m_pressed = false;
+    bool m_dragging = false;
+    int m_button = 0;
+    triwindow* m_ldrag_receiver = nullptr;
+    triwindow* m_rdrag_receiver = nullptr;
+    int m_wheel_rest = 0;
+    int m_list_index = -1;
+    int m_cursor_no = 0;
+    bool m_busy = false;
+    // Cleared by the destructor: a handler that destroyed this window stops at once.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,452 @@
+// In-process windows: pictures in memory, scripted input, a test clock.
+#include "platform/headless/headless_window.h"
+
+#include <algorithm>
+#include <cstring>
+
+headless_windows* headless_window_system() { return dynamic_cast<headless_windows*>(&the_windows()); }
+
+headless_windows::headless_windows() = default;
+headless_windows::~headless_windows() = default;
+
+platform_window headless_windows::create_window(window_kind kind, platform_window_handler* handler,
+                                                const platform_rect& rect) {
+    platform_window id = m_next_id++;
+    window_state& w = m_windows[id];
+    w.kind = kind;
+    w.handler = handler;
+    w.rect = rect;
+    w.picture_w = std::max(rect.w, 1);
+    w.picture_h = std::max(rect.h, 1);
+    w.picture.assign(static_cast<std::size_t>(w.picture_w) * w.picture_h, 0);
+    return id;
+}
+
+void headless_windows::destroy_window(platform_window window) {
+    if (!m_windows.erase(window))
+        return;
+    m_z_order.erase(std::remove(m_z_order.begin(), m_z_order.end(), window), m_z_order.end());
+    m_timers.kill_window(window);
+    if (m_capture == window)
+        m_capture = 0;
+    if (m_focus == window)
+        m_focus = m_z_order.empty() ? 0 : m_z_order.back();
+    for (auto& [id, w] : m_windows)
+        if (w.owner == window)
+            w.owner = 0;
+}
+
+void headless_windows::raise(platform_window window) {
+    m_z_order.erase(std::remove(m_z_order.begin(), m_z_order.end(), window), m_z_order.end());
+    m_z_order.push_back(window);
+    // Owned windows stay above their owner.
+    for (auto& [id, w] : m_windows)
+        if (w.owner == window && w.shown) {
+            m_z_order.erase(std::remove(m_z_order.begin(), m_z_order.end(), id), m_z_order.end());
+            m_z_order.push_back(id);
+        }
+}
+
+void headless_windows::show_window(platform_window window, bool shown) {
+    auto it = m_windows.find(window);
+    if (it == m_windows.end())
+        return;
+    window_state& w = it->second;
+    if (shown) {
+        w.minimized = false;
+        if (!w.shown) {
+            w.shown = true;
+            raise(window);
+            m_focus = window;  // showing a window activates it
+            invalidate_window(window, {0, 0, w.rect.w, w.rect.h});
+        }
+        return;
+    }
+    if (!w.shown)
+        return;
+    w.shown = false;
+    m_z_order.erase(std::remove(m_z_order.begin(), m_z_order.end(), window), m_z_order.end());
+    if (m_focus == window)
+        m_focus = m_z_order.empty() ? 0 : m_z_order.back();
+}
+
+void headless_windows::set_window_rect(platform_window window, const platform_rect& rect) {
+    auto it = m_windows.find(window);
+    if (it == m_windows.end())
+        return;
+    window_state& w = it->second;
+    bool resized = rect.w != w.rect.w || rect.h != w.rect.h;
+    w.rect = rect;
+    if (!resized)
+        return;
+    int new_w = std::max(rect.w, 1), new_h = std::max(rect.h, 1);
+    std::vector<std::uint32_t> picture(static_cast<std::size_t>(new_w) * new_h, 0);
+    for (int y = 0; y < std::min(new_h, w.picture_h); ++y)
+        std::memcpy(&picture[static_cast<std::size_t>(y) * new_w], &w.picture[static_cast<std::size_t>(y) * w.picture_w],
+                    sizeof(std::uint32_t) * static_cast<std::size_t>(std::min(new_w, w.picture_w)));
+    w.picture = std::move(picture);
+    w.picture_w = new_w;
+    w.picture_h = new_h;
+    invalidate_window(window, {0, 0, rect.w, rect.h});
+}
+
+platform_rect headless_windows::window_rect(platform_window window) {
+    auto it = m_windows.find(window);
+    return it == m_windows.end() ? platform_rect{} : it->second.rect;
+}
+
+void headless_windows::set_window_owner(platform_window window, platform_window owner) {
+    auto it = m_windows.find(window);
+    if (it == m_windows.end() || window == owner)
+        return;
+    it->second.owner = m_windows.count(owner) ? owner : 0;
+}
+
+void headless_windows::set_window_title(platform_window window, const std::string& utf8_title) {
+    auto it = m_windows.find(window);
+    if (it != m_windows.end())
+        it->second.title = utf8_title;
+}
+
+void headless_windows::set_window_icon(platform_window window, platform_icon icon) {
+    auto it = m_windows.find(window);
+    if (it != m_windows.end())
+        it->second.icon = icon;
+}
+
+void headless_windows::minimize_window(platform_window window) {
+    auto it = m_windows.find(window);
+    if (it != m_windows.end())
+        it->second.minimized = true;
+}
+
+void headless_windows::focus_window(platform_window window) {
+    auto it = m_windows.find(window);
+    if (it != m_windows.end() && it->second.shown)
+        m_focus = window;
+}
+
+void headless_windows::set_window_shape(platform_window window, const std::vector<platform_rect>& outline) {
+    auto it = m_windows.find(window);
+    if (it != m_windows.end())
+        it->second.shape = outline;
+}
+
+void headless_windows::clear_window_shape(platform_window window) {
+    auto it = m_windows.find(window);
+    if (it != m_windows.end())
+        it->second.shape.reset();
+}
+
+bool headless_windows::window_shape_box(platform_window window, platform_rect& box) {
+    auto it = m_windows.find(window);
+    if (it == m_windows.end() || !it->second.shape)
+        return false;
+    box = {};
+    for (const auto& r : *it->second.shape)
+        box = platform_union(box, r);
+    return true;
+}
+
+void headless_windows::invalidate_window(platform_window window, const platform_rect& area) {
+    auto it = m_windows.find(window);
+    if (it == m_windows.end())
+        return;
+    window_state& w = it->second;
+    w.pending_paint = platform_union(w.pending_paint, platform_intersect(area, {0, 0, w.rect.w, w.rect.h}));
+}
+
+void headless_windows::present(platform_window window, const std::uint32_t* pixels, int width, int height,
+                               const platform_rect& area) {
+    auto it = m_windows.find(window);
+    if (it == m_windows.end() || !pixels || width < 1 || height < 1)
+        return;
+    window_state& w = it->second;
+    platform_rect r = platform_intersect(platform_intersect(area, {0, 0, width, height}), {0, 0, w.picture_w, w.picture_h});
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const std::uint32_t* row = pixels + static_cast<std::size_t>(height - 1 - y) * width;
+        std::memcpy(&w.picture[static_cast<std::size_t>(y) * w.picture_w + r.x], row + r.x,
+                    sizeof(std::uint32_t) * static_cast<std::size_t>(r.w));
+    }
+    ++w.presents;
+}
+
+void headless_windows::post_event(const platform_event& event) { m_posted.push_back(event); }
+
+platform_cursor headless_windows::create_cursor(const platform_image& image, int hot_x, int hot_y) {
+    if (image.width < 1 || image.height < 1 ||
+        image.pixels.size() != static_cast<std::size_t>(image.width) * image.height)
+        return 0;
+    m_cursors.emplace_back(image, platform_point{hot_x, hot_y});
+    return static_cast<platform_cursor>(m_cursors.size());
+}
+
+platform_icon headless_windows::create_icon(const platform_image& image) {
+    if (image.width < 1 || image.height < 1 ||
+        image.pixels.size() != static_cast<std::size_t>(image.width) * image.height)
+        return 0;
+    m_icons.push_back(image);
+    return static_cast<platform_icon>(m_icons.size());
+}
+
+const platform_image* headless_windows::cursor_image(platform_cursor cursor) const {
+    if (cursor < 1 || cursor > static_cast<int>(m_cursors.size()))
+        return nullptr;
+    return &m_cursors[cursor - 1].first;
+}
+
+platform_point headless_windows::cursor_hot_spot(platform_cursor cursor) const {
+    if (cursor < 1 || cursor > static_cast<int>(m_cursors.size()))
+        return {};
+    return m_cursors[cursor - 1].second;
+}
+
+void headless_windows::set_timer(platform_window window, std::uintptr_t id, int period_ms,
+                                 std::function<void()> callback) {
+    if (!m_windows.count(window))
+        return;
+    m_timers.set(window, id, period_ms, std::move(callback), m_now);
+}
+
+void headless_windows::kill_timer(platform_window window, std::uintptr_t id) { m_timers.kill(window, id); }
+
+bool headless_windows::has_timer(platform_window window, std::uintptr_t id) const {
+    return m_timers.contains(window, id);
+}
+
+void headless_windows::show_outline(const platform_rect& rect) { m_outline = rect; }
+
+void headless_windows::deliver(platform_event event) {
+    auto it = m_windows.find(event.window);
+    if (it == m_windows.end() || !it->second.handler)
+        return;  // the window went away while its event waited
+    it->second.handler->on_platform_event(event);
+}
+
+bool headless_windows::inside_shape(const window_state& w, int screen_x, int screen_y) const {
+    if (!platform_rect_contains(w.rect, screen_x, screen_y))
+        return false;
+    if (!w.shape)
+        return true;
+    for (const auto& r : *w.shape)
+        if (platform_rect_contains(r, screen_x - w.rect.x, screen_y - w.rect.y))
+            return true;
+    return false;
+}
+
+platform_window headless_windows::window_at(int screen_x, int screen_y) const {
+    for (auto it = m_z_order.rbegin(); it != m_z_order.rend(); ++it) {
+        const window_state& w = m_windows.at(*it);
+        if (!w.minimized && inside_shape(w, screen_x, screen_y))
+            return *it;
+    }
+    return 0;
+}
+
+bool headless_windows::deliver_one() {
+    if (!m_posted.empty()) {
+        platform_event event = m_posted.front();
+        m_posted.pop_front();
+        deliver(event);
+        return true;
+    }
+    if (!m_input.empty()) {
+        input in = m_input.front();
+        m_input.pop_front();
+        platform_event& e = in.event;
+        if (in.mouse) {
+            e.window = m_capture ? m_capture : window_at(e.screen_x, e.screen_y);
+            if (e.type == platform_event_type::wheel && !e.window)
+                e.window = m_focus;
+            auto it = m_windows.find(e.window);
+            if (it == m_windows.end())
+                return true;
+            e.x = e.screen_x - it->second.rect.x;
+            e.y = e.screen_y - it->second.rect.y;
+            if (e.type == platform_event_type::button_down)
+                e.double_click = m_clicks.is_double(e.window, e.button, e.screen_x, e.screen_y, m_now);
+        } else if (e.type != platform_event_type::close && e.type != platform_event_type::paint) {
+            e.window = m_focus;
+        }
+        deliver(e);
+        return true;
+    }
+    for (platform_window id : m_z_order) {
+        window_state& w = m_windows.at(id);
+        if (!platform_rect_empty(w.pending_paint)) {
+            platform_event e;
+            e.type = platform_event_type::paint;
+            e.window = id;
+            e.area = w.pending_paint;
+            w.pending_paint = {};
+            deliver(e);
+            return true;
+        }
+    }
+    return m_timers.run_due(m_now, m_round);
+}
+
+void headless_windows::dispatch_events() {
+    ++m_round;
+    while (deliver_one()) {
+    }
+}
+
+void headless_windows::wait_events(int timeout_ms) {
+    if (!m_posted.empty() || !m_input.empty())
+        return;
+    int left = m_timers.time_to_next(m_now);
+    int step = timeout_ms < 0 ? 0 : timeout_ms;
+    if (left >= 0 && left < step)
+        step = left;
+    m_now += static_cast<std::uint32_t>(step);
+}
+
+void headless_windows::advance(std::uint32_t milliseconds) {
+    std::uint32_t target = m_now + milliseconds;
+    std::uint32_t due = 0;
+    while (m_timers.next_due(due) && static_cast<std::int32_t>(target - due) >= 0) {
+        if (static_cast<std::int32_t>(due - m_now) > 0)
+            m_now = due;
+        dispatch_events();
+    }
+    m_now = target;
+    dispatch_events();
+}
+
+void headless_windows::queue_mouse(platform_event_type type, int button, int wheel) {
+    input in;
+    in.mouse = true;
+    in.event.type = type;
+    in.event.screen_x = m_mouse.x;
+    in.event.screen_y = m_mouse.y;
+    in.event.button = button;
+    in.event.buttons = m_buttons;
+    in.event.wheel = wheel;
+    m_input.push_back(in);
+}
+
+void headless_windows::move_mouse(int screen_x, int screen_y) {
+    m_mouse = {screen_x, screen_y};
+    queue_mouse(platform_event_type::mouse_move, 0, 0);
+}
+
+namespace {
+std::uint32_t button_flag(int button) {
+    switch (button) {
+    case 0: return PLATFORM_BUTTON_LEFT;
+    case 1: return PLATFORM_BUTTON_RIGHT;
+    default: return PLATFORM_BUTTON_MIDDLE;
+    }
+}
+}  // namespace
+
+void headless_windows::press_button(int button) {
+    m_buttons |= button_flag(button);
+    queue_mouse(platform_event_type::button_down, button, 0);
+}
+
+void headless_windows::release_button(int button) {
+    m_buttons &= ~button_flag(button);
+    queue_mouse(platform_event_type::button_up, button, 0);
+}
+
+void headless_windows::turn_wheel(int delta) { queue_mouse(platform_event_type::wheel, 0, delta); }
+
+void headless_windows::press_key(int key, bool repeat) {
+    input in;
+    in.event.type = platform_event_type::key_down;
+    in.event.key = key;
+    in.event.repeat = repeat;
+    m_input.push_back(in);
+}
+
+void headless_windows::release_key(int key) {
+    input in;
+    in.event.type = platform_event_type::key_up;
+    in.event.key = key;
+    m_input.push_back(in);
+}
+
+void headless_windows::type_character(std::uint32_t character, bool alt, bool extended) {
+    input in;
+    in.event.type = platform_event_type::character;
+    in.event.character = character;
+    in.event.alt = alt;
+    in.event.extended = extended;
+    m_input.push_back(in);
+}
+
+void headless_windows::request_close(platform_window window) {
+    input in;
+    in.event.type = platform_event_type::close;
+    in.event.window = window;
+    m_input.push_back(in);
+}
+
+void headless_windows::uncover(platform_window window, const platform_rect& area) {
+    invalidate_window(window, area);
+}
+
+const headless_windows::window_state* headless_windows::window(platform_window window) const {
+    auto it = m_windows.find(window);
+    return it == m_windows.end() ? nullptr : &it->second;
+}
+
+platform_image headless_windows::frame(platform_window window) const {
+    platform_image image;
+    auto it = m_windows.find(window);
+    if (it == m_windows.end())
+        return image;
+    const window_state& w = it->second;
+    image.width = w.picture_w;
+    image.height = w.picture_h;
+    image.pixels.resize(w.picture.size());
+    for (std::size_t i = 0; i < w.picture.size(); ++i)
+        image.pixels[i] = 0xFF000000u | w.picture[i];
+    return image;
+}
+
+void headless_windows::set_screen_size(int width, int height) {
+    m_screen_w = std::max(width, 1);
+    m_screen_h = std::max(height, 1);
+}
+
+platform_image headless_windows::screen() const {
+    platform_image image;
+    image.width = m_screen_w;
+    image.height = m_screen_h;
+    image.pixels.assign(static_cast<std::size_t>(m_screen_w) * m_screen_h, 0xFF000000u | desktop_colour);
+    for (platform_window id : m_z_order) {
+        const window_state& w = m_windows.at(id);
+        if (w.minimized)
+            continue;
+        platform_rect r = platform_intersect(w.rect, {0, 0, m_screen_w, m_screen_h});
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                int wx = x - w.rect.x, wy = y - w.rect.y;
+                if (wx >= w.picture_w || wy >= w.picture_h || !inside_shape(w, x, y))
+                    continue;
+                image.pixels[static_cast<std::size_t>(y) * m_screen_w + x] =
+                    0xFF000000u | w.picture[static_cast<std::size_t>(wy) * w.picture_w + wx];
+            }
+    }
+    if (m_outline) {
+        const platform_rect& o = *m_outline;
+        auto put = [&](int x, int y) {
+            if (x >= 0 && y >= 0 && x < m_screen_w && y < m_screen_h)
+                image.pixels[static_cast<std::size_t>(y) * m_screen_w + x] ^= 0x00FFFFFFu;
+        };
+        for (int x = o.x; x < o.x + o.w; ++x) {
+            put(x, o.y);
+            if (o.h > 1)
+                put(x, o.y + o.h - 1);
+        }
+        for (int y = o.y + 1; y < o.y + o.h - 1; ++y) {
+            put(o.x, y);
+            if (o.w > 1)
+                put(o.x + o.w - 1, y);
+        }
+    }
+    return image;
+}

@@ -1,0 +1,149 @@
+// The in-process window backend: windows paint into pictures held in memory, input is
+// scripted, timers run on a test clock, and any frame or the whole screen can be saved.
+#pragma once
+
+#include "platform/platform.h"
+#include "platform/window_support.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class headless_windows : public window_system {
+public:
+    struct window_state {
+        window_kind kind = window_kind::application;
+        platform_window_handler* handler = nullptr;
+        platform_rect rect;
+        bool shown = false;
+        bool minimized = false;
+        platform_window owner = 0;
+        std::string title;
+        platform_icon icon = 0;
+        std::optional<std::vector<platform_rect>> shape;
+        platform_rect pending_paint;  // window coordinates
+        // What the window shows: rows top-down, 0x00RRGGBB, rect.w x rect.h.
+        std::vector<std::uint32_t> picture;
+        int picture_w = 0;
+        int picture_h = 0;
+        int presents = 0;
+    };
+
+    headless_windows();
+    ~headless_windows() override;
+
+    // window_system
+    platform_window create_window(window_kind kind, platform_window_handler* handler, const platform_rect& rect) override;
+    void destroy_window(platform_window window) override;
+    void show_window(platform_window window, bool shown) override;
+    void set_window_rect(platform_window window, const platform_rect& rect) override;
+    platform_rect window_rect(platform_window window) override;
+    void set_window_owner(platform_window window, platform_window owner) override;
+    void set_window_title(platform_window window, const std::string& utf8_title) override;
+    void set_window_icon(platform_window window, platform_icon icon) override;
+    void minimize_window(platform_window window) override;
+    void focus_window(platform_window window) override;
+    platform_rect work_area() override { return m_work_area; }
+    void set_window_shape(platform_window window, const std::vector<platform_rect>& outline) override;
+    void clear_window_shape(platform_window window) override;
+    bool window_shape_box(platform_window window, platform_rect& box) override;
+    void invalidate_window(platform_window window, const platform_rect& area) override;
+    void present(platform_window window, const std::uint32_t* pixels, int width, int height,
+                 const platform_rect& area) override;
+    void post_event(const platform_event& event) override;
+    void set_capture(platform_window window) override { m_capture = window; }
+    void release_capture() override { m_capture = 0; }
+    platform_point cursor_position() override { return m_mouse; }
+    platform_cursor create_cursor(const platform_image& image, int hot_x, int hot_y) override;
+    platform_icon create_icon(const platform_image& image) override;
+    void set_cursor(platform_cursor cursor) override { m_cursor = cursor; }
+    void set_timer(platform_window window, std::uintptr_t id, int period_ms, std::function<void()> callback) override;
+    void kill_timer(platform_window window, std::uintptr_t id) override;
+    void show_outline(const platform_rect& rect) override;
+    void hide_outline() override { m_outline.reset(); }
+    void dispatch_events() override;
+    // Nothing arrives on its own here: waiting only moves the test clock to the next due
+    // timer (at most `timeout_ms`), so a loop driven by it never spins on real time.
+    void wait_events(int timeout_ms) override;
+
+    // [SECTION] Scripted input, in screen coordinates. Each call queues what the real
+    // devices would produce; dispatch_events() delivers it. The target window is chosen at
+    // delivery: the capture holder, else the topmost shown window whose shape holds the point.
+    void move_mouse(int screen_x, int screen_y);
+    void press_button(int button);  // 0 left, 1 right, 2 middle
+    void release_button(int button);
+    void turn_wheel(int delta);
+    void press_key(int key, bool repeat = false);
+    void release_key(int key);
+    void type_character(std::uint32_t character, bool alt = false, bool extended = false);
+    void request_close(platform_window window);
+    // The system asks for a repaint without any change by the program (another window
+    // uncovered part of this one).
+    void uncover(platform_window window, const platform_rect& area);
+
+    // [SECTION] Test clock
+    std::uint32_t now() const { return m_now; }
+    // Moves the clock forward, running each timer at its due time and dispatching the
+    // events that follow from it before the clock moves on.
+    void advance(std::uint32_t milliseconds);
+
+    // [SECTION] What a test can inspect
+    const window_state* window(platform_window window) const;
+    std::vector<platform_window> z_order() const { return m_z_order; }  // bottom to top, shown only
+    platform_window capture() const { return m_capture; }
+    platform_window focus() const { return m_focus; }
+    platform_cursor cursor() const { return m_cursor; }
+    const platform_image* cursor_image(platform_cursor cursor) const;
+    platform_point cursor_hot_spot(platform_cursor cursor) const;
+    std::optional<platform_rect> outline() const { return m_outline; }
+    bool has_timer(platform_window window, std::uintptr_t id) const;
+    // The window's presented picture (rows top-down, 0xFFRRGGBB).
+    platform_image frame(platform_window window) const;
+    // The whole screen: the desktop colour, then the shown windows bottom to top, each cut
+    // to its shape.
+    platform_image screen() const;
+    void set_screen_size(int width, int height);
+    void set_work_area(const platform_rect& area) { m_work_area = area; }
+    // Which window a press at this screen point would reach without capture (0: none).
+    platform_window window_at(int screen_x, int screen_y) const;
+
+    static constexpr std::uint32_t desktop_colour = 0x204060;
+
+private:
+    struct input {
+        platform_event event;
+        bool mouse = false;  // target chosen at delivery from the point
+    };
+    void deliver(platform_event event);
+    bool deliver_one();
+    bool inside_shape(const window_state& w, int screen_x, int screen_y) const;
+    void raise(platform_window window);
+    void queue_mouse(platform_event_type type, int button, int wheel);
+
+    std::map<platform_window, window_state> m_windows;
+    std::vector<platform_window> m_z_order;
+    std::deque<platform_event> m_posted;
+    std::deque<input> m_input;
+    timer_table m_timers;
+    click_tracker m_clicks;
+    std::uint64_t m_round = 0;
+    std::uint32_t m_now = 0;
+    platform_window m_next_id = 1;
+    platform_window m_capture = 0;
+    platform_window m_focus = 0;
+    platform_point m_mouse;
+    std::uint32_t m_buttons = 0;
+    platform_cursor m_cursor = 0;
+    std::vector<std::pair<platform_image, platform_point>> m_cursors;
+    std::vector<platform_image> m_icons;
+    std::optional<platform_rect> m_outline;
+    int m_screen_w = 1024;
+    int m_screen_h = 768;
+    platform_rect m_work_area{0, 0, 1024, 740};
+};
+
+// The backend's window system when the headless backend is in use, else null.
+headless_windows* headless_window_system();

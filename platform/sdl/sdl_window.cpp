@@ -1,0 +1,827 @@
+// Desktop windows on SDL2 (X11, Xvfb included).
+//
+// What this backend implements, and how:
+// - borderless windows at screen positions: SDL windows created hidden and borderless; the
+//   position the program asked for is kept here, since without a window manager SDL's own
+//   idea of it can lag behind;
+// - the final copy: the window surface (0x00RRGGBB) is filled row by row from the program's
+//   bottom-up surface and shown with SDL_UpdateWindowSurfaceRects; SDL's framebuffer is the
+//   copy that uncovered areas are shown from again;
+// - shapes: the outline is applied as X rectangles through the X shape extension, found at
+//   run time so that the program links nothing but SDL2; without it, mouse input outside the
+//   outline is dropped here;
+// - input: button, move, wheel, key and character events with the original platform's
+//   virtual-key numbers and held-button flags; characters come from SDL's text input, and the
+//   control characters (8, 9, 13, 27, Ctrl+letter) and Alt+key are made from key presses as
+//   the original platform's key translation does;
+// - timers: computed in the loop; a one-shot SDL timer only wakes the loop when one is due;
+// - capture: kept here; every mouse event goes to the holder in its own coordinates;
+// - cursors and icons from images; the rubber band as four thin strips.
+#include "platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <dlfcn.h>
+
+namespace {
+
+std::atomic<bool> wake_pending{false};
+Uint32 wake_event_type = 0;
+
+Uint32 wake_callback(Uint32, void*) {
+    if (!wake_pending.exchange(true)) {
+        SDL_Event event{};
+        event.type = wake_event_type;
+        SDL_PushEvent(&event);
+    }
+    return 0;
+}
+
+// SDL key codes to the original platform's virtual-key numbers.
+int virtual_key(const SDL_Keysym& key) {
+    SDL_Keycode k = key.sym;
+    if (k >= SDLK_a && k <= SDLK_z)
+        return 'A' + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9)
+        return '0' + (k - SDLK_0);
+    if (k >= SDLK_F1 && k <= SDLK_F12)
+        return 0x70 + (k - SDLK_F1);
+    switch (k) {
+    case SDLK_BACKSPACE: return 0x08;
+    case SDLK_TAB: return 0x09;
+    case SDLK_RETURN: return 0x0D;
+    case SDLK_KP_ENTER: return 0x0D;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return 0x10;
+    case SDLK_LCTRL: case SDLK_RCTRL: return 0x11;
+    case SDLK_LALT: case SDLK_RALT: return 0x12;
+    case SDLK_PAUSE: return 0x13;
+    case SDLK_CAPSLOCK: return 0x14;
+    case SDLK_ESCAPE: return 0x1B;
+    case SDLK_SPACE: return 0x20;
+    case SDLK_PAGEUP: return 0x21;
+    case SDLK_PAGEDOWN: return 0x22;
+    case SDLK_END: return 0x23;
+    case SDLK_HOME: return 0x24;
+    case SDLK_LEFT: return 0x25;
+    case SDLK_UP: return 0x26;
+    case SDLK_RIGHT: return 0x27;
+    case SDLK_DOWN: return 0x28;
+    case SDLK_PRINTSCREEN: return 0x2C;
+    case SDLK_INSERT: return 0x2D;
+    case SDLK_DELETE: return 0x2E;
+    case SDLK_LGUI: return 0x5B;
+    case SDLK_RGUI: return 0x5C;
+    case SDLK_APPLICATION: return 0x5D;
+    case SDLK_KP_0: return 0x60;
+    case SDLK_KP_1: return 0x61;
+    case SDLK_KP_2: return 0x62;
+    case SDLK_KP_3: return 0x63;
+    case SDLK_KP_4: return 0x64;
+    case SDLK_KP_5: return 0x65;
+    case SDLK_KP_6: return 0x66;
+    case SDLK_KP_7: return 0x67;
+    case SDLK_KP_8: return 0x68;
+    case SDLK_KP_9: return 0x69;
+    case SDLK_KP_MULTIPLY: return 0x6A;
+    case SDLK_KP_PLUS: return 0x6B;
+    case SDLK_KP_MINUS: return 0x6D;
+    case SDLK_KP_PERIOD: return 0x6E;
+    case SDLK_KP_DIVIDE: return 0x6F;
+    case SDLK_NUMLOCKCLEAR: return 0x90;
+    case SDLK_SCROLLLOCK: return 0x91;
+    case SDLK_SEMICOLON: return 0xBA;
+    case SDLK_EQUALS: return 0xBB;
+    case SDLK_COMMA: return 0xBC;
+    case SDLK_MINUS: return 0xBD;
+    case SDLK_PERIOD: return 0xBE;
+    case SDLK_SLASH: return 0xBF;
+    case SDLK_BACKQUOTE: return 0xC0;
+    case SDLK_LEFTBRACKET: return 0xDB;
+    case SDLK_BACKSLASH: return 0xDC;
+    case SDLK_RIGHTBRACKET: return 0xDD;
+    case SDLK_QUOTE: return 0xDE;
+    default: return 0;
+    }
+}
+
+std::uint32_t held_buttons(Uint32 state) {
+    std::uint32_t flags = 0;
+    if (state & SDL_BUTTON_LMASK)
+        flags |= PLATFORM_BUTTON_LEFT;
+    if (state & SDL_BUTTON_RMASK)
+        flags |= PLATFORM_BUTTON_RIGHT;
+    if (state & SDL_BUTTON_MMASK)
+        flags |= PLATFORM_BUTTON_MIDDLE;
+    SDL_Keymod mod = SDL_GetModState();
+    if (mod & KMOD_SHIFT)
+        flags |= PLATFORM_BUTTON_SHIFT;
+    if (mod & KMOD_CTRL)
+        flags |= PLATFORM_BUTTON_CONTROL;
+    return flags;
+}
+
+// Decodes one UTF-8 sequence; advances `i`. Malformed bytes give U+FFFD.
+std::uint32_t next_code_point(const char* text, std::size_t& i) {
+    auto b = static_cast<unsigned char>(text[i++]);
+    int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0)
+        return 0xFFFD;
+    std::uint32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+    for (int k = 0; k < extra; ++k) {
+        auto n = static_cast<unsigned char>(text[i]);
+        if ((n & 0xC0) != 0x80)
+            return 0xFFFD;
+        c = (c << 6) | (n & 0x3F);
+        ++i;
+    }
+    return c;
+}
+
+}  // namespace
+
+// The X shape extension, looked up in the libraries SDL already loaded.
+struct sdl_windows::x11_shape {
+    struct rectangle {
+        short x, y;
+        unsigned short width, height;
+    };
+    using combine_rectangles_fn = void (*)(Display*, ::Window, int, int, int, rectangle*, int, int, int);
+    using combine_mask_fn = void (*)(Display*, ::Window, int, int, int, unsigned long, int);
+    using flush_fn = int (*)(Display*);
+
+    void* library = nullptr;
+    combine_rectangles_fn combine_rectangles = nullptr;
+    combine_mask_fn combine_mask = nullptr;
+    flush_fn flush = nullptr;
+
+    x11_shape() {
+        library = dlopen("libXext.so.6", RTLD_LAZY);
+        if (!library)
+            return;
+        combine_rectangles = reinterpret_cast<combine_rectangles_fn>(dlsym(library, "XShapeCombineRectangles"));
+        combine_mask = reinterpret_cast<combine_mask_fn>(dlsym(library, "XShapeCombineMask"));
+        void* x11 = dlopen("libX11.so.6", RTLD_LAZY);
+        if (x11)
+            flush = reinterpret_cast<flush_fn>(dlsym(x11, "XFlush"));
+    }
+    bool usable() const { return combine_rectangles && combine_mask; }
+};
+
+struct sdl_windows::window_record {
+    SDL_Window* sdl = nullptr;
+    std::uint32_t sdl_id = 0;
+    window_kind kind = window_kind::application;
+    platform_window_handler* handler = nullptr;
+    platform_rect rect;
+    bool shown = false;
+    std::optional<std::vector<platform_rect>> shape;
+    platform_rect pending_paint;
+};
+
+sdl_windows::sdl_windows() = default;
+
+sdl_windows::~sdl_windows() {
+    if (!m_video)
+        return;
+    // SDL may already have been shut down by the system half; then there is nothing to free.
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        for (auto& [id, w] : m_windows)
+            SDL_DestroyWindow(w->sdl);
+        hide_outline();
+        for (SDL_Cursor* c : m_cursors)
+            if (c)
+                SDL_FreeCursor(c);
+        if (m_arrow)
+            SDL_FreeCursor(m_arrow);
+        if (m_wait)
+            SDL_FreeCursor(m_wait);
+        for (SDL_Surface* s : m_icons)
+            SDL_FreeSurface(s);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+    }
+}
+
+bool sdl_windows::ensure_video() {
+    if (m_video)
+        return true;
+    if (m_video_failed)
+        return false;
+    // Without this hint the first window surface re-creates the X window (new id, shape and
+    // position lost).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        m_video_failed = true;
+        return false;
+    }
+    m_video = true;
+    wake_event_type = SDL_RegisterEvents(1);
+    m_x11 = std::make_unique<x11_shape>();
+    SDL_StartTextInput();
+    return true;
+}
+
+sdl_windows::window_record* sdl_windows::find(platform_window window) {
+    auto it = m_windows.find(window);
+    return it == m_windows.end() ? nullptr : it->second.get();
+}
+
+sdl_windows::window_record* sdl_windows::find_sdl(std::uint32_t sdl_id) {
+    for (auto& [id, w] : m_windows)
+        if (w->sdl_id == sdl_id)
+            return w.get();
+    return nullptr;
+}
+
+platform_window sdl_windows::create_window(window_kind kind, platform_window_handler* handler,
+                                           const platform_rect& rect) {
+    if (!ensure_video())
+        return 0;
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
+    if (kind == window_kind::popup)
+        flags |= SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_UTILITY;
+    SDL_Window* sdl = SDL_CreateWindow("DUVI", rect.x, rect.y, std::max(rect.w, 1), std::max(rect.h, 1), flags);
+    if (!sdl)
+        return 0;
+    auto record = std::make_unique<window_record>();
+    record->sdl = sdl;
+    record->sdl_id = SDL_GetWindowID(sdl);
+    record->kind = kind;
+    record->handler = handler;
+    record->rect = rect;
+    platform_window id = m_next_id++;
+    m_windows[id] = std::move(record);
+    return id;
+}
+
+void sdl_windows::destroy_window(platform_window window) {
+    auto it = m_windows.find(window);
+    if (it == m_windows.end())
+        return;
+    SDL_DestroyWindow(it->second->sdl);
+    m_windows.erase(it);
+    m_timers.kill_window(window);
+    if (m_capture == window)
+        release_capture();
+    if (m_last_shown == window)
+        m_last_shown = 0;
+}
+
+void sdl_windows::show_window(platform_window window, bool shown) {
+    window_record* w = find(window);
+    if (!w || w->shown == shown)
+        return;
+    w->shown = shown;
+    if (shown) {
+        SDL_SetWindowPosition(w->sdl, w->rect.x, w->rect.y);
+        SDL_ShowWindow(w->sdl);
+        m_last_shown = window;
+        invalidate_window(window, {0, 0, w->rect.w, w->rect.h});
+    } else {
+        SDL_HideWindow(w->sdl);
+    }
+}
+
+void sdl_windows::set_window_rect(platform_window window, const platform_rect& rect) {
+    window_record* w = find(window);
+    if (!w)
+        return;
+    bool resized = rect.w != w->rect.w || rect.h != w->rect.h;
+    w->rect = rect;
+    SDL_SetWindowPosition(w->sdl, rect.x, rect.y);
+    if (resized) {
+        SDL_SetWindowSize(w->sdl, std::max(rect.w, 1), std::max(rect.h, 1));
+        invalidate_window(window, {0, 0, rect.w, rect.h});
+    }
+}
+
+platform_rect sdl_windows::window_rect(platform_window window) {
+    window_record* w = find(window);
+    return w ? w->rect : platform_rect{};
+}
+
+void sdl_windows::set_window_owner(platform_window window, platform_window owner) {
+    window_record* w = find(window);
+    window_record* o = find(owner);
+    if (!w || w == o)
+        return;
+    // On X11 this makes the window transient for its owner: above it, no taskbar entry.
+    if (o)
+        SDL_SetWindowModalFor(w->sdl, o->sdl);
+}
+
+void sdl_windows::set_window_title(platform_window window, const std::string& utf8_title) {
+    if (window_record* w = find(window))
+        SDL_SetWindowTitle(w->sdl, utf8_title.c_str());
+}
+
+void sdl_windows::set_window_icon(platform_window window, platform_icon icon) {
+    window_record* w = find(window);
+    if (w && icon >= 1 && icon <= static_cast<int>(m_icons.size()))
+        SDL_SetWindowIcon(w->sdl, m_icons[icon - 1]);
+}
+
+void sdl_windows::minimize_window(platform_window window) {
+    if (window_record* w = find(window))
+        SDL_MinimizeWindow(w->sdl);
+}
+
+void sdl_windows::focus_window(platform_window window) {
+    window_record* w = find(window);
+    if (w && w->shown)
+        SDL_SetWindowInputFocus(w->sdl);
+}
+
+platform_rect sdl_windows::work_area() {
+    SDL_Rect r{0, 0, 1024, 768};
+    if (ensure_video() && SDL_GetDisplayUsableBounds(0, &r) != 0)
+        SDL_GetDisplayBounds(0, &r);
+    return {r.x, r.y, r.w, r.h};
+}
+
+void sdl_windows::apply_shape(window_record& w) {
+    if (!m_x11 || !m_x11->usable())
+        return;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(w.sdl, &info) || info.subsystem != SDL_SYSWM_X11)
+        return;
+    constexpr int shape_bounding = 0, shape_set = 0, unsorted = 0;
+    if (!w.shape) {
+        m_x11->combine_mask(info.info.x11.display, info.info.x11.window, shape_bounding, 0, 0, 0, shape_set);
+    } else {
+        std::vector<x11_shape::rectangle> rects;
+        rects.reserve(w.shape->size());
+        for (const auto& r : *w.shape) {
+            if (r.w <= 0 || r.h <= 0)
+                continue;
+            auto clamp = [](std::int32_t v, int lo, int hi) { return std::min(std::max<std::int32_t>(v, lo), hi); };
+            rects.push_back({static_cast<short>(clamp(r.x, -32768, 32767)), static_cast<short>(clamp(r.y, -32768, 32767)),
+                             static_cast<unsigned short>(clamp(r.w, 0, 65535)),
+                             static_cast<unsigned short>(clamp(r.h, 0, 65535))});
+        }
+        m_x11->combine_rectangles(info.info.x11.display, info.info.x11.window, shape_bounding, 0, 0, rects.data(),
+                                  static_cast<int>(rects.size()), shape_set, unsorted);
+    }
+    if (m_x11->flush)
+        m_x11->flush(info.info.x11.display);
+}
+
+void sdl_windows::set_window_shape(platform_window window, const std::vector<platform_rect>& outline) {
+    if (window_record* w = find(window)) {
+        w->shape = outline;
+        apply_shape(*w);
+    }
+}
+
+void sdl_windows::clear_window_shape(platform_window window) {
+    if (window_record* w = find(window)) {
+        w->shape.reset();
+        apply_shape(*w);
+    }
+}
+
+bool sdl_windows::window_shape_box(platform_window window, platform_rect& box) {
+    window_record* w = find(window);
+    if (!w || !w->shape)
+        return false;
+    box = {};
+    for (const auto& r : *w->shape)
+        box = platform_union(box, r);
+    return true;
+}
+
+void sdl_windows::invalidate_window(platform_window window, const platform_rect& area) {
+    if (window_record* w = find(window))
+        w->pending_paint = platform_union(w->pending_paint, platform_intersect(area, {0, 0, w->rect.w, w->rect.h}));
+}
+
+void sdl_windows::present(platform_window window, const std::uint32_t* pixels, int width, int height,
+                          const platform_rect& area) {
+    window_record* w = find(window);
+    if (!w || !pixels || width < 1 || height < 1)
+        return;
+    SDL_Surface* surface = SDL_GetWindowSurface(w->sdl);
+    if (!surface)
+        return;
+    platform_rect r = platform_intersect(platform_intersect(area, {0, 0, width, height}), {0, 0, surface->w, surface->h});
+    if (platform_rect_empty(r))
+        return;
+    if (SDL_MUSTLOCK(surface))
+        SDL_LockSurface(surface);
+    auto* base = static_cast<std::uint8_t*>(surface->pixels);
+    bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const std::uint32_t* from = pixels + static_cast<std::size_t>(height - 1 - y) * width + r.x;
+        std::uint8_t* to = base + static_cast<std::size_t>(y) * surface->pitch;
+        if (direct) {
+            std::memcpy(to + static_cast<std::size_t>(r.x) * 4, from, static_cast<std::size_t>(r.w) * 4);
+        } else {
+            SDL_ConvertPixels(r.w, 1, SDL_PIXELFORMAT_RGB888, from, r.w * 4, surface->format->format,
+                              to + static_cast<std::size_t>(r.x) * surface->format->BytesPerPixel, surface->pitch);
+        }
+    }
+    if (SDL_MUSTLOCK(surface))
+        SDL_UnlockSurface(surface);
+    SDL_Rect shown{r.x, r.y, r.w, r.h};
+    SDL_UpdateWindowSurfaceRects(w->sdl, &shown, 1);
+}
+
+void sdl_windows::post_event(const platform_event& event) { m_posted.push_back(event); }
+
+void sdl_windows::set_capture(platform_window window) {
+    if (!find(window))
+        return;
+    m_capture = window;
+    if (m_video)
+        SDL_CaptureMouse(SDL_TRUE);
+}
+
+void sdl_windows::release_capture() {
+    m_capture = 0;
+    if (m_video)
+        SDL_CaptureMouse(SDL_FALSE);
+}
+
+platform_point sdl_windows::cursor_position() { return m_mouse; }
+
+platform_cursor sdl_windows::create_cursor(const platform_image& image, int hot_x, int hot_y) {
+    if (!ensure_video() || image.width < 1 || image.height < 1 ||
+        image.pixels.size() != static_cast<std::size_t>(image.width) * image.height)
+        return 0;
+    std::vector<std::uint32_t> copy = image.pixels;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), image.width, image.height, 32,
+                                                              image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface)
+        return 0;
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, hot_x, hot_y);
+    SDL_FreeSurface(surface);
+    if (!cursor)
+        return 0;
+    m_cursors.push_back(cursor);
+    return static_cast<platform_cursor>(m_cursors.size());
+}
+
+platform_icon sdl_windows::create_icon(const platform_image& image) {
+    if (!ensure_video() || image.width < 1 || image.height < 1 ||
+        image.pixels.size() != static_cast<std::size_t>(image.width) * image.height)
+        return 0;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface)
+        return 0;
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
+                    &image.pixels[static_cast<std::size_t>(y) * image.width], static_cast<std::size_t>(image.width) * 4);
+    m_icons.push_back(surface);
+    return static_cast<platform_icon>(m_icons.size());
+}
+
+void sdl_windows::set_cursor(platform_cursor cursor) {
+    if (!m_video)
+        return;
+    SDL_Cursor* c = nullptr;
+    if (cursor == platform_cursor_wait) {
+        if (!m_wait)
+            m_wait = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+        c = m_wait;
+    } else if (cursor >= 1 && cursor <= static_cast<int>(m_cursors.size())) {
+        c = m_cursors[cursor - 1];
+    } else {
+        if (!m_arrow)
+            m_arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+        c = m_arrow;
+    }
+    if (c && cursor != m_cursor)
+        SDL_SetCursor(c);
+    m_cursor = cursor;
+}
+
+void sdl_windows::set_timer(platform_window window, std::uintptr_t id, int period_ms, std::function<void()> callback) {
+    if (!find(window))
+        return;
+    m_timers.set(window, id, period_ms, std::move(callback), SDL_GetTicks());
+    arm_wake();
+}
+
+void sdl_windows::kill_timer(platform_window window, std::uintptr_t id) { m_timers.kill(window, id); }
+
+void sdl_windows::arm_wake() {
+    if (!m_video)
+        return;
+    int left = m_timers.time_to_next(SDL_GetTicks());
+    if (left < 0)
+        return;
+    // Several armed wakes are harmless: their events are coalesced and only wake the loop.
+    SDL_AddTimer(static_cast<Uint32>(std::max(left, 1)), wake_callback, nullptr);
+}
+
+void sdl_windows::show_outline(const platform_rect& rect) {
+    if (!ensure_video())
+        return;
+    m_outline_rect = rect;
+    if (!m_outline) {
+        SDL_Window* focus = SDL_GetKeyboardFocus();
+        m_outline = SDL_CreateWindow("", rect.x, rect.y, std::max(rect.w, 1), std::max(rect.h, 1),
+                                     SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_TOOLTIP |
+                                         SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_HIDDEN);
+        if (!m_outline)
+            return;
+        SDL_ShowWindow(m_outline);
+        if (focus)
+            SDL_SetWindowInputFocus(focus);  // the band must never take the keys
+    }
+    draw_outline();
+}
+
+void sdl_windows::draw_outline() {
+    if (!m_outline || !m_outline_rect)
+        return;
+    const platform_rect& r = *m_outline_rect;
+    int w = std::max(r.w, 1), h = std::max(r.h, 1);
+    SDL_SetWindowPosition(m_outline, r.x, r.y);
+    SDL_SetWindowSize(m_outline, w, h);
+    // A frame of two pixels, cut out by the shape extension where there is one.
+    constexpr int t = 2;
+    if (m_x11 && m_x11->usable()) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(m_outline, &info) && info.subsystem == SDL_SYSWM_X11) {
+            x11_shape::rectangle rects[4] = {
+                {0, 0, static_cast<unsigned short>(w), static_cast<unsigned short>(std::min(t, h))},
+                {0, static_cast<short>(std::max(h - t, 0)), static_cast<unsigned short>(w), static_cast<unsigned short>(std::min(t, h))},
+                {0, 0, static_cast<unsigned short>(std::min(t, w)), static_cast<unsigned short>(h)},
+                {static_cast<short>(std::max(w - t, 0)), 0, static_cast<unsigned short>(std::min(t, w)), static_cast<unsigned short>(h)},
+            };
+            m_x11->combine_rectangles(info.info.x11.display, info.info.x11.window, 0, 0, 0, rects, 4, 0, 0);
+            if (m_x11->flush)
+                m_x11->flush(info.info.x11.display);
+        }
+    }
+    SDL_Surface* s = SDL_GetWindowSurface(m_outline);
+    if (!s)
+        return;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            row[x] = ((x + y) & 1) ? 0x00FFFFFFu : 0x00000000u;
+    }
+    SDL_UpdateWindowSurface(m_outline);
+}
+
+void sdl_windows::hide_outline() {
+    m_outline_rect.reset();
+    if (m_outline) {
+        SDL_DestroyWindow(m_outline);
+        m_outline = nullptr;
+    }
+}
+
+platform_window sdl_windows::mouse_target(std::uint32_t sdl_id) {
+    if (m_capture)
+        return m_capture;
+    for (auto& [id, w] : m_windows)
+        if (w->sdl_id == sdl_id)
+            return id;
+    return 0;
+}
+
+platform_window sdl_windows::keyboard_target(std::uint32_t sdl_id) {
+    for (auto& [id, w] : m_windows)
+        if (w->sdl_id == sdl_id)
+            return id;
+    return find(m_last_shown) ? m_last_shown : 0;
+}
+
+void sdl_windows::queue_character(window_record& w, std::uint32_t character, bool alt, bool extended) {
+    platform_event e;
+    e.type = platform_event_type::character;
+    for (auto& [id, record] : m_windows)
+        if (record.get() == &w)
+            e.window = id;
+    e.character = character;
+    e.alt = alt;
+    e.extended = extended;
+    m_pending.push_back(e);
+}
+
+void sdl_windows::translate_key(const SDL_Event& event, bool down) {
+    platform_window target = keyboard_target(event.key.windowID);
+    window_record* w = find(target);
+    if (!w)
+        return;
+    platform_event e;
+    e.type = down ? platform_event_type::key_down : platform_event_type::key_up;
+    e.window = target;
+    e.key = virtual_key(event.key.keysym);
+    e.repeat = event.key.repeat != 0;
+    if (e.key == 0)
+        return;
+    m_pending.push_back(e);
+    if (!down)
+        return;
+    // The characters that the original platform's key translation makes from keys and that
+    // text input does not deliver.
+    SDL_Keycode k = event.key.keysym.sym;
+    Uint16 mod = event.key.keysym.mod;
+    bool alt = (mod & KMOD_ALT) != 0, ctrl = (mod & KMOD_CTRL) != 0;
+    bool extended = k == SDLK_KP_ENTER;
+    if (k == SDLK_RETURN || k == SDLK_KP_ENTER)
+        queue_character(*w, 13, alt, extended);
+    else if (k == SDLK_ESCAPE)
+        queue_character(*w, 27, alt, false);
+    else if (k == SDLK_BACKSPACE)
+        queue_character(*w, 8, alt, false);
+    else if (k == SDLK_TAB && !alt)
+        queue_character(*w, 9, false, false);
+    else if (ctrl && !alt && k >= SDLK_a && k <= SDLK_z)
+        queue_character(*w, static_cast<std::uint32_t>(k - SDLK_a + 1), false, false);
+    else if (alt && !ctrl && k >= 0x20 && k < 0x7F)
+        queue_character(*w, static_cast<std::uint32_t>(k), true, false);
+}
+
+void sdl_windows::translate(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        bool motion = event.type == SDL_MOUSEMOTION;
+        Uint32 sdl_id = motion ? event.motion.windowID : event.button.windowID;
+        window_record* source = find_sdl(sdl_id);
+        if (!source)
+            return;  // an event for a window that is gone (or the rubber band)
+        int sx = source->rect.x + (motion ? event.motion.x : event.button.x);
+        int sy = source->rect.y + (motion ? event.motion.y : event.button.y);
+        m_mouse = {sx, sy};
+        platform_window target = mouse_target(sdl_id);
+        window_record* w = find(target);
+        if (!w)
+            return;
+        platform_event e;
+        e.window = target;
+        e.screen_x = sx;
+        e.screen_y = sy;
+        e.x = sx - w->rect.x;
+        e.y = sy - w->rect.y;
+        // Outside the outline the press belongs to what lies below; without the shape
+        // extension the window is still rectangular, so drop it here at least.
+        if (!m_capture && w->shape && !(m_x11 && m_x11->usable())) {
+            bool inside = false;
+            for (const auto& r : *w->shape)
+                inside = inside || platform_rect_contains(r, e.x, e.y);
+            if (!inside)
+                return;
+        }
+        if (motion) {
+            e.type = platform_event_type::mouse_move;
+            e.buttons = held_buttons(event.motion.state);
+        } else {
+            int button = event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1
+                         : event.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+            if (button < 0)
+                return;
+            e.button = button;
+            e.buttons = held_buttons(SDL_GetMouseState(nullptr, nullptr));
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                e.type = platform_event_type::button_down;
+                e.double_click = m_clicks.is_double(target, button, sx, sy, SDL_GetTicks());
+            } else {
+                e.type = platform_event_type::button_up;
+            }
+        }
+        m_pending.push_back(e);
+        return;
+    }
+    case SDL_MOUSEWHEEL: {
+        platform_window target = mouse_target(event.wheel.windowID);
+        window_record* w = find(target);
+        if (!w)
+            return;
+        platform_event e;
+        e.type = platform_event_type::wheel;
+        e.window = target;
+        e.screen_x = m_mouse.x;
+        e.screen_y = m_mouse.y;
+        e.x = m_mouse.x - w->rect.x;
+        e.y = m_mouse.y - w->rect.y;
+        e.buttons = held_buttons(SDL_GetMouseState(nullptr, nullptr));
+        int delta = static_cast<int>(event.wheel.preciseY * 120.0f);
+        if (delta == 0)
+            delta = event.wheel.y * 120;
+        if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+            delta = -delta;
+        e.wheel = delta;
+        if (delta != 0)
+            m_pending.push_back(e);
+        return;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        translate_key(event, event.type == SDL_KEYDOWN);
+        return;
+    case SDL_TEXTINPUT: {
+        if (SDL_GetModState() & KMOD_ALT)
+            return;  // made from the key press instead, as an Alt character
+        platform_window target = keyboard_target(event.text.windowID);
+        window_record* w = find(target);
+        if (!w)
+            return;
+        for (std::size_t i = 0; i < sizeof event.text.text && event.text.text[i];)
+            queue_character(*w, next_code_point(event.text.text, i), false, false);
+        return;
+    }
+    case SDL_WINDOWEVENT: {
+        window_record* w = find_sdl(event.window.windowID);
+        if (!w)
+            return;
+        platform_window id = 0;
+        for (auto& [key, record] : m_windows)
+            if (record.get() == w)
+                id = key;
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: {
+            platform_event e;
+            e.type = platform_event_type::close;
+            e.window = id;
+            m_pending.push_back(e);
+            return;
+        }
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            invalidate_window(id, {0, 0, w->rect.w, w->rect.h});
+            return;
+        case SDL_WINDOWEVENT_SHOWN:
+            // Re-apply: a window manager may have re-parented the window since.
+            if (w->shape)
+                apply_shape(*w);
+            return;
+        default:
+            return;
+        }
+    }
+    default:
+        if (event.type == wake_event_type)
+            wake_pending = false;
+        return;
+    }
+}
+
+void sdl_windows::deliver(const platform_event& event) {
+    window_record* w = find(event.window);
+    if (w && w->handler)
+        w->handler->on_platform_event(event);
+}
+
+bool sdl_windows::deliver_one() {
+    if (!m_posted.empty()) {
+        platform_event e = m_posted.front();
+        m_posted.pop_front();
+        deliver(e);
+        return true;
+    }
+    if (!m_pending.empty()) {
+        platform_event e = m_pending.front();
+        m_pending.pop_front();
+        deliver(e);
+        return true;
+    }
+    SDL_Event event;
+    if (m_video && SDL_PollEvent(&event)) {
+        translate(event);
+        return true;
+    }
+    for (auto& [id, w] : m_windows) {
+        if (w->shown && !platform_rect_empty(w->pending_paint)) {
+            platform_event e;
+            e.type = platform_event_type::paint;
+            e.window = id;
+            e.area = w->pending_paint;
+            w->pending_paint = {};
+            deliver(e);
+            return true;
+        }
+    }
+    return m_video && m_timers.run_due(SDL_GetTicks(), m_round);
+}
+
+void sdl_windows::dispatch_events() {
+    ++m_round;
+    while (deliver_one()) {
+    }
+    arm_wake();
+}
+
+void sdl_windows::wait_events(int timeout_ms) {
+    if (!m_video || !m_posted.empty() || !m_pending.empty())
+        return;
+    int left = m_timers.time_to_next(SDL_GetTicks());
+    if (left >= 0 && left < timeout_ms)
+        timeout_ms = left;
+    if (timeout_ms > 0)
+        SDL_WaitEventTimeout(nullptr, timeout_ms);
+}

@@ -1,0 +1,95 @@
+// The desktop window backend on SDL2: borderless windows on X11 (and so under Xvfb), shaped
+// through the X shape extension where it is available and through SDL's shape call elsewhere.
+#pragma once
+
+#include "platform/platform.h"
+#include "platform/window_support.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Cursor;
+struct SDL_Surface;
+union SDL_Event;
+
+class sdl_windows : public window_system {
+public:
+    sdl_windows();
+    ~sdl_windows() override;
+
+    platform_window create_window(window_kind kind, platform_window_handler* handler, const platform_rect& rect) override;
+    void destroy_window(platform_window window) override;
+    void show_window(platform_window window, bool shown) override;
+    void set_window_rect(platform_window window, const platform_rect& rect) override;
+    platform_rect window_rect(platform_window window) override;
+    void set_window_owner(platform_window window, platform_window owner) override;
+    void set_window_title(platform_window window, const std::string& utf8_title) override;
+    void set_window_icon(platform_window window, platform_icon icon) override;
+    void minimize_window(platform_window window) override;
+    void focus_window(platform_window window) override;
+    platform_rect work_area() override;
+    void set_window_shape(platform_window window, const std::vector<platform_rect>& outline) override;
+    void clear_window_shape(platform_window window) override;
+    bool window_shape_box(platform_window window, platform_rect& box) override;
+    void invalidate_window(platform_window window, const platform_rect& area) override;
+    void present(platform_window window, const std::uint32_t* pixels, int width, int height,
+                 const platform_rect& area) override;
+    void post_event(const platform_event& event) override;
+    void set_capture(platform_window window) override;
+    void release_capture() override;
+    platform_point cursor_position() override;
+    platform_cursor create_cursor(const platform_image& image, int hot_x, int hot_y) override;
+    platform_icon create_icon(const platform_image& image) override;
+    void set_cursor(platform_cursor cursor) override;
+    void set_timer(platform_window window, std::uintptr_t id, int period_ms, std::function<void()> callback) override;
+    void kill_timer(platform_window window, std::uintptr_t id) override;
+    void show_outline(const platform_rect& rect) override;
+    void hide_outline() override;
+    void dispatch_events() override;
+    void wait_events(int timeout_ms) override;
+
+private:
+    struct window_record;
+    struct x11_shape;
+
+    bool ensure_video();
+    window_record* find(platform_window window);
+    window_record* find_sdl(std::uint32_t sdl_id);
+    bool deliver_one();
+    void deliver(const platform_event& event);
+    void translate(const SDL_Event& event);
+    void translate_key(const SDL_Event& event, bool down);
+    void queue_character(window_record& w, std::uint32_t character, bool alt, bool extended);
+    void apply_shape(window_record& w);
+    void arm_wake();
+    void draw_outline();
+    platform_window keyboard_target(std::uint32_t sdl_id);
+    platform_window mouse_target(std::uint32_t sdl_id);
+
+    bool m_video = false;
+    bool m_video_failed = false;
+    std::map<platform_window, std::unique_ptr<window_record>> m_windows;
+    std::deque<platform_event> m_posted;
+    std::deque<platform_event> m_pending;  // translated input waiting behind posted events
+    timer_table m_timers;
+    click_tracker m_clicks;
+    std::uint64_t m_round = 0;
+    platform_window m_next_id = 1;
+    platform_window m_capture = 0;
+    platform_window m_last_shown = 0;
+    platform_point m_mouse;
+    std::uint32_t m_buttons = 0;
+    std::vector<SDL_Cursor*> m_cursors;
+    std::vector<SDL_Surface*> m_icons;
+    SDL_Cursor* m_arrow = nullptr;
+    SDL_Cursor* m_wait = nullptr;
+    platform_cursor m_cursor = 0;
+    std::optional<platform_rect> m_outline_rect;
+    SDL_Window* m_outline = nullptr;
+    std::unique_ptr<x11_shape> m_x11;
+};
