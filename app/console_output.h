@@ -39,7 +39,7 @@ protected:
     int write_direct(const char* text, int length, int attribute);
 
 private:
-    int write_formatted(int attribute, const char* format, va_list args);
+    int write_formatted(int attribute, const char* format, va_list args) DUVI_VPRINTF(3);
 
     bool m_is_open = false;
     int m_out_handle = -1;

@@ -25,7 +25,7 @@ public:
     void report_api_error() override;
 
 private:
-    int append(const char* format, va_list args);
+    int append(const char* format, va_list args) DUVI_VPRINTF(2);
 
     bool m_is_open = false;
     std::FILE* m_file = nullptr;

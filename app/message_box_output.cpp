@@ -11,7 +11,7 @@ namespace {
 
 // A box shows at most the 1000 characters of the buffer; a longer text is cut and ends in
 // "..." so that the user still sees that something went wrong and how it began.
-int show_box(const char* caption, message_box_icon icon, const char* format, va_list args) {
+DUVI_VPRINTF(3) int show_box(const char* caption, message_box_icon icon, const char* format, va_list args) {
     message_buffer buffer;
     int n = std::vsnprintf(buffer, sizeof buffer, format, args);
     if (n < 0)

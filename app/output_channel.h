@@ -4,6 +4,8 @@
 #include <cstdarg>
 
 #define DUVI_PRINTF(fmt_index) __attribute__((format(printf, fmt_index, fmt_index + 1)))
+// The same for functions that take the arguments as a va_list.
+#define DUVI_VPRINTF(fmt_index) __attribute__((format(printf, fmt_index, 0)))
 
 // Longest formatted message, in characters; longer messages are dropped by the console
 // and log-file channels.
@@ -31,7 +33,7 @@ using message_buffer = char[output_message_limit + 1];
 
 // Formats into the buffer; the result is the formatted length, or -1 when the text did not
 // fit (the buffer then holds nothing usable).
-int format_message(message_buffer& buffer, const char* format, va_list args);
+int format_message(message_buffer& buffer, const char* format, va_list args) DUVI_VPRINTF(2);
 
 // Trace lines of the subsystems are printed only when `settings.verbose` is set.
 #define DUVI_TRACE(...)                    \

@@ -17,7 +17,7 @@ public:
     void report_api_error() override;
 
 private:
-    int write(const char* format, va_list args);
+    int write(const char* format, va_list args) DUVI_VPRINTF(2);
     std::FILE* m_stream;
     bool m_show_print;
 };
