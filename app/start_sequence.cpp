@@ -107,8 +107,7 @@ int run_program(std::string_view command_line) {
     hide_start_window();
 
     // 12. The main loop, until no window is visible.
-    run_main_loop({pump_messages, all_windows_finished, destroy_all_windows, show_dex_window,
-                   [](int timeout_ms) { the_platform().wait_for_input(timeout_ms); }});
+    run_main_loop({pump_messages, all_windows_finished, destroy_all_windows, show_dex_window, wait_for_messages});
 
     // 13. Parts loaded while the user browsed may have added bad files.
     destroy_all_windows();

@@ -22,3 +22,5 @@ void destroy_all_windows() {}
 bool all_windows_finished() { return true; }
 
 void pump_messages() { the_platform().pump_events(); }
+
+void wait_for_messages(int timeout_ms) { the_platform().wait_for_input(timeout_ms); }

@@ -22,3 +22,5 @@ void destroy_all_windows();
 bool all_windows_finished();
 // Dispatches every waiting message of the thread's queue.
 void pump_messages();
+// Waits until input arrives (timers included) or `timeout_ms` pass.
+void wait_for_messages(int timeout_ms);
