@@ -111,6 +111,57 @@ bool read_species(const std::string& name, const std::string& text, std::vector<
     return ok;
 }
 
+bool read_dex_species(const std::string& name, const std::string& text, std::vector<species_facts>& out,
+                      skin_model& model) {
+    // The Dex numbers its colours Red 0, Blue 1, Yellow 2, Green 3, Black 4, Brown 5, Purple 6,
+    // Gray 7, White 8, Pink 9.
+    static const int colour_of_dex[10] = {8, 2, 10, 5, 1, 3, 7, 4, 9, 6};
+    std::map<int, species_facts> by_record;
+    int number = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        std::vector<std::string> cells;
+        for (std::size_t at = 0;;) {
+            std::size_t tab = line.find('\t', at);
+            cells.push_back(line.substr(at, tab - at));
+            if (tab == std::string::npos)
+                break;
+            at = tab + 1;
+        }
+        if (cells.size() != 5 || cells[1] != "0" || (cells[0] != "int" && cells[0] != "str"))
+            continue;
+        long long record = 0, field = 0, value = 0;
+        if (!parse_int(cells[2], 1, 65534, record) || !parse_int(cells[3], 0, 0xFFFF, field)) {
+            model.errors.push_back({name, number, "record", "not a record and field number"});
+            return false;
+        }
+        species_facts& f = by_record[static_cast<int>(record)];
+        f.number = static_cast<int>(record);
+        if (cells[0] == "str") {
+            if (field == 0x100)
+                f.name = cells[4];
+            continue;
+        }
+        if (!parse_int(cells[4], -2147483647LL, 2147483647LL, value))
+            continue;
+        if (field == 4 && value >= 0 && value <= 17)
+            f.type1 = static_cast<int>(value);
+        else if (field == 5 && value >= 0 && value <= 17)
+            f.type2 = static_cast<int>(value);
+        else if (field == 0xC && value >= 0 && value <= 9)
+            f.colour = colour_of_dex[value];
+    }
+    for (auto& [record, facts] : by_record)
+        out.push_back(facts);
+    return true;
+}
+
 canvas draw_icon(const species_facts& facts, text_renderer& fonts) {
     canvas c(icon_size, icon_size);
     const rgba outline{34, 24, 30, 255};

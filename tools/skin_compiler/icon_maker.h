@@ -23,6 +23,11 @@ inline constexpr int icon_size = 48;
 bool read_species(const std::string& name, const std::string& text, std::vector<species_facts>& out,
                   skin_model& model);
 
+// Reads the species of the Dex intermediate (lines "int|str<TAB>kind<TAB>record<TAB>field<TAB>value";
+// kind 0 records: types in fields 4 and 5, colour in field 0xC, name in string field 0x100).
+bool read_dex_species(const std::string& name, const std::string& text, std::vector<species_facts>& out,
+                      skin_model& model);
+
 // The picture of one icon (number 0 draws the unknown badge).
 canvas draw_icon(const species_facts& facts, text_renderer& fonts);
 // The icon part: magic, width, height, colour count, palette, one byte per pixel; alpha below

@@ -6,6 +6,8 @@
 //   image PART NAME [palette=P|F:P] [ramp=N] [mask=P|F:P]
 //   mask PART NAME
 //   palette PART NAME...               one palette for the colours of all named pictures
+// Drawing commands: fill, rect, rrect, ellipse, ring, oring, line, poly, bevel, text, use,
+// grain, pixel (see the skin folder's README for their arguments).
 #include "tools/skin_compiler/picture_script.h"
 
 #include <cmath>
@@ -215,6 +217,19 @@ bool draw_command(const source_line& line, picture& pic, reader& r) {
         c.fill({base.x, base.y, base.w, base.h,
                 [base, down](double x, double y) { return base.contains(x, y) && !down.contains(x, y); }},
                paint::solid(dark), blend_mode::inside);
+        return true;
+    }
+    if (command == "oring" || command == "ring") {
+        // A band of `width` inside an ellipse (oring) or a rounded rectangle (ring).
+        bool round = command == "ring";
+        std::vector<double> n;
+        paint p;
+        std::size_t count = round ? 6 : 5;
+        if (!parse_numbers(line, 1, count, n, r) || !paint_word(1 + count, p))
+            return false;
+        c.fill(round ? round_ring_shape(n[0], n[1], n[2], n[3], n[4], n[5])
+                     : ellipse_ring_shape(n[0], n[1], n[2], n[3], n[4]),
+               p, mode);
         return true;
     }
     if (command == "line") {

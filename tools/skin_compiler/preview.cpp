@@ -138,12 +138,19 @@ canvas render_image(const skin_model& model, part_ref image) {
     const part_entry* entry = model.find(image);
     if (!entry || entry->kind != part_kind::image)
         return {};
+    return render_image_with_mask(model, image, entry->mask);
+}
+
+canvas render_image_with_mask(const skin_model& model, part_ref image, part_ref mask_ref) {
+    const part_entry* entry = model.find(image);
+    if (!entry || entry->kind != part_kind::image)
+        return {};
     canvas out(entry->width, entry->height);
     draw_picture(model, out, 0, 0, entry->width, entry->height, entry->width, entry->height, image, entry->palette,
-                 entry->mask.file ? entry->mask : part_ref{0, 0});
-    if (entry->mask.file) {
+                 mask_ref.file ? mask_ref : part_ref{0, 0});
+    if (mask_ref.file) {
         // Keep the mask visible in the preview as transparency.
-        const std::string* mask = part_bytes(model, entry->mask);
+        const std::string* mask = part_bytes(model, mask_ref);
         for (int y = 0; y < out.height(); ++y)
             for (int x = 0; x < out.width(); ++x) {
                 std::size_t i = static_cast<std::size_t>(y) * out.width() + x;
@@ -162,8 +169,9 @@ canvas render_template(const skin_model& model, int template_part, int region_pa
     std::vector<template_record> records;
     if (!bytes || !decode_template(*bytes, w, h, title, records) || w == 0 || h == 0)
         return {};
+    // Transparent where the template draws nothing, so that nested templates can be laid
+    // over one another when a preview is composed by hand.
     canvas out(w, h);
-    out.clear({0, 0, 0, 255});
     draw_template(model, out, template_part, 0, 0, 1);
     const std::string* region = region_part >= 0 ? part_bytes(model, {4, region_part}) : nullptr;
     int rw = 0, rh = 0;

@@ -8,6 +8,8 @@
 
 // One image part through its palette and mask.
 canvas render_image(const skin_model& model, part_ref image);
+// The same image with another mask (the evolution view picks one of eight).
+canvas render_image_with_mask(const skin_model& model, part_ref image, part_ref mask);
 // A window template; with a region part, everything outside the outline is transparent.
 canvas render_template(const skin_model& model, int template_part, int region_part);
 // Icon part of archive 7 as drawn at zoom 1.

@@ -85,6 +85,13 @@ bool read_all(const skin_build_options& options, skin_model& model, build_state&
         else
             read_species(fs::path(options.species_file).filename().string(), text, species, model);
     }
+    if (!options.dex_file.empty()) {
+        std::string text;
+        if (!slurp(options.dex_file, text))
+            model.errors.push_back({fs::path(options.dex_file).filename().string(), 0, "", "cannot read the file"});
+        else
+            read_dex_species(fs::path(options.dex_file).filename().string(), text, species, model);
+    }
     int highest = options.icon_count;
     for (const species_facts& f : species)
         highest = std::max(highest, f.number);
@@ -123,6 +130,11 @@ bool write_previews(const skin_build_options& options, const skin_model& model, 
             if (entry.kind == part_kind::image && !save(stem + ".png", render_image(model, {file, part})))
                 return false;
         }
+    // The evolution view shows its one picture through one of eight masks.
+    for (const auto& [part, entry] : model.archives[8])
+        if (entry.kind == part_kind::mask &&
+            !save("ovuievbg-0-scheme" + std::to_string(part) + ".png", render_image_with_mask(model, {8, 0}, {8, part})))
+            return false;
     for (const template_source& t : state.templates) {
         if (t.region)
             continue;
@@ -257,6 +269,7 @@ int run_skin_build(const skin_build_options& options, std::string& log) {
             for (const auto& [part, entry] : model.archives[file])
                 out << ui_archive_names[file] << ' ' << part << ' ' << part_kind_name(entry.kind) << ' ' << entry.width
                     << 'x' << entry.height << ' ' << entry.bytes.size() << ' ' << entry.name << ' ' << entry.where << '\n';
+        fs::create_directories(fs::path(options.manifest_out).parent_path(), ignored);
         std::string temporary = options.manifest_out + ".tmp";
         std::ofstream file(temporary, std::ios::binary);
         file << out.str();
