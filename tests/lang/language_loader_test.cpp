@@ -1,9 +1,11 @@
 // Starting the language module: the BASE part's failures, loading the library named there,
 // resolving the exports, and the callback's four operations.
 #include "archive/bad_file_registry.h"
+#include "archive/pck_reader.h"
 #include "app/charset.h"
 #include "app/settings.h"
 #include "lang/base_part.h"
+#include "lang/lang_wrappers.h"
 #include "lang/language.h"
 #include "lang/module/lang_data_layout.h"
 #include "platform/platform.h"
@@ -125,6 +127,32 @@ TEST(language_loader, real_module_starts_once) {
     std::size_t printed = log.printed.size();
     EXPECT_TRUE(start_language()) << "a second call finds the module started";
     EXPECT_EQ(log.printed.size(), printed);
+}
+
+TEST(language_loader, damaged_text_part_gives_empty_texts_and_one_report) {
+    capture_output log;
+    module_folder folder;
+    folder.copy_in(built_archive("cz"), "built.pck");
+    int built = pck_open("built.pck", PCK_MODE_DEFLATED, 3);
+    std::vector<std::string> parts;
+    for (int part = 0; part < lang_module::part_count; ++part)
+        parts.push_back(*pck_load_part(built, part, 3));
+    parts[2].resize(parts[2].size() / 2);  // group 2 cut short
+    folder.write_archive("lang.pck", parts);
+    folder.copy_in(built_module("cz"), "lang_cz" + suffix());
+    ASSERT_TRUE(start_language());
+
+    EXPECT_EQ(lang_get_text(2, 0), "");
+    EXPECT_EQ(lang_get_text(2, 11), "") << "the part is asked for once";
+    EXPECT_NE(lang_get_text(1, 1), "") << "other parts are still read";
+    const std::string line = "Language subsystem says the file's corrupt at section 2.\n";
+    std::size_t first = log.printed.find(line);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(log.printed.find(line, first + 1), std::string::npos);
+    const bad_file_record* record = record_of("lang.pck");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->sectors, std::vector<int>{2});
+    EXPECT_EQ(record->problems, BAD_FILE_CORRUPT_DATA);
 }
 
 TEST(language_loader, reopens_the_archive_after_a_failed_start) {
