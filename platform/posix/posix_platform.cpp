@@ -219,7 +219,7 @@ bool posix_platform::console_set_title(const char* title) {
 }
 
 int posix_platform::console_take_input(int handle, console_input_kind* kinds, int max) {
-    if (handle < 0 || !kinds || max <= 0)
+    if (handle < 0 || !kinds || max <= 0 || !posix_terminal::in_foreground(handle))
         return 0;
     pollfd waiting{handle, POLLIN, 0};
     if (poll(&waiting, 1, 0) <= 0 || !(waiting.revents & POLLIN))
@@ -233,7 +233,7 @@ int posix_platform::console_take_input(int handle, console_input_kind* kinds, in
 }
 
 int posix_platform::console_read_line(int handle, char* buffer, int max) {
-    if (handle < 0)
+    if (handle < 0 || !posix_terminal::in_foreground(handle))
         return -1;
     // Line input needs the terminal's own line editing and echo back for a moment.
     bool keys = m_terminal.in_key_mode();

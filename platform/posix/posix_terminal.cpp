@@ -72,8 +72,12 @@ int posix_terminal::output_descriptor() {
 
 bool posix_terminal::is_terminal(int descriptor) { return descriptor >= 0 && isatty(descriptor) == 1; }
 
+bool posix_terminal::in_foreground(int descriptor) {
+    return !is_terminal(descriptor) || tcgetpgrp(descriptor) == getpgrp();
+}
+
 void posix_terminal::enter_key_mode() {
-    if (state.key_mode || !is_terminal(STDIN_FILENO))
+    if (state.key_mode || !is_terminal(STDIN_FILENO) || !in_foreground(STDIN_FILENO))
         return;
     termios raw{};
     if (tcgetattr(STDIN_FILENO, &state.saved) != 0)

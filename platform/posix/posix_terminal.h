@@ -11,6 +11,9 @@ public:
     // standard error (a terminal or not).
     static int output_descriptor();
     static bool is_terminal(int descriptor);
+    // False for a terminal that belongs to another process group: touching it from the
+    // background would stop the program (SIGTTIN, SIGTTOU).
+    static bool in_foreground(int descriptor);
 
     // Turns off line buffering and echo on standard input when it is a terminal.
     void enter_key_mode();
