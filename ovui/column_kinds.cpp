@@ -35,7 +35,9 @@ void sort_by_pair(index_list& list, int field, bool descending, int) {
 }
 
 void sort_by_ability_names(index_list& list, int field, bool descending, int variant) {
-    ability_name_cache names(variant);
+    if (!list.table())
+        return;
+    const ability_name_order names(*list.table(), list, field, variant);
     sort_with(list, compare_ability_names, field, descending, reinterpret_cast<std::intptr_t>(&names));
 }
 

@@ -96,40 +96,68 @@ std::int32_t compare_pair(const dex_table& table, int a, int b, int key, bool de
     return -sign_of_difference(pa.low, pb.low);
 }
 
-const std::string& ability_name_cache::name(int ability) {
-    auto found = m_names.find(ability);
-    if (found == m_names.end())
-        found = m_names.emplace(ability, lang_get_ability(ability, m_variant)).first;
-    return found->second;
+ability_name_order::ability_name_order(const dex_table& table, const index_list& list, int key, int variant) {
+    std::map<std::int32_t, std::string> names;  // by ability number
+    for (std::int32_t record : list.items()) {
+        if (record < 0 || !table.record(record))
+            continue;
+        const auto i = static_cast<std::size_t>(record);
+        if (i >= m_records.size())
+            m_records.resize(i + 1);
+        record_names& r = m_records[i];
+        r.first = get_int(table, record, key);
+        r.second = get_int(table, record, key + 1);
+        if (r.second == 0)
+            r.second = r.first;
+        r.listed = true;
+        for (std::int32_t ability : {r.first, r.second})
+            if (names.find(ability) == names.end())
+                names.emplace(ability, lang_get_ability(ability, variant));
+    }
+    // Places in name order; equal names share a place.
+    std::vector<std::pair<std::string, std::int32_t>> sorted;
+    sorted.reserve(names.size());
+    for (auto& [ability, name] : names)
+        sorted.emplace_back(std::move(name), ability);
+    std::sort(sorted.begin(), sorted.end());
+    std::map<std::int32_t, std::int32_t> place;
+    std::int32_t p = 0;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        if (i > 0 && sorted[i].first != sorted[i - 1].first)
+            ++p;
+        place[sorted[i].second] = p;
+    }
+    for (record_names& r : m_records)
+        if (r.listed) {
+            const std::int32_t a = place[r.first], b = place[r.second];
+            r.low = std::min(a, b);
+            r.high = std::max(a, b);
+        }
 }
 
-std::int32_t compare_ability_names(const dex_table& table, int a, int b, int key, bool descending,
-                                   std::intptr_t extra) {
-    auto* names = reinterpret_cast<ability_name_cache*>(extra);
-    if (!names)
+const ability_name_order::record_names* ability_name_order::of(int record) const {
+    if (record < 0 || static_cast<std::size_t>(record) >= m_records.size())
+        return nullptr;
+    const record_names& r = m_records[static_cast<std::size_t>(record)];
+    return r.listed ? &r : nullptr;
+}
+
+std::int32_t compare_ability_names(const dex_table&, int a, int b, int, bool descending, std::intptr_t extra) {
+    const auto* order = reinterpret_cast<const ability_name_order*>(extra);
+    const ability_name_order::record_names* na = order ? order->of(a) : nullptr;
+    const ability_name_order::record_names* nb = order ? order->of(b) : nullptr;
+    if (!na || !nb)
         return 0;
-    const std::int32_t a1 = get_int(table, a, key), b1 = get_int(table, b, key);
-    std::int32_t a2 = get_int(table, a, key + 1), b2 = get_int(table, b, key + 1);
-    if (a2 == 0)
-        a2 = a1;
-    if (b2 == 0)
-        b2 = b1;
-    if (a1 == b1 && a2 == b2)
+    if (na->first == nb->first && na->second == nb->second)
         return 0;
-    const std::string *a_low = &names->name(a1), *a_high = &names->name(a2);
-    const std::string *b_low = &names->name(b1), *b_high = &names->name(b2);
-    if (compare_texts(*a_high, *a_low) < 0)
-        std::swap(a_low, a_high);
-    if (compare_texts(*b_high, *b_low) < 0)
-        std::swap(b_low, b_high);
     if (!descending) {
-        if (std::int32_t d = compare_texts(*a_low, *b_low))
+        if (std::int32_t d = sign_of_difference(na->low, nb->low))
             return d;
-        return compare_texts(*a_high, *b_high);
+        return sign_of_difference(na->high, nb->high);
     }
-    if (std::int32_t d = compare_texts(*a_high, *b_high))
+    if (std::int32_t d = sign_of_difference(na->high, nb->high))
         return -d;
-    return -compare_texts(*a_low, *b_low);
+    return -sign_of_difference(na->low, nb->low);
 }
 
 std::int32_t compare_evolution_method(const dex_table& table, int a, int b, int key, bool descending,

@@ -20,7 +20,7 @@ std::int32_t compare_by_number(const dex_table& table, int a, int b, int key, bo
 // compares the smaller values, then the larger; descending the larger first.
 std::int32_t compare_pair(const dex_table& table, int a, int b, int key, bool descending, std::intptr_t extra);
 // Like the pair rule on the abilities (0xA, 0xB), by their names; extra is an
-// `ability_name_cache*`.
+// `ability_name_order*` made for the list being sorted.
 std::int32_t compare_ability_names(const dex_table& table, int a, int b, int key, bool descending,
                                    std::intptr_t extra);
 // Method field `key` (0x1B) and its parameter (key + 1); records without a method ('-') last.
@@ -34,15 +34,26 @@ std::int32_t compare_pre_evolution(const dex_table& table, int a, int b, int key
 // or 0.
 std::int32_t compare_entry_text(const dex_table& table, int a, int b, int key, bool descending, std::intptr_t extra);
 
-// Ability names of one variant, each fetched from the language module once per sort.
-class ability_name_cache {
+// The ability names of one variant for one sort: each name is fetched from the language
+// module once per ability number, and every record of the list gets the places of its two
+// names in the alphabetical order of all names, so that a comparison (four names each, tens
+// of thousands per sort) compares numbers instead of texts.
+class ability_name_order {
 public:
-    explicit ability_name_cache(int variant) : m_variant(variant) {}
-    const std::string& name(int ability);
+    ability_name_order(const dex_table& table, const index_list& list, int key, int variant);
+
+    struct record_names {
+        std::int32_t first = 0;   // the ability numbers, a second 0 repeating the first
+        std::int32_t second = 0;
+        std::int32_t low = 0;     // places of the smaller and the larger name
+        std::int32_t high = 0;
+        bool listed = false;
+    };
+    // The names of a record of the list; null for any other record.
+    const record_names* of(int record) const;
 
 private:
-    int m_variant;
-    std::map<int, std::string> m_names;
+    std::vector<record_names> m_records;
 };
 
 // Formatted string fields, each formatted once per sort.

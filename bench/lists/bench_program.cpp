@@ -1,0 +1,24 @@
+// The program folder of the list benchmarks.
+#include "bench/lists/bench_program.h"
+
+#include "app/stream_output.h"
+#include "dex/dex_loader.h"
+#include "dex/dex_table.h"
+#include "lang/language.h"
+#include "platform/platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+bool load_bench_program(const char* built_folder) {
+    const char* folder = std::getenv("DUVI_PROGRAM_DIR");
+    set_program_folder(folder ? folder : built_folder);
+    start_dex();
+    const bool language = start_language();
+    if (!language || record_count(pokemon_table) < 387) {
+        std::fprintf(stderr, "The Dex or the language module of %s could not be loaded.\n",
+                     program_folder().c_str());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,5 @@
+// Loading the Dex and the language module of the built program folder for the benchmarks.
+#pragma once
+
+// True when both were loaded; the folder is DUVI_PROGRAM_DIR or the one the build made.
+bool load_bench_program(const char* built_folder);
