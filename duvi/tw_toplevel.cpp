@@ -62,6 +62,8 @@ tw_toplevel::tw_toplevel() {
     m_list_index = toplevel_list().add(this);
 }
 
+void tw_toplevel::forget_window_class() { class_registered = false; }
+
 tw_toplevel::~tw_toplevel() {
     *m_alive = false;
     duvi_lifecycle("~tw_toplevel");

@@ -60,6 +60,9 @@ public:
 
     void on_platform_event(const platform_event& event) override;
 
+    // The system window class is registered by the first window; this forgets it (tests).
+    static void forget_window_class();
+
 protected:
     void repaint(const platform_rect& area);
 

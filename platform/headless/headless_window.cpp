@@ -9,9 +9,15 @@ headless_windows* headless_window_system() { return dynamic_cast<headless_window
 headless_windows::headless_windows() = default;
 headless_windows::~headless_windows() = default;
 
+namespace {
+// Handles are never reused, not even by a later backend, so a window that outlived its
+// backend cannot reach a newer window with its old handle.
+platform_window next_window_id = 1;
+}  // namespace
+
 platform_window headless_windows::create_window(window_kind kind, platform_window_handler* handler,
                                                 const platform_rect& rect) {
-    platform_window id = m_next_id++;
+    platform_window id = next_window_id++;
     window_state& w = m_windows[id];
     w.kind = kind;
     w.handler = handler;

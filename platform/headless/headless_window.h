@@ -131,7 +131,6 @@ private:
     click_tracker m_clicks;
     std::uint64_t m_round = 0;
     std::uint32_t m_now = 0;
-    platform_window m_next_id = 1;
     platform_window m_capture = 0;
     platform_window m_focus = 0;
     platform_point m_mouse;

@@ -1,0 +1,22 @@
+// Reading of the developer's raw skin files.
+#include "duvi/developer_files.h"
+
+#include "archive/pck_reader.h"
+#include "platform/platform.h"
+
+#include <fstream>
+
+std::optional<std::string> read_developer_file(const char* relative) {
+    std::ifstream in(program_path(relative), std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    if (size < 0 || size > static_cast<std::streamoff>(pck_max_part_size))
+        return std::nullopt;
+    in.seekg(0, std::ios::beg);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (size > 0 && !in.read(bytes.data(), size))
+        return std::nullopt;
+    return bytes;
+}

@@ -1,0 +1,19 @@
+// The outline of a skinned window from a region template: shapes moved by their anchors to
+// the window's present size and combined in file order.
+#pragma once
+
+#include "duvi/skin_record.h"
+#include "duvi/tw_region.h"
+
+#include <cstdint>
+
+// `r`'s shape moved and sized by its anchor when the window is (dw, dh) larger than its skin.
+void anchor_region_record(skin_record& r, int dw, int dh);
+
+struct built_region {
+    tw_region outline;
+    int combined = 0;  // how many shapes went into the outline
+};
+
+// Reads every record of a region part (with the region log lines) and combines its shapes.
+built_region combine_region_records(const std::uint8_t* data, int length, int dw, int dh);
