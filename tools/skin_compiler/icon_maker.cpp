@@ -90,8 +90,8 @@ bool read_species(const std::string& name, const std::string& text, std::vector<
         }
         species_facts facts;
         long long n = 0;
-        if (!parse_int(cells[0], 1, 65534, n)) {
-            fail("number", "'" + cells[0] + "' is not a species number 1..65534");
+        if (!parse_int(cells[0], 1, max_species_number, n)) {
+            fail("number", "'" + cells[0] + "' is not a species number 1.." + std::to_string(max_species_number));
             continue;
         }
         facts.number = static_cast<int>(n);
@@ -137,7 +137,7 @@ bool read_dex_species(const std::string& name, const std::string& text, std::vec
         if (cells.size() != 5 || cells[1] != "0" || (cells[0] != "int" && cells[0] != "str"))
             continue;
         long long record = 0, field = 0, value = 0;
-        if (!parse_int(cells[2], 1, 65534, record) || !parse_int(cells[3], 0, 0xFFFF, field)) {
+        if (!parse_int(cells[2], 1, max_species_number, record) || !parse_int(cells[3], 0, 0xFFFF, field)) {
             model.errors.push_back({name, number, "record", "not a record and field number"});
             return false;
         }

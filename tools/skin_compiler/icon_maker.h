@@ -17,6 +17,9 @@ struct species_facts {
 };
 
 inline constexpr int icon_size = 48;
+// Icons are made for every number up to the highest species: a bound keeps a damaged facts
+// file from asking for tens of thousands of them.
+inline constexpr int max_species_number = 4095;
 
 // Reads species lines "number<TAB>name<TAB>type1<TAB>type2<TAB>colour" ('#' starts a comment
 // line; types and colours by number or English name). Errors go to the model.

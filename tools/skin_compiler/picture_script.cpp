@@ -311,6 +311,10 @@ bool draw_command(const source_line& line, picture& pic, reader& r) {
         double seed = 1;
         if (!field_real(line, "seed", r, seed))
             return false;
+        if (n[0] < 0 || n[0] > 64) {
+            r.fail(line.error(command, "grain amount must be 0..64"));
+            return false;
+        }
         c.grain(static_cast<int>(n[0]), static_cast<std::uint32_t>(seed));
         return true;
     }

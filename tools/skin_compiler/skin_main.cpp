@@ -1,4 +1,5 @@
 // `skin_compiler`: builds the skin archives from the readable sources of a skin folder.
+#include "tools/skin_compiler/icon_maker.h"
 #include "tools/skin_compiler/skin_build.h"
 
 #include <cstdio>
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
         else if (arg == "--icons") {
             char* end = nullptr;
             long n = std::strtol(value.c_str(), &end, 10);
-            if (*end != '\0' || n < 0 || n > 65534)
+            if (*end != '\0' || n < 0 || n > max_species_number)
                 return usage(stderr);
             options.icon_count = static_cast<int>(n);
         } else if (arg == "--font") {
