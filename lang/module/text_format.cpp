@@ -166,7 +166,8 @@ struct expander {
         }
         case '#': {
             std::int64_t n = number(p.slot);
-            std::size_t pick = static_cast<std::size_t>(rules.plural_form(static_cast<unsigned long long>(n < 0 ? -n : n)));
+            auto magnitude = static_cast<unsigned long long>(n < 0 ? -n : n);
+            auto pick = static_cast<std::size_t>(rules.plural_form(magnitude));
             if (pick >= p.branches.size())
                 pick = p.branches.size() - 1;
             expand(p.branches[pick], true, out);

@@ -120,8 +120,8 @@ TEST(language_loader, real_module_starts_once) {
                                "with function adress "),
               std::string::npos);
     EXPECT_NE(log.printed.find("Language subsystem's test succeeded (00010000, 000004E2).\n"), std::string::npos);
-    EXPECT_NE(charset_to_utf8(log.printed).find("Language subsystem says \"Český jazykový modul je připraven.\".\n"),
-              std::string::npos);
+    const std::string greeting = "Language subsystem says \"Český jazykový modul je připraven.\".\n";
+    EXPECT_NE(charset_to_utf8(log.printed).find(greeting), std::string::npos);
     EXPECT_TRUE(bad_files().records().empty());
 
     std::size_t printed = log.printed.size();
