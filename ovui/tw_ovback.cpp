@@ -1,0 +1,113 @@
+// Drawing and hit testing of tiled pictures.
+#include "ovui/tw_ovback.h"
+
+#include "app/output_channel.h"
+#include "duvi/palette.h"
+#include "duvi/ui_data.h"
+#include "ovui/picture_blend.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+const std::string no_bytes;
+
+// Modulo that stays in range for points left of or above the tile origin.
+int wrap(std::int64_t v, int n) {
+    std::int64_t r = v % n;
+    return static_cast<int>(r < 0 ? r + n : r);
+}
+
+}  // namespace
+
+tw_ovback::tw_ovback(int pic_w, int pic_h, int file, int part, int pal_file, int pal_part, int mask_file,
+                     int mask_part)
+    : m_pic_w(pic_w), m_pic_h(pic_h), m_pal_file(pal_file), m_pal_part(pal_part), m_file(file), m_part(part),
+      m_mask_file(mask_file), m_mask_part(mask_part) {}
+
+void draw_tiled_picture(bitmap& target, tw_rect clip, int ox, int oy, int pic_w, int pic_h,
+                        const std::string& image, const std::string& mask, const std::uint32_t* palette) {
+    if (pic_w <= 0 || pic_h <= 0 || tw_rect_empty(clip))
+        return;
+    const auto* img = reinterpret_cast<const std::uint8_t*>(image.data());
+    const auto* msk = reinterpret_cast<const std::uint8_t*>(mask.data());
+    const std::int64_t image_len = static_cast<std::int64_t>(image.size());
+    const std::int64_t mask_len = static_cast<std::int64_t>(mask.size());
+    const int first_col = wrap(std::int64_t{clip.x} - ox, pic_w);
+    // Rows are contiguous in the surface, so the picture is painted a row at a time; only
+    // the order in which noise is drawn differs from painting column by column.
+    for (int y = clip.y; y < clip.y + clip.h; ++y) {
+        const std::int64_t row_start = std::int64_t{wrap(std::int64_t{y} - oy, pic_h)} * pic_w;
+        std::uint32_t* out = target.pixels() + target.index(clip.x, y);
+        int col = first_col;
+        for (int n = 0; n < clip.w; ++n, ++out) {
+            const std::int64_t i = row_start + col;
+            if (++col == pic_w)
+                col = 0;
+            const int m = i < mask_len ? msk[i] : 255;
+            if (m == 0)
+                continue;
+            const int c = i < image_len ? img[i] : std::rand() % 256;
+            *out = blend_pixel(palette[c], *out, m);
+        }
+    }
+}
+
+void tw_ovback::draw(bitmap* target, tw_rect clip, int ox, int oy) {
+    if (!m_visible || m_pic_w == 0 || m_pic_h == 0)
+        return;
+    clip = clip_to_target(target, clip);
+    if (tw_rect_empty(clip))
+        return;
+    std::array<std::uint32_t, 256> colours;
+    const std::uint32_t* pal = palette_get(m_pal_file, m_pal_part);
+    std::copy(pal, pal + 256, colours.begin());
+    const std::string* image = ui_data_part(m_file, m_part);
+    if (!image || image == bad_part_data()) {
+        output->print_info("--OVUI: Nebyl nalezen obrazek pro vykresleni obrazku v [tw_ovback] (ID='%4s',file=%d,part=%d)!!\n",
+                           m_id, m_file, m_part);
+        output->print_info("                => Vypinam zobrazeni tohoto obrazku\n");
+        m_visible = false;
+        return;
+    }
+    const std::string* mask = ui_data_part(m_mask_file, m_mask_part);
+    draw_tiled_picture(*target, clip, ox, oy, m_pic_w, m_pic_h, *image, mask ? *mask : no_bytes, colours.data());
+}
+
+tw_result tw_ovback::message(int code, void* data) {
+    switch (code) {
+    case TWM_ISTRANSPARENT: {
+        if (!data)
+            return 0;
+        const auto* point = static_cast<const tw_rect*>(data);
+        const std::string* mask = ui_data_part(m_mask_file, m_mask_part);
+        if (!mask)
+            return 0;
+        // No tiling here: a point beyond the first tile reads past it, as the mask is laid out.
+        const std::uint64_t i = static_cast<std::uint64_t>(std::int64_t{m_pic_w} * point->y + point->x);
+        return i < mask->size() && static_cast<std::uint8_t>((*mask)[i]) < 128 ? 1 : 0;
+    }
+    case TWM_SETPALFILE:
+        m_pal_file = static_cast<int>(reinterpret_cast<std::intptr_t>(data));
+        invalidate({0, 0, m_rect.w, m_rect.h});
+        return 0;
+    case TWM_SETPALPART:
+        m_pal_part = static_cast<int>(reinterpret_cast<std::intptr_t>(data));
+        invalidate({0, 0, m_rect.w, m_rect.h});
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+tw_result tw_ovback::on_notify(int msg, int a, int x, int y, void* ptr) {
+    if (msg == NOTIFY_TYPE_SETPAL) {
+        m_pal_file = a;
+        m_pal_part = x;
+        invalidate({0, 0, m_rect.w, m_rect.h});
+        return 0;
+    }
+    return tw_ovpalwnd::on_notify(msg, a, x, y, ptr);
+}

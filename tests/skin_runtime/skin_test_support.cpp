@@ -1,0 +1,68 @@
+// Shared pieces of the skin runtime and control tests.
+#include "tests/skin_runtime/skin_test_support.h"
+
+#include "app/app_resources.h"
+#include "app/settings.h"
+#include "archive/pck_reader.h"
+#include "duvi/font.h"
+#include "duvi/palette.h"
+#include "duvi/ui_data.h"
+#include "platform/headless/headless_platform.h"
+
+#include <cstdio>
+
+namespace {
+int instance_marker = 0;
+}
+
+void skin_test::SetUp() {
+    set_platform(std::make_unique<headless_platform>());
+    m_windows = headless_window_system();
+    ASSERT_NE(m_windows, nullptr);
+    app_resources.instance = &instance_marker;
+    settings = run_settings{};
+    m_folder = std::make_unique<temp_folder>();
+    ui_data_forget_archives();
+    palette_forget_all();
+    font_forget();
+}
+
+void skin_test::TearDown() {
+    ui_data_forget_archives();
+    palette_forget_all();
+    font_forget();
+    m_folder.reset();
+}
+
+void skin_test::write_ui_archive(int file, const std::vector<std::string>& parts) {
+    m_folder->write_archive(ui_file_name(file), parts);
+    // A fresh table, so that the archive is opened again with its new contents.
+    pck_archives() = pck_table{};
+    ui_data_forget_archives();
+    palette_forget_all();
+}
+
+void skin_test::install_plain_font(int glyph_w) {
+    write_ui_archive(5, {plain_font_image(glyph_w), zero_kerning()});
+    font_forget();
+}
+
+tw_result recording_array::on_control_notify(const char* from, int msg, int a, int x, int y, void*) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%.4s %d %d,%d,%d", from, msg, a, x, y);
+    log.push_back(line);
+    auto it = answers.find(msg);
+    return it == answers.end() ? -2 : it->second;
+}
+
+std::string plain_font_image(int glyph_w) {
+    // Row 0 marks separators (non-zero) and glyph columns (0); rows 1 to 16 are ink (0).
+    const int line = 1 + 256 * (glyph_w + 1);
+    std::string rows(static_cast<std::size_t>(17 * line), '\0');
+    for (int c = 0; c < line; ++c)
+        if (c % (glyph_w + 1) == 0)
+            rows[static_cast<std::size_t>(c)] = 1;
+    return rows;
+}
+
+std::string zero_kerning() { return std::string(131072, '\0'); }

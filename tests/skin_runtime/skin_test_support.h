@@ -1,0 +1,50 @@
+// Shared pieces of the skin runtime and control tests: a headless backend with a fresh
+// program folder for the skin archives, a control array that writes down what it receives,
+// and small hand-made font, picture and icon parts.
+#pragma once
+
+#include "duvi/controlarray.h"
+#include "platform/headless/headless_window.h"
+#include "tests/support/capture_output.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class skin_test : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    headless_windows& screen() { return *m_windows; }
+    // Writes UI archive `file` (1 to 8) with parts[n] as part n, and forgets cached parts.
+    void write_ui_archive(int file, const std::vector<std::string>& parts);
+    // A font in which every character is `glyph_w` columns wide with no extra spacing.
+    void install_plain_font(int glyph_w);
+    void run() { screen().dispatch_events(); }
+
+    std::unique_ptr<temp_folder> m_folder;
+    capture_output m_log;
+
+private:
+    headless_windows* m_windows = nullptr;
+};
+
+// A control array that writes "FROM msg a,x,y" for every notification and answers by kind
+// (-2 unless told otherwise).
+class recording_array : public controlarray {
+public:
+    tw_result on_control_notify(const char* from, int msg, int a, int x, int y, void* ptr) override;
+
+    std::vector<std::string> log;
+    std::map<int, tw_result> answers;
+};
+
+// A font image part of 256 glyphs, each `glyph_w` columns of full ink, one separator column
+// between them; and a kerning part that sets every spacing to 0.
+std::string plain_font_image(int glyph_w);
+std::string zero_kerning();
