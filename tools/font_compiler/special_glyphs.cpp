@@ -1,0 +1,134 @@
+// Type badges and evolution symbols, drawn here as pixel art so that they read at 16 rows in
+// one colour: a badge is a filled rounded box with its type's three letters cut out of it.
+#include "tools/font_compiler/special_glyphs.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Letters of three by five pixels, rows top to bottom, '#' ink.
+struct tiny_letter {
+    char letter;
+    const char* rows[5];
+};
+constexpr tiny_letter tiny_letters[] = {
+    {'A', {".#.", "#.#", "###", "#.#", "#.#"}}, {'B', {"##.", "#.#", "##.", "#.#", "##."}},
+    {'C', {".##", "#..", "#..", "#..", ".##"}}, {'D', {"##.", "#.#", "#.#", "#.#", "##."}},
+    {'E', {"###", "#..", "##.", "#..", "###"}}, {'F', {"###", "#..", "##.", "#..", "#.."}},
+    {'G', {".##", "#..", "#.#", "#.#", ".##"}}, {'H', {"#.#", "#.#", "###", "#.#", "#.#"}},
+    {'I', {"###", ".#.", ".#.", ".#.", "###"}}, {'K', {"#.#", "#.#", "##.", "#.#", "#.#"}},
+    {'L', {"#..", "#..", "#..", "#..", "###"}}, {'N', {"#.#", "###", "###", "#.#", "#.#"}},
+    {'O', {".#.", "#.#", "#.#", "#.#", ".#."}}, {'P', {"##.", "#.#", "##.", "#..", "#.."}},
+    {'R', {"##.", "#.#", "##.", "#.#", "#.#"}}, {'S', {".##", "#..", ".#.", "..#", "##."}},
+    {'T', {"###", ".#.", ".#.", ".#.", ".#."}}, {'U', {"#.#", "#.#", "#.#", "#.#", "###"}},
+    {'W', {"#.#", "#.#", "###", "###", "#.#"}}, {'Y', {"#.#", "#.#", ".#.", ".#.", ".#."}},
+    {'-', {"...", "...", "###", "...", "..."}},
+};
+
+const tiny_letter* find_letter(char c) {
+    for (const auto& l : tiny_letters)
+        if (l.letter == c)
+            return &l;
+    return nullptr;
+}
+
+// Type n (1 to 17) as three letters.
+constexpr const char* type_codes[18] = {"---", "NOR", "FIR", "WAT", "ELE", "GRA", "ICE", "FIG", "POI", "GRO",
+                                        "FLY", "PSY", "BUG", "ROC", "GHO", "DRA", "DAR", "STE"};
+constexpr const char* type_names[18] = {"no type", "Normal", "Fire",    "Water", "Electric", "Grass",
+                                        "Ice",     "Fighting", "Poison", "Ground", "Flying", "Psychic",
+                                        "Bug",     "Rock",   "Ghost",   "Dragon", "Dark",   "Steel"};
+
+// A picture of up to 16 rows given as text rows ('#' ink), placed from row `top`.
+compiled_glyph from_rows(const std::vector<std::string>& rows, int top, int space) {
+    compiled_glyph g;
+    std::size_t width = 0;
+    for (const auto& r : rows)
+        width = std::max(width, r.size());
+    g.columns.assign(width, 0);
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        for (std::size_t x = 0; x < rows[y].size(); ++x)
+            if (rows[y][x] == '#' && top + static_cast<int>(y) < 16)
+                g.columns[x] |= static_cast<std::uint16_t>(1u << (top + y));
+    g.left_space = space;
+    g.right_space = space;
+    return g;
+}
+
+// A badge: a box of 15 x 9 with rounded corners, the letters cut out of it (paper on ink);
+// the no-type badge is only the frame with a dash in it.
+compiled_glyph badge(const char* code, bool filled) {
+    const int w = 15, h = 9;
+    std::vector<std::string> rows(h, std::string(w, filled ? '#' : '.'));
+    if (!filled) {
+        for (int x = 1; x < w - 1; ++x)
+            rows[0][x] = rows[h - 1][x] = '#';
+        for (int y = 1; y < h - 1; ++y)
+            rows[y][0] = rows[y][w - 1] = '#';
+    }
+    rows[0][0] = rows[0][w - 1] = rows[h - 1][0] = rows[h - 1][w - 1] = '.';
+    for (int i = 0; i < 3; ++i) {
+        const tiny_letter* l = find_letter(code[i]);
+        if (!l)
+            continue;
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 3; ++x)
+                if (l->rows[y][x] == '#')
+                    rows[2 + y][2 + i * 4 + x] = filled ? '.' : '#';
+    }
+    return from_rows(rows, 4, 1);
+}
+
+// The evolution symbols, in the order their methods sort: level up, level with a condition,
+// level with a gender or form, contest condition, happiness, stone, trade, no evolution.
+struct symbol {
+    const char* meaning;
+    std::vector<std::string> rows;
+};
+const symbol symbols[8] = {
+    {"level up (arrow up)",
+     {"....#....", "...###...", "..#####..", ".#######.", "...###...", "...###...", "...###...", "...###..."}},
+    {"level with a stat condition (arrow up over a bar)",
+     {"....#....", "...###...", "..#####..", "...###...", "...###...", ".........", ".#######.", ".#######."}},
+    {"level with a gender or a form (arrow up with a dot)",
+     {"....#..##", "...###.##", "..#####..", "...###...", "...###...", "...###...", "...###...", "........."}},
+    {"contest condition (star)",
+     {"....#....", "....#....", "#########", ".#######.", "..#####..", ".###.###.", ".##...##.", "#.......#"}},
+    {"happiness (heart)",
+     {".##...##.", "####.####", "#########", "#########", ".#######.", "..#####..", "...###...", "....#...."}},
+    {"stone (gem)",
+     {"..#####..", ".#.#.#.#.", "#########", ".#.....#.", "..#...#..", "...#.#...", "....#....", "........."}},
+    {"trade (arrows both ways)",
+     {"......#..", "#########", "......#..", ".........", "..#......", "#########", "..#......", "........."}},
+    {"no evolution (dash in a ring)",
+     {"..#####..", ".#.....#.", "#.......#", "#.#####.#", "#.......#", ".#.....#.", "..#####..", "........."}},
+};
+
+}  // namespace
+
+bool special_glyph(unsigned char code, compiled_glyph& glyph) {
+    if (code >= 0xE1 && code <= 0xF1) {
+        glyph = badge(type_codes[code - 0xE0], true);
+        return true;
+    }
+    if (code == 0xF2) {
+        glyph = badge(type_codes[0], false);
+        return true;
+    }
+    if (code >= 0xF4 && code <= 0xFB) {
+        glyph = from_rows(symbols[code - 0xF4].rows, 4, 1);
+        return true;
+    }
+    return false;
+}
+
+const char* special_glyph_meaning(unsigned char code) {
+    if (code >= 0xE1 && code <= 0xF1)
+        return type_names[code - 0xE0];
+    if (code == 0xF2)
+        return type_names[0];
+    if (code >= 0xF4 && code <= 0xFB)
+        return symbols[code - 0xF4].meaning;
+    return nullptr;
+}
