@@ -65,6 +65,11 @@ const std::string& program_folder() {
         cut = path.rfind('/');
         if (cut != std::string::npos)
             path.resize(cut);
+        // Without a known path the current folder is the best guess.
+        if (cut == std::string::npos)
+            path = ".";
+        else if (path.empty())
+            path = "/";
         return path;
     }();
     return folder;
