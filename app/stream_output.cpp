@@ -1,3 +1,4 @@
+// The command-line tools' channel: one C stream for every kind of text.
 #include "app/stream_output.h"
 
 #include "app/api_error.h"

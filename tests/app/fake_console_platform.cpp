@@ -1,3 +1,4 @@
+// The recording console behind the console-channel tests.
 #include "tests/app/fake_console_platform.h"
 
 #include <cstdio>
