@@ -6,6 +6,7 @@
 #include "archive/pck_reader.h"
 #include "duvi/font.h"
 #include "duvi/palette.h"
+#include "duvi/tw_system.h"
 #include "duvi/ui_data.h"
 #include "platform/headless/headless_platform.h"
 
@@ -51,8 +52,40 @@ tw_result recording_array::on_control_notify(const char* from, int msg, int a, i
     char line[96];
     std::snprintf(line, sizeof line, "%.4s %d %d,%d,%d", from, msg, a, x, y);
     log.push_back(line);
+    times.push_back(tw_milliseconds());
     auto it = answers.find(msg);
     return it == answers.end() ? -2 : it->second;
+}
+
+std::vector<std::string> recording_array::without_moves() const {
+    std::vector<std::string> out;
+    for (const std::string& line : log)
+        if (line.compare(5, 2, "4 ") != 0)
+            out.push_back(line);
+    return out;
+}
+
+std::unique_ptr<tw_mainwindow> skin_test::make_host(int w, int h) {
+    auto host = std::make_unique<tw_mainwindow>();
+    host->move({100, 50, w, h});
+    host->show(true);
+    run();
+    return host;
+}
+
+void skin_test::move_to(int x, int y) {
+    screen().move_mouse(100 + x, 50 + y);
+    run();
+}
+
+void skin_test::press(int button) {
+    screen().press_button(button);
+    run();
+}
+
+void skin_test::release(int button) {
+    screen().release_button(button);
+    run();
 }
 
 std::string plain_font_image(int glyph_w) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "duvi/controlarray.h"
+#include "duvi/tw_mainwindow.h"
 #include "platform/headless/headless_window.h"
 #include "tests/support/capture_output.h"
 #include "tests/support/temp_folder.h"
@@ -26,6 +27,12 @@ protected:
     // A font in which every character is `glyph_w` columns wide with no extra spacing.
     void install_plain_font(int glyph_w);
     void run() { screen().dispatch_events(); }
+    // A shown top-level window at (100, 50) of the given size, with no input pending.
+    std::unique_ptr<tw_mainwindow> make_host(int w, int h);
+    // Pointer actions in the host's coordinates, each delivered at once.
+    void move_to(int x, int y);
+    void press(int button = 0);
+    void release(int button = 0);
 
     std::unique_ptr<temp_folder> m_folder;
     capture_output m_log;
@@ -39,8 +46,11 @@ private:
 class recording_array : public controlarray {
 public:
     tw_result on_control_notify(const char* from, int msg, int a, int x, int y, void* ptr) override;
+    // The log without pointer moves (NOTIFY_TYPE_MOUSEMOVE), which every move produces.
+    std::vector<std::string> without_moves() const;
 
     std::vector<std::string> log;
+    std::vector<std::uint32_t> times;  // the clock at each notification
     std::map<int, tw_result> answers;
 };
 
