@@ -1,26 +1,71 @@
-// The window steps while the program has no windows yet: the window list stays empty, so
-// the main loop ends at once and the run goes straight from the first registry check to the
-// last. The window layer replaces this file with the real window list.
+// The start-up steps that need windows: the executable's icon and cursors, and the
+// application window list with the main loop's questions and its message pump. The start
+// window and the Pokédex window join the list through show_start_window and show_dex_window.
 #include "app/window_steps.h"
 
+#include "duvi/app_images.h"
+#include "duvi/triwindow.h"
+#include "duvi/window_lists.h"
 #include "platform/platform.h"
 
-app_icon_handle load_icon_resource(int, int) { return 0; }
+namespace {
 
-app_cursor_handle load_cursor_resource(int) { return 0; }
+// Where the start window and the Pokédex window were added to the window list; -1 while
+// they do not exist.
+int start_window_index = -1;
+int dex_window_index = -1;
 
-void show_start_window() {}
+}  // namespace
 
-void hide_start_window() {}
+app_icon_handle load_icon_resource(int id, int size) {
+    platform_image image = icon_resource_image(id, size);
+    if (image.pixels.empty())
+        return 0;
+    return the_windows().create_icon(image);
+}
+
+app_cursor_handle load_cursor_resource(int id) {
+    const cursor_resource* resource = find_cursor_resource(id);
+    if (!resource)
+        return 0;
+    return the_windows().create_cursor(cursor_resource_image(id), resource->hot_x, resource->hot_y);
+}
+
+void show_start_window() {
+    if (triwindow* window = application_windows().get(start_window_index))
+        window->show(true);
+}
+
+void hide_start_window() {
+    if (triwindow* window = application_windows().get(start_window_index))
+        window->show(false);
+}
 
 void test_toolkit() {}
 
-void show_dex_window() {}
+void show_dex_window() {
+    if (triwindow* window = application_windows().get(dex_window_index))
+        window->show(true);
+}
 
-void destroy_all_windows() {}
+void destroy_all_windows() {
+    application_windows().destroy_all();
+    start_window_index = -1;
+    dex_window_index = -1;
+}
 
-bool all_windows_finished() { return true; }
+bool all_windows_finished() {
+    twlist& windows = application_windows();
+    for (int i = 0; i < windows.size(); ++i)
+        if (triwindow* window = windows.get(i))
+            if (window->message(TWM_ISVISIBLE, nullptr) != 0)
+                return false;
+    return true;
+}
 
-void pump_messages() { the_platform().pump_events(); }
+void pump_messages() {
+    the_platform().pump_events();
+    the_windows().dispatch_events();
+}
 
-void wait_for_messages(int timeout_ms) { the_platform().wait_for_input(timeout_ms); }
+void wait_for_messages(int timeout_ms) { the_windows().wait_events(timeout_ms); }

@@ -24,6 +24,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <cstring>
 #include <dlfcn.h>
 
@@ -817,7 +819,12 @@ void sdl_windows::dispatch_events() {
 }
 
 void sdl_windows::wait_events(int timeout_ms) {
-    if (!m_video || !m_posted.empty() || !m_pending.empty())
+    if (!m_video) {
+        // No display: still wait, so that a caller's loop never spins.
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::max(timeout_ms, 0)));
+        return;
+    }
+    if (!m_posted.empty() || !m_pending.empty())
         return;
     int left = m_timers.time_to_next(SDL_GetTicks());
     if (left >= 0 && left < timeout_ms)
