@@ -49,7 +49,7 @@ TEST_P(start_with_module, logs_the_version_and_the_start) {
     EXPECT_NE(log.find("Language subsystem's test succeeded (00010000, 000004E2)."), std::string::npos);
     EXPECT_EQ(log.find("File name='lang"), std::string::npos) << "no bad-file report names the language files";
 
-    std::string console = run_start(folder, "-cd -v -f");
+    std::string console = run_start(folder, "-cd -v");  // stops at the missing Dex, before any window
     EXPECT_NE(console.find(std::string("Language subsystem says \"") + GetParam().greeting + "\"."),
               std::string::npos)
         << console;
