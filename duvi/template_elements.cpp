@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "duvi/control.h"
 #include "duvi/tw_template.h"
+#include "ovui/listview_element.h"
 #include "ovui/tw_button.h"
 #include "ovui/tw_fill.h"
 #include "ovui/tw_gauge.h"
@@ -68,7 +69,7 @@ const element_builder builders[template_element_types] = {
     build_scrollbar_element,  // ELEMENT_VSCROLLBAR
     build_scrollbar_element,  // ELEMENT_HSCROLLBAR
     build_label,              // ELEMENT_LABEL
-    nullptr,                  // ELEMENT_LISTVIEW: the list view's builder takes this slot
+    build_listview_element,   // ELEMENT_LISTVIEW
     build_gauge,              // ELEMENT_GAUGE
 };
 
