@@ -141,6 +141,13 @@ DUVI_TEXT_IDS(DUVI_TEXT_SINGLE, DUVI_TEXT_RANGE)
 // The caption of the TM/HM number column of the move lists is the list's field caption 9.
 inline constexpr text_id caption_machine_number = column_caption.id(9);
 
+// The description of a list column, from the group and number of its long caption (groups 6
+// and 7); the hint of the column menus.
+constexpr text_id column_description_of(int caption_group, int caption_index) {
+    return {caption_group == column_caption_text.group ? column_description_text.group : column_description.group,
+            caption_index};
+}
+
 // One row of the list: a single text has first == last.
 struct text_id_entry {
     const char* name;

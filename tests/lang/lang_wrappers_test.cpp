@@ -61,6 +61,8 @@ TEST_F(real_module, czech_texts) {
     EXPECT_EQ(u(lang_get_text(egg_group_name.id(13))), "Ditto");
     EXPECT_EQ(u(lang_get_text(version_name.id(22))), "3. generace");
     EXPECT_EQ(u(lang_get_text(column_caption.id(29))), "Míra chycení");
+    EXPECT_EQ(u(lang_get_text(column_description_of(7, 0))), "Jméno pokémona");
+    EXPECT_TRUE(starts(u(lang_get_text(column_description_of(6, 29))), "Jak snadno se pokémon chytá"));
     EXPECT_TRUE(starts(u(lang_get_text(ability_description.id(26))), "Vznáší se nad zemí, takže"));
     EXPECT_EQ(u(lang_get_type(17)), "Ocelový");
     EXPECT_EQ(u(lang_get_ability(26, 0)), "Levitace");
