@@ -5,7 +5,9 @@
 
 #include "duvi/app_images.h"
 #include "duvi/triwindow.h"
+#include "duvi/tw_skinwindow.h"
 #include "duvi/window_lists.h"
+#include "ovui/start_window.h"
 #include "platform/platform.h"
 
 namespace {
@@ -32,6 +34,8 @@ app_cursor_handle load_cursor_resource(int id) {
 }
 
 void show_start_window() {
+    if (start_window_index == -1)
+        start_window_index = application_windows().add(make_start_window());
     if (triwindow* window = application_windows().get(start_window_index))
         window->show(true);
 }

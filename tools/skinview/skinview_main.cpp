@@ -1,0 +1,220 @@
+// skinview: opens a window template of the skin archives in a real window, shaped by its
+// region, with its movers and sizers working; or renders it without a display to a PNG.
+// Skin authors use it to look at their work, and the end-to-end tests drive it.
+#include "app/app_resources.h"
+#include "app/settings.h"
+#include "app/stream_output.h"
+#include "duvi/app_images.h"
+#include "duvi/tw_skinroot.h"
+#include "duvi/tw_skinwindow.h"
+#include "duvi/ui_data.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/headless_window.h"
+#include "platform/platform.h"
+#include "platform/png_writer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <strings.h>
+
+namespace {
+
+void print_help() {
+    std::printf(
+        "Usage: skinview FILE PART [--region N | --no-region] [--min WxH] [--png OUT] [-v]\n"
+        "\n"
+        "Builds window template PART of the skin archive FILE (a UI archive number 1 to 8 or its\n"
+        "name, such as 3 or ovuiwndf.pck, read from the program folder) into a skinned window and\n"
+        "shapes it with region PART of ovuiwrgn.pck when that part exists.\n"
+        "\n"
+        "  --region N    shape the window with region N instead\n"
+        "  --no-region   leave the window rectangular\n"
+        "  --min WxH     the smallest size the sizers allow (default: no limit)\n"
+        "  --png OUT     render without a display and write the window, cut to its outline, as\n"
+        "                PNG to OUT (outside the outline: the backdrop colour)\n"
+        "  -v            verbose: every trace line of the toolkit\n"
+        "\n"
+        "Without --png the window opens on the desktop: drag its movers and sizers; every\n"
+        "notification its controls send is printed as one line (\"notify ID KIND a x y\").\n"
+        "Closing the window ends the program. Exit codes: 0 done, 1 the template could not be\n"
+        "built, 2 wrong arguments.\n");
+}
+
+// The archive number of "3" or "ovuiwndf.pck"; 0 when it is neither.
+int archive_number(const char* text) {
+    char* end = nullptr;
+    long n = std::strtol(text, &end, 10);
+    if (end != text && *end == '\0')
+        return n >= ui_file_first && n <= ui_file_last ? static_cast<int>(n) : 0;
+    for (int file = ui_file_first; file <= ui_file_last; ++file)
+        if (strcasecmp(text, ui_file_name(file)) == 0)
+            return file;
+    return 0;
+}
+
+bool parse_int(const char* text, int& out) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || v < 0 || v > 65535)
+        return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool parse_size(const char* text, int& w, int& h) {
+    return std::sscanf(text, "%dx%d", &w, &h) == 2 && w >= 0 && h >= 0;
+}
+
+// The skinned window of the viewer: it reports what its controls send and answers the
+// sizers' questions about the smallest size.
+class viewer_window : public tw_skinwindow {
+public:
+    tw_result on_control_notify(const char* from, int msg, int a, int x, int y, void*) override {
+        if (msg == NOTIFY_TYPE_GETMINWIDTH)
+            return min_w;
+        if (msg == NOTIFY_TYPE_GETMINHEIGHT)
+            return min_h;
+        std::printf("notify %.4s %s a=%d x=%d y=%d\n", from, notify_type_name(msg), a, x, y);
+        std::fflush(stdout);
+        return NOTIFY_NOT_HANDLED;
+    }
+    // Visible while the window is shown, so that closing it ends the viewer.
+    tw_result message(int code, void*) override { return code == TWM_ISVISIBLE && m_visible ? 1 : 0; }
+
+    int min_w = 0;
+    int min_h = 0;
+};
+
+void load_cursors() {
+    app_resources.instance = the_platform().module_instance();
+    for (int id : cursor_resource_ids) {
+        const cursor_resource* r = find_cursor_resource(id);
+        app_resources.add_cursor(r ? the_windows().create_cursor(cursor_resource_image(id), r->hot_x, r->hot_y) : 0);
+    }
+    app_resources.large_icon = the_windows().create_icon(icon_resource_image(app_icon_resource_id, 32));
+    app_resources.small_icon = the_windows().create_icon(icon_resource_image(app_icon_resource_id, 16));
+}
+
+// The window as the screen shows it: its pixels inside the outline, the backdrop outside.
+bool write_png(headless_windows& screen, tw_skinwindow& window, const std::string& path) {
+    const tw_rect r = window.rect();
+    screen.set_screen_size(r.x + r.w, r.y + r.h);
+    platform_image whole = screen.screen();
+    platform_image out;
+    out.width = r.w;
+    out.height = r.h;
+    out.pixels.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h));
+    for (int y = 0; y < r.h; ++y)
+        for (int x = 0; x < r.w; ++x)
+            out.pixels[static_cast<std::size_t>(y) * r.w + x] =
+                whole.pixels[static_cast<std::size_t>(r.y + y) * whole.width + (r.x + x)];
+    return png_write(path, out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* file_arg = nullptr;
+    const char* part_arg = nullptr;
+    std::string png_path;
+    int region = -1;
+    bool no_region = false;
+    int min_w = 0, min_h = 0;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        const bool has_value = i + 1 < argc;
+        if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {
+            print_help();
+            return 0;
+        } else if (!std::strcmp(arg, "-v")) {
+            settings.verbose = true;
+        } else if (!std::strcmp(arg, "--no-region")) {
+            no_region = true;
+        } else if (!std::strcmp(arg, "--region") && has_value) {
+            if (!parse_int(argv[++i], region)) {
+                std::fprintf(stderr, "skinview: --region needs a part number, not \"%s\"\n", argv[i]);
+                return 2;
+            }
+        } else if (!std::strcmp(arg, "--min") && has_value) {
+            if (!parse_size(argv[++i], min_w, min_h)) {
+                std::fprintf(stderr, "skinview: --min needs WIDTHxHEIGHT, not \"%s\"\n", argv[i]);
+                return 2;
+            }
+        } else if (!std::strcmp(arg, "--png") && has_value) {
+            png_path = argv[++i];
+        } else if (arg[0] == '-' && arg[1] != '\0') {
+            std::fprintf(stderr, "skinview: unknown option \"%s\" (see --help)\n", arg);
+            return 2;
+        } else if (!file_arg) {
+            file_arg = arg;
+        } else if (!part_arg) {
+            part_arg = arg;
+        } else {
+            std::fprintf(stderr, "skinview: too many arguments (see --help)\n");
+            return 2;
+        }
+    }
+    if (!file_arg || !part_arg) {
+        print_help();
+        return 2;
+    }
+    const int file = archive_number(file_arg);
+    int part = 0;
+    if (file == 0) {
+        std::fprintf(stderr, "skinview: \"%s\" is no skin archive (1 to 8 or a name such as ovuiwndf.pck)\n", file_arg);
+        return 2;
+    }
+    if (!parse_int(part_arg, part)) {
+        std::fprintf(stderr, "skinview: \"%s\" is no part number\n", part_arg);
+        return 2;
+    }
+
+    if (!png_path.empty())
+        set_platform(std::make_unique<headless_platform>());
+    stream_output channel(stdout, settings.verbose);
+    output = &channel;
+    load_cursors();
+
+    auto window = std::make_unique<viewer_window>();
+    window->min_w = min_w;
+    window->min_h = min_h;
+    window->load_skin(file, part);
+    if (!window->skin_root() || window->rect().w < 1 || window->rect().h < 1) {
+        std::fprintf(stderr, "skinview: template %d of %s could not be built\n", part, ui_file_name(file));
+        window.reset();
+        output = &default_output_channel();
+        return 1;
+    }
+    if (!no_region) {
+        if (region >= 0)
+            window->set_region(4, region);
+        else if (ui_data_part(4, part) && ui_data_part(4, part) != bad_part_data())
+            window->set_region(4, part);
+    }
+    window->show(true);
+
+    int status = 0;
+    if (!png_path.empty()) {
+        headless_windows* screen = headless_window_system();
+        the_windows().dispatch_events();
+        if (!screen || !write_png(*screen, *window, png_path)) {
+            std::fprintf(stderr, "skinview: cannot write %s\n", png_path.c_str());
+            status = 1;
+        }
+    } else {
+        const tw_rect r = window->rect();
+        std::printf("window %dx%d at %d,%d\n", r.w, r.h, r.x, r.y);
+        std::fflush(stdout);
+        while (window->message(TWM_ISVISIBLE, nullptr) != 0) {
+            the_windows().wait_events(100);
+            the_platform().pump_events();
+            the_windows().dispatch_events();
+        }
+    }
+    window.reset();
+    output = &default_output_channel();
+    return status;
+}
