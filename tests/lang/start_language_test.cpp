@@ -1,11 +1,19 @@
 // The real `start` over each language module, in a program folder of its own: the log lines of
-// the start, and the module's Czech greeting reaching the console as UTF-8.
+// the start, and the module's greeting reaching the console as UTF-8, on standard error and on
+// a terminal.
 #include "tests/lang/module_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +30,42 @@ std::string run_start(const module_folder& folder, const std::string& switches) 
         pclose(pipe);
     }
     return out;
+}
+
+// Runs `start -cd -v` in `folder` on a terminal of its own (a pseudo-terminal), answering its
+// prompt for Enter; what the terminal showed.
+std::string run_in_terminal(const module_folder& folder) {
+    int terminal = -1;
+    pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (child < 0)
+        return {};
+    if (child == 0) {
+        if (chdir(folder.path().c_str()) == 0) {
+            setenv("DUVI_PLATFORM", "headless", 1);
+            execl("./start", "./start", "-cd", "-v", static_cast<char*>(nullptr));
+        }
+        _exit(127);
+    }
+    std::string shown;
+    bool answered = false;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd wait{terminal, POLLIN, 0};
+        if (poll(&wait, 1, 100) <= 0)
+            continue;
+        char buffer[4096];
+        ssize_t got = read(terminal, buffer, sizeof buffer);
+        if (got <= 0)
+            break;  // the program ended and the terminal closed
+        shown.append(buffer, static_cast<std::size_t>(got));
+        if (!answered && shown.find("<enter>") != std::string::npos) {
+            answered = write(terminal, "\n", 1) == 1;
+        }
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(terminal);
+    return shown;
 }
 
 struct language_run {
@@ -49,10 +93,12 @@ TEST_P(start_with_module, logs_the_version_and_the_start) {
     EXPECT_NE(log.find("Language subsystem's test succeeded (00010000, 000004E2)."), std::string::npos);
     EXPECT_EQ(log.find("File name='lang"), std::string::npos) << "no bad-file report names the language files";
 
-    std::string console = run_start(folder, "-cd -v");  // stops at the missing Dex, before any window
-    EXPECT_NE(console.find(std::string("Language subsystem says \"") + GetParam().greeting + "\"."),
-              std::string::npos)
-        << console;
+    // Both runs stop at the missing Dex, before any window.
+    const std::string greeting = std::string("Language subsystem says \"") + GetParam().greeting + "\".";
+    std::string console = run_start(folder, "-cd -v");
+    EXPECT_NE(console.find(greeting), std::string::npos) << console;
+    std::string terminal = run_in_terminal(folder);
+    EXPECT_NE(terminal.find(greeting), std::string::npos) << terminal;
 }
 
 INSTANTIATE_TEST_SUITE_P(languages, start_with_module,
