@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 namespace {
 
 using lang_module::module_part;
@@ -121,6 +126,27 @@ TEST(catalogue_source, check_against_the_program_list) {
     EXPECT_TRUE(has("missing type 17"));
     EXPECT_TRUE(has("missing other-language ability name 77"));
     EXPECT_TRUE(has("missing colour 0"));
+}
+
+TEST(lang_compiler, names_the_file_and_line_and_writes_nothing) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::temp_directory_path() / ("lang-compiler-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "bad.txt") << "[module]\nlibrary = x\n[groups 2]\n";
+    std::string command = std::string(DUVI_LANG_COMPILER) + " --out '" + (folder / "out.pck").string() + "' '" +
+                          (folder / "bad.txt").string() + "' 2>&1";
+    std::string said;
+    int status = -1;
+    if (std::FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            said += buffer;
+        status = pclose(pipe);
+    }
+    EXPECT_NE(status, 0);
+    EXPECT_NE(said.find("bad.txt:3: unknown section [groups 2]"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(folder / "out.pck"));
+    fs::remove_all(folder);
 }
 
 }  // namespace
