@@ -227,7 +227,8 @@ void encode_pictures(skin_model& model) {
             entry.bytes = encode_palette(table);
         }
     for (int file = 1; file < static_cast<int>(model.archives.size()); ++file)
-        for (auto& [part, entry] : model.archives[file]) {
+        for (auto& numbered : model.archives[file]) {
+            part_entry& entry = numbered.second;
             if (entry.kind == part_kind::mask) {
                 entry.bytes = encode_mask(model.pictures.at(entry.name).pixels);
                 continue;
@@ -236,9 +237,11 @@ void encode_pictures(skin_model& model) {
                 continue;
             const picture& pic = model.pictures.at(entry.name);
             auto fail = [&](const std::string& message) {
+                // `where` is "file:line", as the part's declaration recorded it.
                 std::size_t colon = entry.where.rfind(':');
-                model.errors.push_back({entry.where.substr(0, colon), std::stoi(entry.where.substr(colon + 1)),
-                                        "image", message});
+                long long line = 0;
+                parse_int(entry.where.substr(colon + 1), 0, 1 << 30, line);
+                model.errors.push_back({entry.where.substr(0, colon), static_cast<int>(line), "image", message});
             };
             const palette_table* palette = nullptr;
             if (entry.palette.file != 0) {

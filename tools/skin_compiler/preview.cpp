@@ -60,9 +60,10 @@ void draw_picture(const skin_model& model, canvas& target, int x0, int y0, int w
         }
 }
 
-void draw_template(const skin_model& model, canvas& target, int part, int ox, int oy, int depth);
+void draw_template(const skin_model& model, canvas& target, int part, int ox, int oy, int depth, text_renderer* fonts);
 
-void draw_record(const skin_model& model, canvas& target, const template_record& r, int ox, int oy, int depth) {
+void draw_record(const skin_model& model, canvas& target, const template_record& r, int ox, int oy, int depth,
+                 text_renderer* fonts) {
     int x = ox + r.x, y = oy + r.y;
     switch (r.tpe) {
     case 0:
@@ -78,12 +79,12 @@ void draw_record(const skin_model& model, canvas& target, const template_record&
     }
     case 2:
         if (r.bf == 3)
-            draw_template(model, target, r.bp, x, y, depth + 1);
+            draw_template(model, target, r.bp, x, y, depth + 1, fonts);
         break;
     case 3: {
         int look = (r.bp & 8) ? r.pf : r.mf;
         if (r.bp & 0x100)
-            draw_template(model, target, look, x, y, depth + 1);
+            draw_template(model, target, look, x, y, depth + 1, fonts);
         else
             draw_picture(model, target, x, y, r.w, r.h, r.w, r.h, {r.bf, look}, {r.lw, r.lh}, {r.bf, r.pp});
         break;
@@ -115,12 +116,24 @@ void draw_record(const skin_model& model, canvas& target, const template_record&
         draw_picture(model, target, x + len, y, r.bp, r.h, r.bp, r.h, {r.lw, r.lh}, {r.mf, r.mp}, {r.lw, r.lh + 1});
         break;
     }
+    case 7:
+    case 8:
+        // The running program fills these; the preview marks where they are.
+        if (fonts && fonts->has("regular")) {
+            std::string id;
+            for (char c : r.id)
+                if (c)
+                    id += c;
+            target.fill(rect_shape(x, y, r.w, r.tpe == 8 ? r.lh : r.h), paint::solid({40, 80, 160, 40}));
+            fonts->draw(target, "regular", 11, x + 2, y + 12, id, paint::solid({30, 50, 110, 255}), blend_mode::over);
+        }
+        break;
     default:
         break;
     }
 }
 
-void draw_template(const skin_model& model, canvas& target, int part, int ox, int oy, int depth) {
+void draw_template(const skin_model& model, canvas& target, int part, int ox, int oy, int depth, text_renderer* fonts) {
     const std::string* bytes = part_bytes(model, {3, part});
     int w = 0, h = 0;
     std::string title;
@@ -129,7 +142,7 @@ void draw_template(const skin_model& model, canvas& target, int part, int ox, in
         return;
     for (const template_record& r : records)
         if (!(r.opt & 1))
-            draw_record(model, target, r, ox, oy, depth);
+            draw_record(model, target, r, ox, oy, depth, fonts);
 }
 
 }  // namespace
@@ -162,7 +175,7 @@ canvas render_image_with_mask(const skin_model& model, part_ref image, part_ref 
     return out;
 }
 
-canvas render_template(const skin_model& model, int template_part, int region_part) {
+canvas render_template(const skin_model& model, int template_part, int region_part, text_renderer* fonts) {
     const std::string* bytes = part_bytes(model, {3, template_part});
     int w = 0, h = 0;
     std::string title;
@@ -172,7 +185,7 @@ canvas render_template(const skin_model& model, int template_part, int region_pa
     // Transparent where the template draws nothing, so that nested templates can be laid
     // over one another when a preview is composed by hand.
     canvas out(w, h);
-    draw_template(model, out, template_part, 0, 0, 1);
+    draw_template(model, out, template_part, 0, 0, 1, fonts);
     const std::string* region = region_part >= 0 ? part_bytes(model, {4, region_part}) : nullptr;
     int rw = 0, rh = 0;
     std::vector<template_record> shapes;

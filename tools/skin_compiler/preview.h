@@ -5,12 +5,14 @@
 
 #include "tools/skin_compiler/canvas.h"
 #include "tools/skin_compiler/skin_model.h"
+#include "tools/skin_compiler/text_renderer.h"
 
 // One image part through its palette and mask.
 canvas render_image(const skin_model& model, part_ref image);
 // The same image with another mask (the evolution view picks one of eight).
 canvas render_image_with_mask(const skin_model& model, part_ref image, part_ref mask);
 // A window template; with a region part, everything outside the outline is transparent.
-canvas render_template(const skin_model& model, int template_part, int region_part);
+// With fonts, labels and lists show their place and id4, for checking a layout.
+canvas render_template(const skin_model& model, int template_part, int region_part, text_renderer* fonts = nullptr);
 // Icon part of archive 7 as drawn at zoom 1.
 canvas render_icon(const std::string& bytes);

@@ -109,7 +109,7 @@ bool read_all(const skin_build_options& options, skin_model& model, build_state&
     return model.errors.empty();
 }
 
-bool write_previews(const skin_build_options& options, const skin_model& model, const build_state& state,
+bool write_previews(const skin_build_options& options, const skin_model& model, build_state& state,
                     std::string& log) {
     std::error_code ignored;
     fs::create_directories(options.png_dir, ignored);
@@ -139,7 +139,7 @@ bool write_previews(const skin_build_options& options, const skin_model& model, 
         if (t.region)
             continue;
         int region = t.preview_region.empty() ? -1 : model.regions.at(t.preview_region);
-        if (!save("template-" + std::to_string(t.part) + "-" + t.name + ".png", render_template(model, t.part, region)))
+        if (!save("template-" + std::to_string(t.part) + "-" + t.name + ".png", render_template(model, t.part, region, &state.fonts)))
             return false;
     }
     // All icons on one sheet, 20 to a row.
