@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace {
@@ -17,8 +17,35 @@ std::string read_log(const temp_folder& folder) {
     return text.str();
 }
 
-const std::string started = R"(\n\n--- \(OV\) LOGGING TO FILE STARTED AT \w{3} \w{3} [ \d]\d \d\d:\d\d:\d\d \d{4} ---\n)";
-const std::string finished = R"(--- \(OV\) LOGGING TO FILE FINISHED AT \w{3} \w{3} [ \d]\d \d\d:\d\d:\d\d \d{4} ---\n\n\n)";
+// True for the C library's 24-character calendar form, "Wed Jan  3 14:05:09 2024".
+bool is_calendar_time(const std::string& t) {
+    if (t.size() != 24)
+        return false;
+    const char* shape = "aaa aaa _d dd:dd:dd dddd";
+    for (std::size_t i = 0; i < 24; ++i) {
+        unsigned char c = static_cast<unsigned char>(t[i]);
+        bool fits = shape[i] == 'a'   ? std::isalpha(c) != 0
+                    : shape[i] == 'd' ? std::isdigit(c) != 0
+                    : shape[i] == '_' ? (c == ' ' || std::isdigit(c) != 0)
+                                      : c == static_cast<unsigned char>(shape[i]);
+        if (!fits)
+            return false;
+    }
+    return true;
+}
+
+// The log with every banner's time replaced by "<time>" (and checked for its form).
+std::string masked(std::string text) {
+    for (std::size_t at = 0; (at = text.find(" AT ", at)) != std::string::npos; at += 4) {
+        std::string time = text.substr(at + 4, 24);
+        EXPECT_TRUE(is_calendar_time(time)) << time;
+        text.replace(at + 4, 24, "<time>");
+    }
+    return text;
+}
+
+const std::string started = "\n\n--- (OV) LOGGING TO FILE STARTED AT <time> ---\n";
+const std::string finished = "--- (OV) LOGGING TO FILE FINISHED AT <time> ---\n\n\n";
 
 TEST(log_file_output, a_run_is_framed_by_banners_and_a_second_run_appends) {
     temp_folder folder;
@@ -30,8 +57,8 @@ TEST(log_file_output, a_run_is_framed_by_banners_and_a_second_run_appends) {
         EXPECT_EQ(log.print_error("error\n"), 6);
         EXPECT_EQ(log.print_info("info\n"), 5);
     }
-    const std::string one_run = started + "line \\d\nerror\ninfo\n" + finished;
-    EXPECT_TRUE(std::regex_match(read_log(folder), std::regex(one_run + one_run))) << read_log(folder);
+    EXPECT_EQ(masked(read_log(folder)), started + "line 0\nerror\ninfo\n" + finished + started +
+                                            "line 1\nerror\ninfo\n" + finished);
 }
 
 TEST(log_file_output, messages_above_the_limit_are_dropped) {
@@ -58,7 +85,7 @@ TEST(log_file_output, print_needs_an_open_file_but_errors_open_it) {
         EXPECT_EQ(log.print_info("first\n"), 6);
         EXPECT_EQ(log.print("kept\n"), 5);
     }
-    EXPECT_TRUE(std::regex_match(read_log(folder), std::regex(started + "first\nkept\n" + finished)));
+    EXPECT_EQ(masked(read_log(folder)), started + "first\nkept\n" + finished);
 }
 
 TEST(log_file_output, an_unwritable_folder_loses_lines_quietly) {
