@@ -11,9 +11,10 @@
 
 namespace {
 
+// The built program folder: as the test runner names it, else as the build configured it.
 std::string program_dir() {
     const char* dir = std::getenv("DUVI_PROGRAM_DIR");
-    return dir ? dir : "";
+    return dir ? dir : DUVI_BUILT_PROGRAM_DIR;
 }
 
 }  // namespace
