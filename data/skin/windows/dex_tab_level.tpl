@@ -2,8 +2,8 @@
 template dex_tab_level 17 430 381
 picture "LsMk" image=vtrack x=410 y=22 w=16 h=323
 picture "LsMh" image=htrack x=26 y=349 w=326 h=16
-picture "LsMc" image=list_header x=6 y=6 w=400 h=16
-list    "LstM" x=6 y=6 w=400 h=339 header=16 spacing=4 separator=list_separator attach
+picture "LsMc" image=list_header x=6 y=6 w=400 h=20
+list    "LstM" x=6 y=6 w=400 h=339 header=20 spacing=4 separator=list_separator attach
 button  "LsM^" up=arrow_up hover=arrow_up_held down=arrow_up_held x=410 y=6 attach
 vscroll "LsM|" first=vthumb_first last=vthumb_last middle=vthumb_middle x=410 y=22 w=16 h=307 attach
 button  "LsMv" up=arrow_down hover=arrow_down_held down=arrow_down_held x=410 y=329 attach

@@ -19,8 +19,8 @@ label   "CAPT" x=24 y=104 w=280 h=16 attach
 # The Pokémon list with its scrollbars, arrows, column menu and filter reset.
 picture "LSTk" image=vtrack x=294 y=140 w=16 h=304 ali=height
 picture "LSTh" image=htrack x=38 y=464 w=218 h=16 ali=bottom
-picture "LSTc" image=list_header x=22 y=124 w=270 h=16
-list    "LIST" x=22 y=124 w=270 h=336 header=16 spacing=4 separator=list_separator ali=height attach
+picture "LSTc" image=list_header x=22 y=124 w=270 h=20
+list    "LIST" x=22 y=124 w=270 h=336 header=20 spacing=4 separator=list_separator ali=height attach
 button  "LST^" up=arrow_up hover=arrow_up_held down=arrow_up_held x=294 y=124 attach
 vscroll "LST|" first=vthumb_first last=vthumb_last middle=vthumb_middle x=294 y=140 w=16 h=304 ali=height attach
 button  "LSTv" up=arrow_down hover=arrow_down_held down=arrow_down_held x=294 y=444 ali=bottom attach
