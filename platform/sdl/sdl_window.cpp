@@ -26,6 +26,8 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 
@@ -179,6 +181,7 @@ struct sdl_windows::window_record {
     window_kind kind = window_kind::application;
     platform_window_handler* handler = nullptr;
     platform_rect rect;
+    unsigned long x11_window = 0;  // the X window, for the X events of the mouse
     bool shown = false;
     std::optional<std::vector<platform_rect>> shape;
     platform_rect pending_paint;
@@ -225,6 +228,10 @@ bool sdl_windows::ensure_video() {
     m_video = true;
     wake_event_type = SDL_RegisterEvents(1);
     m_x11 = std::make_unique<x11_shape>();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    m_raw_x11 = driver && std::strcmp(driver, "x11") == 0;
+    if (m_raw_x11)
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     SDL_StartTextInput();
     return true;
 }
@@ -257,6 +264,10 @@ platform_window sdl_windows::create_window(window_kind kind, platform_window_han
     record->kind = kind;
     record->handler = handler;
     record->rect = rect;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(sdl, &info) && info.subsystem == SDL_SYSWM_X11)
+        record->x11_window = info.info.x11.window;
     platform_window id = m_next_id++;
     m_windows[id] = std::move(record);
     return id;
@@ -647,79 +658,142 @@ void sdl_windows::translate_key(const SDL_Event& event, bool down) {
         queue_character(*w, static_cast<std::uint32_t>(k), true, false);
 }
 
+void sdl_windows::mouse_event(std::uint32_t source_id, platform_event_type type, int button, int sx, int sy,
+                              std::uint32_t buttons, int wheel) {
+    m_mouse = {sx, sy};
+    platform_window target = mouse_target(source_id);
+    window_record* w = find(target);
+    if (!w)
+        return;  // an event for a window that is gone (or the rubber band)
+    platform_event e;
+    e.type = type;
+    e.window = target;
+    e.screen_x = sx;
+    e.screen_y = sy;
+    e.x = sx - w->rect.x;
+    e.y = sy - w->rect.y;
+    e.button = button;
+    e.buttons = buttons;
+    e.wheel = wheel;
+    // Outside the outline the press belongs to what lies below; without the shape
+    // extension the window is still rectangular, so drop it here at least.
+    if (!m_capture && w->shape && !(m_x11 && m_x11->usable())) {
+        bool inside = false;
+        for (const auto& r : *w->shape)
+            inside = inside || platform_rect_contains(r, e.x, e.y);
+        if (!inside)
+            return;
+    }
+    if (type == platform_event_type::button_down)
+        e.double_click = m_clicks.is_double(target, button, sx, sy, SDL_GetTicks());
+    m_pending.push_back(e);
+}
+
+void sdl_windows::press_flags(int button, bool down) {
+    std::uint32_t flag = button == 0 ? PLATFORM_BUTTON_LEFT : button == 1 ? PLATFORM_BUTTON_RIGHT : PLATFORM_BUTTON_MIDDLE;
+    if (down)
+        m_buttons |= flag;
+    else
+        m_buttons &= ~flag;
+}
+
+void sdl_windows::translate_x11(const SDL_SysWMmsg& msg) {
+    // The X events themselves: their root coordinates are exact, while SDL's mouse events
+    // carry window coordinates that go stale while a window moves (and SDL drops a move
+    // whose window coordinates did not change, which is every other step of a window that
+    // follows the pointer).
+    const XEvent& x = msg.msg.x11.event;
+    constexpr int motion_notify = 6, button_press = 4, button_release = 5;
+    constexpr unsigned button1_mask = 1u << 8, button2_mask = 1u << 9, button3_mask = 1u << 10;
+    constexpr unsigned shift_mask = 1u << 0, control_mask = 1u << 2;
+    auto flags_of = [&](unsigned state) {
+        std::uint32_t f = 0;
+        f |= (state & button1_mask) ? std::uint32_t{PLATFORM_BUTTON_LEFT} : 0u;
+        f |= (state & button3_mask) ? std::uint32_t{PLATFORM_BUTTON_RIGHT} : 0u;
+        f |= (state & button2_mask) ? std::uint32_t{PLATFORM_BUTTON_MIDDLE} : 0u;
+        f |= (state & shift_mask) ? std::uint32_t{PLATFORM_BUTTON_SHIFT} : 0u;
+        f |= (state & control_mask) ? std::uint32_t{PLATFORM_BUTTON_CONTROL} : 0u;
+        return f;
+    };
+    std::uint32_t source = 0;
+    for (auto& [id, w] : m_windows)
+        if (w->x11_window == x.xany.window)
+            source = w->sdl_id;
+    if (!source)
+        return;
+    if (x.type == motion_notify) {
+        std::uint32_t f = flags_of(x.xmotion.state);
+        m_buttons = f & (PLATFORM_BUTTON_LEFT | PLATFORM_BUTTON_RIGHT | PLATFORM_BUTTON_MIDDLE);
+        mouse_event(source, platform_event_type::mouse_move, 0, x.xmotion.x_root, x.xmotion.y_root, f, 0);
+        return;
+    }
+    if (x.type != button_press && x.type != button_release)
+        return;
+    bool down = x.type == button_press;
+    unsigned b = x.xbutton.button;
+    std::uint32_t modifiers = flags_of(x.xbutton.state) & (PLATFORM_BUTTON_SHIFT | PLATFORM_BUTTON_CONTROL);
+    if (b == 4 || b == 5) {
+        if (down)
+            mouse_event(source, platform_event_type::wheel, 0, x.xbutton.x_root, x.xbutton.y_root,
+                        m_buttons | modifiers, b == 4 ? 120 : -120);
+        return;
+    }
+    int button = b == 1 ? 0 : b == 3 ? 1 : b == 2 ? 2 : -1;
+    if (button < 0)
+        return;
+    // The state of an X button event is the one before it; the flags are the ones after.
+    press_flags(button, down);
+    mouse_event(source, down ? platform_event_type::button_down : platform_event_type::button_up, button,
+                x.xbutton.x_root, x.xbutton.y_root, m_buttons | modifiers, 0);
+}
+
 void sdl_windows::translate(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_MOUSEMOTION:
+    case SDL_SYSWMEVENT:
+        if (m_raw_x11 && event.syswm.msg && event.syswm.msg->subsystem == SDL_SYSWM_X11)
+            translate_x11(*event.syswm.msg);
+        return;
+    case SDL_MOUSEMOTION: {
+        if (m_raw_x11)
+            return;
+        window_record* source = find_sdl(event.motion.windowID);
+        if (!source)
+            return;
+        std::uint32_t f = held_buttons(event.motion.state);
+        m_buttons = f & (PLATFORM_BUTTON_LEFT | PLATFORM_BUTTON_RIGHT | PLATFORM_BUTTON_MIDDLE);
+        mouse_event(source->sdl_id, platform_event_type::mouse_move, 0, source->rect.x + event.motion.x,
+                    source->rect.y + event.motion.y, f, 0);
+        return;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        bool motion = event.type == SDL_MOUSEMOTION;
-        Uint32 sdl_id = motion ? event.motion.windowID : event.button.windowID;
-        window_record* source = find_sdl(sdl_id);
-        if (!source)
-            return;  // an event for a window that is gone (or the rubber band)
-        int sx = source->rect.x + (motion ? event.motion.x : event.button.x);
-        int sy = source->rect.y + (motion ? event.motion.y : event.button.y);
-        m_mouse = {sx, sy};
-        platform_window target = mouse_target(sdl_id);
-        window_record* w = find(target);
-        if (!w)
+        if (m_raw_x11)
             return;
-        platform_event e;
-        e.window = target;
-        e.screen_x = sx;
-        e.screen_y = sy;
-        e.x = sx - w->rect.x;
-        e.y = sy - w->rect.y;
-        // Outside the outline the press belongs to what lies below; without the shape
-        // extension the window is still rectangular, so drop it here at least.
-        if (!m_capture && w->shape && !(m_x11 && m_x11->usable())) {
-            bool inside = false;
-            for (const auto& r : *w->shape)
-                inside = inside || platform_rect_contains(r, e.x, e.y);
-            if (!inside)
-                return;
-        }
-        if (motion) {
-            e.type = platform_event_type::mouse_move;
-            e.buttons = held_buttons(event.motion.state);
-        } else {
-            int button = event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1
-                         : event.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
-            if (button < 0)
-                return;
-            e.button = button;
-            e.buttons = held_buttons(SDL_GetMouseState(nullptr, nullptr));
-            if (event.type == SDL_MOUSEBUTTONDOWN) {
-                e.type = platform_event_type::button_down;
-                e.double_click = m_clicks.is_double(target, button, sx, sy, SDL_GetTicks());
-            } else {
-                e.type = platform_event_type::button_up;
-            }
-        }
-        m_pending.push_back(e);
+        window_record* source = find_sdl(event.button.windowID);
+        if (!source)
+            return;
+        int button = event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1
+                     : event.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+        if (button < 0)
+            return;
+        bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        press_flags(button, down);
+        mouse_event(source->sdl_id, down ? platform_event_type::button_down : platform_event_type::button_up, button,
+                    source->rect.x + event.button.x, source->rect.y + event.button.y,
+                    m_buttons | (held_buttons(0) & (PLATFORM_BUTTON_SHIFT | PLATFORM_BUTTON_CONTROL)), 0);
         return;
     }
     case SDL_MOUSEWHEEL: {
-        platform_window target = mouse_target(event.wheel.windowID);
-        window_record* w = find(target);
-        if (!w)
+        if (m_raw_x11)
             return;
-        platform_event e;
-        e.type = platform_event_type::wheel;
-        e.window = target;
-        e.screen_x = m_mouse.x;
-        e.screen_y = m_mouse.y;
-        e.x = m_mouse.x - w->rect.x;
-        e.y = m_mouse.y - w->rect.y;
-        e.buttons = held_buttons(SDL_GetMouseState(nullptr, nullptr));
         int delta = static_cast<int>(event.wheel.preciseY * 120.0f);
         if (delta == 0)
             delta = event.wheel.y * 120;
         if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
             delta = -delta;
-        e.wheel = delta;
         if (delta != 0)
-            m_pending.push_back(e);
+            mouse_event(event.wheel.windowID, platform_event_type::wheel, 0, m_mouse.x, m_mouse.y,
+                        m_buttons | (held_buttons(0) & (PLATFORM_BUTTON_SHIFT | PLATFORM_BUTTON_CONTROL)), delta);
         return;
     }
     case SDL_KEYDOWN:

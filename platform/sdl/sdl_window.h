@@ -13,6 +13,7 @@
 #include <vector>
 
 struct SDL_Window;
+struct SDL_SysWMmsg;
 struct SDL_Cursor;
 struct SDL_Surface;
 union SDL_Event;
@@ -63,6 +64,12 @@ private:
     bool deliver_one();
     void deliver(const platform_event& event);
     void translate(const SDL_Event& event);
+    void translate_x11(const SDL_SysWMmsg& msg);
+    // One mouse event at a screen point, for the window of `source_id` (SDL's id) or the
+    // capture holder.
+    void mouse_event(std::uint32_t source_id, platform_event_type type, int button, int sx, int sy,
+                     std::uint32_t buttons, int wheel);
+    void press_flags(int button, bool down);
     void translate_key(const SDL_Event& event, bool down);
     void queue_character(window_record& w, std::uint32_t character, bool alt, bool extended);
     void apply_shape(window_record& w);
@@ -73,6 +80,7 @@ private:
 
     bool m_video = false;
     bool m_video_failed = false;
+    bool m_raw_x11 = false;  // mouse input from the X events rather than SDL's mouse events
     std::map<platform_window, std::unique_ptr<window_record>> m_windows;
     std::deque<platform_event> m_posted;
     std::deque<platform_event> m_pending;  // translated input waiting behind posted events
