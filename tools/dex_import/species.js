@@ -84,7 +84,9 @@ function write_species(Dex, reference, out, {program_text, fail, tables}) {
       if (!name) return 0;
       const a = gen3.abilities.get(name);
       if (!a.exists || a.num < 1) fail(`${s.name}: unknown ability ${name}`);
-      return a.num;
+      // The package leaves out Cacophony, which the games number 76 and give to no species,
+      // so the games' Air Lock is 77 where the package says 76.
+      return a.num >= 76 ? a.num + 1 : a.num;
     };
     int(0xA, ability('0'));
     int(0xB, ability('1'));
