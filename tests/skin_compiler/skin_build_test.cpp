@@ -5,6 +5,7 @@
 #include "archive/bad_file_registry.h"
 #include "archive/pck_reader.h"
 #include "tests/support/temp_folder.h"
+#include "tools/skin_compiler/png_io.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,22 @@ TEST(SkinBuild, WritesArchivesThatTheReaderOpens) {
     EXPECT_EQ(pck_part_count(icons, 3), 3);
     EXPECT_EQ(max_bad_file_severity(), 0);
     EXPECT_FALSE(fs::exists(s.folder.path() + "/ovuifont.pck"));
+}
+
+TEST(SkinBuild, PngSourcesAreDrawnIntoPictures) {
+    skin_folder s("archive 2\npicture dot 2 2\n  png art/dot.png 0 0\nend\npalette 0 dot\nimage 1 dot palette=0\n"
+                  "picture bad 2 2\n  png ../dot.png 0 0\nend\n",
+                  good_template, "ovuiwpal.pck 1 picture 2x2\n");
+    canvas art(2, 2);
+    art.clear({200, 10, 20, 255});
+    std::string error;
+    std::filesystem::create_directories(s.folder.path() + "/skin/art");
+    ASSERT_TRUE(write_png(s.folder.path() + "/skin/art/dot.png", art, error)) << error;
+    skin_model model;
+    EXPECT_FALSE(read_skin(s.options, model));
+    ASSERT_EQ(model.errors.size(), 1u);
+    EXPECT_EQ(model.errors[0].text(), "skin/a.pic:8: png: '../dot.png' is not a PNG file inside the skin folder");
+    EXPECT_EQ(model.pictures.at("dot").pixels.pixel(1, 1), (rgba{200, 10, 20, 255}));
 }
 
 TEST(SkinBuild, RefusedSourceWritesNoArchive) {

@@ -7,8 +7,10 @@
 //   mask PART NAME
 //   palette PART NAME...               one palette for the colours of all named pictures
 // Drawing commands: fill, rect, rrect, ellipse, ring, oring, line, poly, bevel, text, use,
-// grain, pixel (see the skin folder's README for their arguments).
+// grain, pixel, png (see the skin folder's README for their arguments).
 #include "tools/skin_compiler/picture_script.h"
+
+#include "tools/skin_compiler/png_io.h"
 
 #include <cmath>
 #include <functional>
@@ -19,6 +21,7 @@ namespace {
 struct reader {
     skin_model& model;
     text_renderer& fonts;
+    std::string png_folder;
     int archive = 0;
     bool ok = true;
 
@@ -304,6 +307,28 @@ bool draw_command(const source_line& line, picture& pic, reader& r) {
         c.draw(found->second.pixels, static_cast<int>(n[0]), static_cast<int>(n[1]), mode);
         return true;
     }
+    if (command == "png") {
+        // A PNG source drawn at (x, y); the name is relative to the skin folder and stays in it.
+        std::vector<double> n;
+        if (line.words.size() < 4 || !parse_numbers(line, 2, 2, n, r)) {
+            if (r.ok)
+                r.fail(line.error(command, "needs a file name and x y"));
+            return false;
+        }
+        const std::string& file = line.words[1];
+        if (r.png_folder.empty() || file.empty() || file[0] == '/' || file.find("..") != std::string::npos) {
+            r.fail(line.error(command, "'" + file + "' is not a PNG file inside the skin folder"));
+            return false;
+        }
+        canvas source;
+        std::string error;
+        if (!read_png(r.png_folder + "/" + file, source, error)) {
+            r.fail(line.error(command, "cannot read the PNG '" + file + "'"));
+            return false;
+        }
+        c.draw(source, static_cast<int>(n[0]), static_cast<int>(n[1]), mode);
+        return true;
+    }
     if (command == "grain") {
         std::vector<double> n;
         if (!parse_numbers(line, 1, 1, n, r))
@@ -467,13 +492,13 @@ bool parse_colour(const std::string& text, const skin_model& model, rgba& out) {
 }
 
 bool read_picture_script(const std::string& name, const std::string& text, skin_model& model,
-                         text_renderer& fonts) {
+                         text_renderer& fonts, const std::string& png_folder) {
     std::vector<source_line> lines;
     if (auto error = split_source(name, text, lines)) {
         model.errors.push_back(*error);
         return false;
     }
-    reader r{model, fonts};
+    reader r{model, fonts, png_folder};
     picture* open = nullptr;
     for (const source_line& line : lines) {
         if (line.words.empty()) {

@@ -65,7 +65,7 @@ bool read_all(const skin_build_options& options, skin_model& model, build_state&
         if (!slurp(path, text))
             model.errors.push_back({relative_name(path, root), 0, "", "cannot read the file"});
         else
-            read_picture_script(relative_name(path, root), text, model, state.fonts);
+            read_picture_script(relative_name(path, root), text, model, state.fonts, root.string());
     }
     std::vector<fs::path> layouts = sources_with(root, ".tpl");
     std::vector<fs::path> regions = sources_with(root, ".rgn");
