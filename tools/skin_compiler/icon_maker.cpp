@@ -53,6 +53,52 @@ int lookup(const std::string& text, const char* const* names, int count) {
     return -1;
 }
 
+
+// A small white symbol of type `type` in the box (x, y, 10, 10): the badge's type pins.
+void draw_type_symbol(canvas& c, int type, double x, double y) {
+    const paint ink = paint::solid({255, 255, 255, 255});
+    auto poly = [&](std::vector<double> p) {
+        for (std::size_t i = 0; i < p.size(); i += 2) {
+            p[i] += x;
+            p[i + 1] += y;
+        }
+        c.fill(polygon_shape(p), ink);
+    };
+    auto line = [&](double x0, double y0, double x1, double y1, double w) {
+        c.fill(line_shape(x + x0, y + y0, x + x1, y + y1, w), ink);
+    };
+    auto disc = [&](double cx, double cy, double w, double h) { c.fill(ellipse_shape(x + cx, y + cy, w, h), ink); };
+    switch (type) {
+    case 1: c.fill(ellipse_ring_shape(x + 1, y + 1, 8, 8, 2), ink); break;                   // normal: a ring
+    case 2: poly({5, 0, 9, 6, 7, 10, 3, 10, 1, 6}); break;                                   // fire: a flame
+    case 3: poly({5, 0, 8.5, 6, 1.5, 6}); disc(1.5, 3, 7, 7); break;                         // water: a drop
+    case 4: poly({6, 0, 1, 6, 4.5, 6, 3, 10, 9, 4, 5.5, 4}); break;                          // electric: a bolt
+    case 5: poly({1, 9, 2, 3, 9, 1, 7, 7}); break;                                           // grass: a leaf
+    case 6: line(5, 0.5, 5, 9.5, 1.6); line(1, 2.8, 9, 7.2, 1.6); line(1, 7.2, 9, 2.8, 1.6); break;  // ice
+    case 7: c.fill(round_rect_shape(x + 1.5, y + 2, 7, 7, 2), ink); break;                   // fighting: a fist
+    case 8: disc(1, 3, 6, 6); disc(5.5, 0.5, 4, 4); disc(6, 6, 3.5, 3.5); break;             // poison: bubbles
+    case 9: poly({0, 9, 3.5, 3, 5.5, 5.5, 7, 3.5, 10, 9}); break;                            // ground: hills
+    case 10: poly({0, 3, 5, 6, 10, 1, 8, 7, 5, 9, 2, 7}); break;                             // flying: wings
+    case 11:                                                                                 // psychic: an eye
+        c.fill(ellipse_ring_shape(x, y + 2, 10, 6, 1.5), ink);
+        disc(3.5, 3.5, 3, 3);
+        break;
+    case 12: disc(2.5, 1, 5, 8); line(0, 3, 10, 3, 1); line(0, 6.5, 10, 6.5, 1); break;     // bug: body and legs
+    case 13: poly({2, 1, 8, 0, 10, 6, 6, 10, 0, 7}); break;                                  // rock: a stone
+    case 14: poly({1, 10, 1, 4, 5, 0, 9, 4, 9, 10, 7, 8, 5, 10, 3, 8}); break;               // ghost
+    case 15: poly({1, 0, 9, 2, 6, 10, 5, 4}); break;                                         // dragon: a fang
+    case 16:                                                                                 // dark: a crescent
+        disc(0.5, 0.5, 9, 9);
+        c.fill(ellipse_shape(x + 3.5, y - 1, 8, 8), ink, blend_mode::cut);
+        break;
+    case 17:                                                                                 // steel: a nut
+        poly({2.5, 0.7, 7.5, 0.7, 10, 5, 7.5, 9.3, 2.5, 9.3, 0, 5});
+        c.fill(ellipse_shape(x + 3, y + 3, 4, 4), ink, blend_mode::cut);
+        break;
+    default: break;
+    }
+}
+
 }  // namespace
 
 bool read_species(const std::string& name, const std::string& text, std::vector<species_facts>& out,
@@ -186,6 +232,20 @@ canvas draw_icon(const species_facts& facts, text_renderer& fonts) {
     c.fill(ellipse_shape(10, 10, s - 20, s - 20), {paint::kind::radial, shade(body, 0.45), shade(body, -0.25), 0.35, 0.3});
     // A glint on the upper left makes the badge read as a glass button.
     c.fill(ellipse_shape(14, 12, 9, 6), paint::solid({255, 255, 255, 150}));
+
+    // Type pins at the lower corners: the first type on the left, the second on the right.
+    auto pin = [&](int type, double px) {
+        rgba colour = type_colours[std::clamp(type, 0, 17)];
+        c.fill(ellipse_shape(px, s - 17, 16, 16), paint::solid(outline));
+        c.fill(ellipse_shape(px + 1, s - 16, 14, 14), {paint::kind::vertical, shade(colour, 0.2), shade(colour, -0.25)});
+        canvas symbol(10, 10);
+        draw_type_symbol(symbol, type, 0, 0);
+        c.draw(symbol, static_cast<int>(px) + 3, static_cast<int>(s) - 14);
+    };
+    if (facts.type1 > 0)
+        pin(facts.type1, 0);
+    if (facts.type2 > 0)
+        pin(facts.type2, s - 16);
 
     std::string label;
     if (facts.number == 0) {

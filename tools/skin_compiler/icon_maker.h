@@ -1,5 +1,6 @@
 // Pokémon icons generated from species facts: a round badge in the species' colour, ringed in
-// its types' colours, with its national number. Part n of the icon archive is Pokémon n.
+// its types' colours, with pins that carry its type symbols and its national number in the
+// middle. Part n of the icon archive is Pokémon n.
 #pragma once
 
 #include "tools/skin_compiler/canvas.h"
