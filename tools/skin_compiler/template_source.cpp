@@ -67,14 +67,6 @@ bool parse_id(const source_line& line, std::size_t index, std::array<char, 4>& i
     return true;
 }
 
-std::string id_text(const std::array<char, 4>& id) {
-    std::string out;
-    for (char c : id)
-        if (c)
-            out += c;
-    return out;
-}
-
 }  // namespace
 
 void append_record(std::string& out, const template_record& r) {
@@ -695,5 +687,4 @@ void compile_templates(std::vector<template_source>& sources, skin_model& model)
         if (entry && entry->name == s.name)
             entry->bytes = encode_template(s.width, s.height, s.title, s.records);
     }
-    (void)id_text;
 }
