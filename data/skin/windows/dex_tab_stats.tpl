@@ -7,6 +7,10 @@ label   "cSTc" x=150 y=30 w=176 h=16 style=2 attach
 label   "cSTv" x=330 y=30 w=40 h=16 style=1 attach
 label   "-STA" x=372 y=30 w=8 h=16 style=2 attach
 label   "cST^" x=382 y=30 w=40 h=16 attach
+picture "BND0" image=row_band x=10 y=50
+picture "BND2" image=row_band x=10 y=122
+picture "BND4" image=row_band x=10 y=194
+picture "BND6" image=row_band x=10 y=266
 label   "cHP" x=10 y=54 w=84 h=16 attach
 label   "dHP" x=96 y=54 w=48 h=16 style=1 attach
 gauge   "gHP" bar=gauge_bar cap=gauge_cap x=150 y=56 w=176 attach
