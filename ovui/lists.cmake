@@ -11,3 +11,13 @@ duvi_library(list_model
 # table builds it.
 target_sources(ovui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/list_text.cpp ${CMAKE_CURRENT_LIST_DIR}/listview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/listview_element.cpp)
+
+# The toolkit's menus and message window: they live in duvi/ with the toolkit but are made of
+# controls (labels, pictures, a key, a mover), so they are a library above the controls.
+if(TARGET ovui)
+  duvi_library(duvi_menus
+    SOURCES ${PROJECT_SOURCE_DIR}/duvi/menu_layout.cpp ${PROJECT_SOURCE_DIR}/duvi/menu_frame.cpp
+      ${PROJECT_SOURCE_DIR}/duvi/tw_menu.cpp ${PROJECT_SOURCE_DIR}/duvi/tw_popupmenu.cpp
+      ${PROJECT_SOURCE_DIR}/duvi/tw_menu_holder.cpp ${PROJECT_SOURCE_DIR}/duvi/tw_msgwindow.cpp
+    DEPS ovui duvi)
+endif()
