@@ -8,10 +8,10 @@
 
 namespace {
 
-struct ramp_spec {
+struct ramp_params {
     int hue, saturation, gamma;
 };
-constexpr ramp_spec ramps[16] = {{0, 0, 128},   {220, 255, 128}, {60, 155, 128}, {0, 255, 128},
+constexpr ramp_params ramps[16] = {{0, 0, 128},   {220, 255, 128}, {60, 155, 128}, {0, 255, 128},
                                  {240, 255, 128}, {120, 255, 128}, {30, 255, 128}, {180, 255, 128},
                                  {0, 0, 128},   {180, 100, 128}, {0, 255, 128},  {240, 255, 128},
                                  {55, 150, 128},  {200, 255, 150}, {0, 255, 128},  {0, 0, 225}};
@@ -122,9 +122,9 @@ palette_table builtin_ramp(int n) {
     palette_table out{};
     if (n < 0 || n > 15)
         return out;
-    const ramp_spec& spec = ramps[n];
-    double t = std::tan((256 - spec.gamma) / 256.0 * 1.57079632675);
-    double h = spec.hue / 360.0, s = spec.saturation / 255.0;
+    const ramp_params& ramp = ramps[n];
+    double t = std::tan((256 - ramp.gamma) / 256.0 * 1.57079632675);
+    double h = ramp.hue / 360.0, s = ramp.saturation / 255.0;
     for (int i = 0; i < 256; ++i) {
         int lightness = static_cast<int>(std::pow(i / 256.0, t) * 256);
         double l = lightness / 255.0;

@@ -66,7 +66,7 @@ bool parse_paint(const std::string& text, const skin_model& model, paint& out) {
 }
 
 // A shape named by its first word and its numbers: how many words it took, or 0.
-struct shape_spec {
+struct shape_args {
     std::string kind;
     std::vector<double> n;
     shape make(double inset = 0) const {
@@ -78,7 +78,7 @@ struct shape_spec {
         return ellipse_shape(n[0] + inset, n[1] + inset, n[2] - 2 * inset, n[3] - 2 * inset);
     }
     shape shifted(double dx, double dy) const {
-        shape_spec moved = *this;
+        shape_args moved = *this;
         moved.n[0] += dx;
         moved.n[1] += dy;
         return moved.make();
@@ -179,19 +179,19 @@ bool draw_command(const source_line& line, picture& pic, reader& r) {
         return true;
     }
     if (shape_arity(command) > 0) {
-        shape_spec spec{command, {}};
+        shape_args outline{command, {}};
         std::size_t arity = static_cast<std::size_t>(shape_arity(command));
         paint p;
-        if (!parse_numbers(line, 1, arity, spec.n, r) || !paint_word(1 + arity, p))
+        if (!parse_numbers(line, 1, arity, outline.n, r) || !paint_word(1 + arity, p))
             return false;
         double width = 1;
         rgba stroke;
         bool has_stroke = false;
         if (!field_colour(line, "stroke", r, stroke, has_stroke) || !field_real(line, "width", r, width))
             return false;
-        c.fill(spec.make(), p, mode);
+        c.fill(outline.make(), p, mode);
         if (has_stroke) {
-            shape outer = spec.make(), inner = spec.make(width);
+            shape outer = outline.make(), inner = outline.make(width);
             shape ring{outer.x, outer.y, outer.w, outer.h,
                        [outer, inner](double x, double y) { return outer.contains(x, y) && !inner.contains(x, y); }};
             c.fill(ring, paint::solid(stroke), mode);
@@ -204,8 +204,8 @@ bool draw_command(const source_line& line, picture& pic, reader& r) {
             r.fail(line.error(command, "needs a shape: rect, rrect or ellipse"));
             return false;
         }
-        shape_spec spec{line.words[1], {}};
-        if (!parse_numbers(line, 2, static_cast<std::size_t>(shape_arity(spec.kind)), spec.n, r))
+        shape_args outline{line.words[1], {}};
+        if (!parse_numbers(line, 2, static_cast<std::size_t>(shape_arity(outline.kind)), outline.n, r))
             return false;
         rgba light{255, 255, 255, 110}, dark{0, 0, 0, 90};
         bool present = false;
@@ -213,7 +213,7 @@ bool draw_command(const source_line& line, picture& pic, reader& r) {
         if (!field_colour(line, "light", r, light, present) || !field_colour(line, "dark", r, dark, present) ||
             !field_real(line, "width", r, width))
             return false;
-        shape base = spec.make(), up = spec.shifted(width, width), down = spec.shifted(-width, -width);
+        shape base = outline.make(), up = outline.shifted(width, width), down = outline.shifted(-width, -width);
         c.fill({base.x, base.y, base.w, base.h,
                 [base, up](double x, double y) { return base.contains(x, y) && !up.contains(x, y); }},
                paint::solid(light), blend_mode::inside);
