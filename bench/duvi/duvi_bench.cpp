@@ -5,6 +5,7 @@
 #include "duvi/tw_mainwindow.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/headless_window.h"
+#include "platform/sdl/sdl_window.h"
 
 #include <benchmark/benchmark.h>
 
@@ -119,6 +120,27 @@ void BM_present_800x600(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * 800 * 600 * 4);
 }
 BENCHMARK(BM_present_800x600)->Unit(benchmark::kMicrosecond);
+
+// The same copy on the desktop backend, through SDL to a real X display (run under Xvfb to
+// measure it; without a display it reports an error and no time).
+void BM_sdl_present_800x600(benchmark::State& state) {
+    static sdl_windows windows;
+    bitmap surface(800, 600);
+    for (int i = 0; i < 800 * 600; ++i)
+        surface.pixels()[i] = static_cast<std::uint32_t>(i * 2654435761u);
+    platform_window w = windows.create_window(window_kind::application, nullptr, {0, 0, 800, 600});
+    if (!w) {
+        state.SkipWithError("no display");
+        return;
+    }
+    windows.show_window(w, true);
+    windows.dispatch_events();
+    for (auto _ : state)
+        windows.present(w, surface.pixels(), 800, 600, {0, 0, 800, 600});
+    windows.destroy_window(w);
+    state.SetBytesProcessed(state.iterations() * 800 * 600 * 4);
+}
+BENCHMARK(BM_sdl_present_800x600)->Unit(benchmark::kMicrosecond);
 
 // The same bytes with one memcpy: the floor for any copy to the screen.
 void BM_memcpy_800x600(benchmark::State& state) {
