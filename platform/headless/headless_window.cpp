@@ -63,7 +63,10 @@ void headless_windows::show_window(platform_window window, bool shown) {
         if (!w.shown) {
             w.shown = true;
             raise(window);
-            m_focus = window;  // showing a window activates it
+            // Showing a window activates it, except an owned popup, which leaves the keys
+            // with its owner.
+            if (!w.owner || !m_focus)
+                m_focus = window;
             invalidate_window(window, {0, 0, w.rect.w, w.rect.h});
         }
         return;

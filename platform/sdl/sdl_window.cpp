@@ -180,6 +180,7 @@ struct sdl_windows::window_record {
     std::uint32_t sdl_id = 0;
     window_kind kind = window_kind::application;
     platform_window_handler* handler = nullptr;
+    platform_window owner = 0;
     platform_rect rect;
     unsigned long x11_window = 0;  // the X window, for the X events of the mouse
     bool shown = false;
@@ -293,11 +294,21 @@ void sdl_windows::show_window(platform_window window, bool shown) {
     w->shown = shown;
     if (shown) {
         SDL_SetWindowPosition(w->sdl, w->rect.x, w->rect.y);
+        SDL_Window* focus = SDL_GetKeyboardFocus();
         SDL_ShowWindow(w->sdl);
-        m_last_shown = window;
+        // SDL focuses every window it shows; an owned popup gives the focus straight back.
+        if (w->owner && focus && focus != w->sdl)
+            SDL_SetWindowInputFocus(focus);
+        else
+            m_last_shown = window;
         invalidate_window(window, {0, 0, w->rect.w, w->rect.h});
     } else {
+        bool had_focus = SDL_GetKeyboardFocus() == w->sdl;
         SDL_HideWindow(w->sdl);
+        // Without a window manager nobody else gives the focus to the window below.
+        window_record* next = find(m_last_shown);
+        if (had_focus && next && next != w && next->shown)
+            SDL_SetWindowInputFocus(next->sdl);
     }
 }
 
@@ -325,6 +336,7 @@ void sdl_windows::set_window_owner(platform_window window, platform_window owner
     if (!w || w == o)
         return;
     // On X11 this makes the window transient for its owner: above it, no taskbar entry.
+    w->owner = o ? owner : 0;
     if (o)
         SDL_SetWindowModalFor(w->sdl, o->sdl);
 }
@@ -541,7 +553,7 @@ void sdl_windows::show_outline(const platform_rect& rect) {
     if (!m_outline) {
         SDL_Window* focus = SDL_GetKeyboardFocus();
         m_outline = SDL_CreateWindow("", rect.x, rect.y, std::max(rect.w, 1), std::max(rect.h, 1),
-                                     SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_TOOLTIP |
+                                     SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR |
                                          SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_HIDDEN);
         if (!m_outline)
             return;
@@ -605,10 +617,21 @@ platform_window sdl_windows::mouse_target(std::uint32_t sdl_id) {
 }
 
 platform_window sdl_windows::keyboard_target(std::uint32_t sdl_id) {
+    platform_window target = 0;
     for (auto& [id, w] : m_windows)
         if (w->sdl_id == sdl_id)
-            return id;
-    return find(m_last_shown) ? m_last_shown : 0;
+            target = id;
+    // An owned window (a menu) takes no keys: they belong to its owner, as they would if
+    // the popup had not taken the focus when it was shown.
+    for (int depth = 0; depth < 16 && target; ++depth) {
+        window_record* w = find(target);
+        if (!w || !w->owner || !find(w->owner))
+            break;
+        target = w->owner;
+    }
+    if (!target)
+        target = find(m_last_shown) ? m_last_shown : 0;
+    return target;
 }
 
 void sdl_windows::queue_character(window_record& w, std::uint32_t character, bool alt, bool extended) {
@@ -719,6 +742,11 @@ void sdl_windows::translate_x11(const SDL_SysWMmsg& msg) {
     for (auto& [id, w] : m_windows)
         if (w->x11_window == x.xany.window)
             source = w->sdl_id;
+    // While a window holds the capture, the pointer may be grabbed by another X window of
+    // ours (the rubber band, once shown); what arrives there belongs to the capture holder.
+    if (!source && m_capture)
+        if (window_record* holder = find(m_capture))
+            source = holder->sdl_id;
     if (!source)
         return;
     if (x.type == motion_notify) {

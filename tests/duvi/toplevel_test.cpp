@@ -335,6 +335,27 @@ TEST_F(toplevel_test, a_null_instance_at_the_first_window_gives_a_window_without
     EXPECT_EQ(toplevel_list().get(window->list_index()), window.get());
 }
 
+TEST_F(toplevel_test, an_owned_popup_shown_above_its_owner_leaves_the_keys_with_the_owner) {
+    child->log_messages = true;
+    auto popup = std::make_unique<tw_mainwindow>();
+    popup->set_owner(window.get());
+    popup->move({120, 60, 50, 50});
+    popup->show(true);
+    run();
+    EXPECT_EQ(screen().z_order().back(), popup->hwnd());
+    EXPECT_EQ(screen().focus(), window->hwnd());
+    screen().press_key(0x41);
+    run();
+    EXPECT_EQ(log.front(), "msg 9 65");
+    // A press on the popup reaches the popup, not the owner below it.
+    log.clear();
+    screen().move_mouse(130, 70);
+    screen().press_button(0);
+    screen().release_button(0);
+    run();
+    EXPECT_TRUE(log.empty());
+}
+
 class painting_test : public toplevel_test {};
 
 // Paints its rectangle in one colour and counts how often it is drawn.
