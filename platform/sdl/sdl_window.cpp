@@ -859,6 +859,12 @@ void sdl_windows::translate(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             invalidate_window(id, {0, 0, w->rect.w, w->rect.h});
             return;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            // SDL drops the mouse capture when the keyboard focus moves (as it does for a
+            // moment when the rubber band is shown); a capture still held here is taken again.
+            if (m_capture && find(m_capture) == w)
+                SDL_CaptureMouse(SDL_TRUE);
+            return;
         case SDL_WINDOWEVENT_SHOWN:
             // Re-apply: a window manager may have re-parented the window since.
             if (w->shape)

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/png_writer.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,7 +39,8 @@ void print_help() {
         "  -v            verbose: every trace line of the toolkit\n"
         "\n"
         "Without --png the window opens on the desktop: drag its movers and sizers; every\n"
-        "notification its controls send is printed as one line (\"notify ID KIND a x y\").\n"
+        "notification its controls send is printed as one line (\"notify ID KIND a x y\"), and so\n"
+        "is every left press that reaches the window (\"press x,y\").\n"
         "Closing the window ends the program. Exit codes: 0 done, 1 the template could not be\n"
         "built, 2 wrong arguments.\n");
 }
@@ -68,6 +70,10 @@ bool parse_size(const char* text, int& w, int& h) {
     return std::sscanf(text, "%dx%d", &w, &h) == 2 && w >= 0 && h >= 0;
 }
 
+// Set by SIGINT and SIGTERM: the viewer closes its window and ends.
+volatile std::sig_atomic_t stop_requested = 0;
+void request_stop(int) { stop_requested = 1; }
+
 // The skinned window of the viewer: it reports what its controls send and answers the
 // sizers' questions about the smallest size.
 class viewer_window : public tw_skinwindow {
@@ -78,8 +84,12 @@ public:
         if (msg == NOTIFY_TYPE_GETMINHEIGHT)
             return min_h;
         std::printf("notify %.4s %s a=%d x=%d y=%d\n", from, notify_type_name(msg), a, x, y);
-        std::fflush(stdout);
         return NOTIFY_NOT_HANDLED;
+    }
+    // Every press that reaches the window (none does outside its outline).
+    bool on_ldown(int x, int y) override {
+        std::printf("press %d,%d\n", x, y);
+        return tw_skinwindow::on_ldown(x, y);
     }
     // Visible while the window is shown, so that closing it ends the viewer.
     tw_result message(int code, void*) override { return code == TWM_ISVISIBLE && m_visible ? 1 : 0; }
@@ -174,6 +184,8 @@ int main(int argc, char** argv) {
 
     if (!png_path.empty())
         set_platform(std::make_unique<headless_platform>());
+    // Line by line, so that whoever reads the output sees each line as it happens.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     stream_output channel(stdout, settings.verbose);
     output = &channel;
     load_cursors();
@@ -207,8 +219,10 @@ int main(int argc, char** argv) {
     } else {
         const tw_rect r = window->rect();
         std::printf("window %dx%d at %d,%d\n", r.w, r.h, r.x, r.y);
-        std::fflush(stdout);
-        while (window->message(TWM_ISVISIBLE, nullptr) != 0) {
+        // After the window system is up, whose library may have taken these signals over.
+        std::signal(SIGINT, request_stop);
+        std::signal(SIGTERM, request_stop);
+        while (!stop_requested && window->message(TWM_ISVISIBLE, nullptr) != 0) {
             the_windows().wait_events(100);
             the_platform().pump_events();
             the_windows().dispatch_events();
