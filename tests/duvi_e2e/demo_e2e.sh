@@ -167,6 +167,19 @@ n=$(lines)
 xdotool key a
 check "key" "$n" "keyup 65" "keypress 65" "keydown 65" "char 97" "keyup 65"
 n=$(lines)
+xdotool key alt+x
+if wait_for "keyup 88" "$n" && wait_for "keyup 18" "$n"; then
+  # The two releases come in whichever order xdotool sends them.
+  got=$(since "$n" | grep -v '^keyup ' | tr '\n' '|')
+  if [ "$got" == "keypress 18|keydown 18|keypress 88|keydown 88|syschar 120|" ]; then
+    ok "key with alt"
+  else
+    fail "key with alt: got $got"
+  fi
+else
+  fail "key with alt: no key ups"
+fi
+n=$(lines)
 xdotool keydown b
 sleep 0.9
 xdotool keyup b
