@@ -2,10 +2,12 @@
 // console's input on a pipe, libraries and errors.
 #include "platform/headless/headless_platform.h"
 #include "platform/posix/posix_terminal.h"
+#include "platform/sdl/sdl_platform.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -122,6 +124,30 @@ TEST(posix_platform, a_missing_library_has_an_error_text) {
     EXPECT_FALSE(the_platform().error_text(code).empty());
     EXPECT_NE(system.module_instance(), nullptr);
     EXPECT_FALSE(system.executable_path().empty());
+}
+
+TEST(the_platform, the_environment_chooses_the_backend) {
+    const char* before = std::getenv("DUVI_PLATFORM");
+    std::string saved = before ? before : "";
+    const struct {
+        const char* value;  // null: unset
+        bool headless;
+    } cases[] = {{"headless", true}, {"sdl", false}, {nullptr, false}, {"other", false}};
+    for (const auto& c : cases) {
+        if (c.value)
+            setenv("DUVI_PLATFORM", c.value, 1);
+        else
+            unsetenv("DUVI_PLATFORM");
+        auto previous = set_platform(nullptr);  // the next use chooses again
+        platform& chosen = the_platform();
+        EXPECT_EQ(dynamic_cast<headless_platform*>(&chosen) != nullptr, c.headless) << (c.value ? c.value : "unset");
+        EXPECT_EQ(dynamic_cast<sdl_platform*>(&chosen) != nullptr, !c.headless) << (c.value ? c.value : "unset");
+        set_platform(std::move(previous));
+    }
+    if (before)
+        setenv("DUVI_PLATFORM", saved.c_str(), 1);
+    else
+        unsetenv("DUVI_PLATFORM");
 }
 
 }  // namespace
