@@ -19,16 +19,6 @@ done
 mkdir -p "$work"
 rm -f "$work"/events.log "$work"/frame.png "$work"/screen.png "$work"/window.png
 
-# A display of our own: the first number from 57 on that nobody uses.
-display=
-for n in $(seq 57 120); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-    display=":$n"
-    break
-  fi
-done
-[ -n "$display" ] || { echo "skipped: no free display number"; exit 77; }
-
 xvfb_pid=
 demo_pid=
 cleanup() {
@@ -38,9 +28,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -noreset -nolisten tcp -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
+# A display of our own: Xvfb picks a free number itself and tells it, so two runs at the
+# same time never share one.
+rm -f "$work/display"
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display
+for _ in $(seq 1 50); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "skipped: Xvfb did not start"; exit 77; }
+export DISPLAY=":$(head -n 1 "$work/display")"
 for _ in $(seq 1 50); do
   xdpyinfo >/dev/null 2>&1 && break
   sleep 0.1
