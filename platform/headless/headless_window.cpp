@@ -2,11 +2,15 @@
 #include "platform/headless/headless_window.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 headless_windows* headless_window_system() { return dynamic_cast<headless_windows*>(&the_windows()); }
 
-headless_windows::headless_windows() = default;
+headless_windows::headless_windows() {
+    if (const char* after = std::getenv("DUVI_HEADLESS_CLOSE_MS"))
+        m_close_after_ms = std::atoi(after);
+}
 headless_windows::~headless_windows() = default;
 
 namespace {
@@ -309,7 +313,15 @@ void headless_windows::wait_events(int timeout_ms) {
     if (left >= 0 && left < step)
         step = left;
     m_now += static_cast<std::uint32_t>(step);
+    // Nobody can close a window here: a run without a display asks the shown windows to
+    // close once the set time has passed on the clock.
+    if (m_close_after_ms >= 0 && m_now >= static_cast<std::uint32_t>(m_close_after_ms))
+        for (platform_window id : m_z_order)
+            if (!m_windows.at(id).owner)
+                request_close(id);
 }
+
+void headless_windows::close_windows_after(int milliseconds) { m_close_after_ms = milliseconds; }
 
 void headless_windows::advance(std::uint32_t milliseconds) {
     std::uint32_t target = m_now + milliseconds;

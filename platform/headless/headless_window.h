@@ -68,6 +68,10 @@ public:
     // Nothing arrives on its own here: waiting only moves the test clock to the next due
     // timer (at most `timeout_ms`), so a loop driven by it never spins on real time.
     void wait_events(int timeout_ms) override;
+    // From `milliseconds` on the test clock, every wait asks the shown top-level windows
+    // that have no owner to close, so that a program run without a display comes to its end
+    // (-1: never, the default; the environment variable DUVI_HEADLESS_CLOSE_MS sets it).
+    void close_windows_after(int milliseconds);
 
     // [SECTION] Scripted input, in screen coordinates. Each call queues what the real
     // devices would produce; dispatch_events() delivers it. The target window is chosen at
@@ -139,6 +143,7 @@ private:
     std::vector<std::pair<platform_image, platform_point>> m_cursors;
     std::vector<platform_image> m_icons;
     std::optional<platform_rect> m_outline;
+    int m_close_after_ms = -1;
     int m_screen_w = 1024;
     int m_screen_h = 768;
     platform_rect m_work_area{0, 0, 1024, 740};

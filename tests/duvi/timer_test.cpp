@@ -80,4 +80,17 @@ TEST_F(timer_test, waiting_moves_the_test_clock_to_the_next_timer_at_most) {
     EXPECT_EQ(fired.size(), 1u);
 }
 
+TEST_F(timer_test, a_run_without_a_display_can_have_its_windows_closed_after_a_time) {
+    window->show(true);
+    screen().close_windows_after(250);
+    for (int round = 0; round < 2; ++round) {
+        screen().wait_events(100);
+        screen().dispatch_events();
+    }
+    EXPECT_TRUE(window->visible());
+    screen().wait_events(100);
+    screen().dispatch_events();
+    EXPECT_FALSE(window->visible());
+}
+
 }  // namespace
