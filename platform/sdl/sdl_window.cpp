@@ -16,7 +16,7 @@
 //   the original platform's key translation does;
 // - timers: computed in the loop; a one-shot SDL timer only wakes the loop when one is due;
 // - capture: kept here; every mouse event goes to the holder in its own coordinates;
-// - cursors and icons from images; the rubber band as four thin strips.
+// - cursors and icons from images; the rubber band as a window cut to a two-pixel frame.
 #include "platform/sdl/sdl_window.h"
 
 #include <SDL.h>
@@ -782,7 +782,9 @@ void sdl_windows::translate(const SDL_Event& event) {
             translate_x11(*event.syswm.msg);
         return;
     case SDL_MOUSEMOTION: {
-        if (m_raw_x11)
+        // With XInput 2 the server sends no core motion events while no button is held, so
+        // the raw path sees only drags; plain moves (hovering) come from SDL.
+        if (m_raw_x11 && event.motion.state != 0)
             return;
         window_record* source = find_sdl(event.motion.windowID);
         if (!source)
