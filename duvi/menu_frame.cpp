@@ -28,29 +28,37 @@ void add_menu_background(tw_container& layer, int width, int height) {
     fill->move({0, 0, width, height});
 }
 
+tw_rect menu_bar_place(const tw_rect& row) {
+    return {row.x + menu_band, row.y + 1, row.w - 2 * menu_band, menu_row_h - 1};
+}
+
 void add_menu_frame_under(tw_container& layer, const menu_layout& layout, bool title) {
     const int w = layout.width, h = layout.height;
+    add_menu_picture(layer, band, band, menu_part_edge_top, -1, menu_ramp, {corner, 0, w - 2 * corner, band});
+    add_menu_picture(layer, band, band, menu_part_edge_bottom, -1, menu_ramp, {corner, h - band, w - 2 * corner, band});
+    add_menu_picture(layer, band, band, menu_part_edge_left, -1, menu_ramp, {0, corner, band, h - 2 * corner});
+    add_menu_picture(layer, band, band, menu_part_edge_right, -1, menu_ramp, {w - band, corner, band, h - 2 * corner});
     if (title) {
+        // The title row reaches from y = 2 into the top band; the strip under it carries the
+        // band on down to the first item's row (y = 18), across the first column only (the
+        // others begin higher).
+        const int strip_h = menu_margin - menu_title_lift + menu_row_h - 1 - menu_band;
+        const int strip_end = layout.columns.size() > 1 ? layout.columns[1].x - band / 2 : w - menu_band;
         auto* strip = new tw_fill(0, menu_ramp, static_cast<std::int8_t>(menu_title_strip_shade));
         layer.link(strip);
-        // Under the title row, which reaches from y = 2 into the top edge, down to its end.
-        strip->move({band, band, w - 2 * band, band - menu_title_lift + menu_row_h - band});
+        strip->move({menu_band, menu_band, strip_end - menu_band, strip_h});
+        auto* line = new tw_fill(0, menu_ramp, static_cast<std::int8_t>(menu_title_line_shade));
+        layer.link(line);
+        line->move({menu_band, menu_band + strip_h, strip_end - menu_band, 1});
     }
-    add_menu_picture(layer, 1, band, menu_part_edge_h, -1, menu_ramp, {corner, 0, w - 2 * corner, band});
-    add_menu_picture(layer, 1, band, menu_part_edge_h, -1, menu_ramp, {corner, h - band, w - 2 * corner, band});
 }
 
 void add_menu_frame_over(tw_container& layer, const menu_layout& layout) {
     const int w = layout.width, h = layout.height;
-    add_menu_picture(layer, band, 1, menu_part_edge_v, -1, menu_ramp, {0, corner, band, h - 2 * corner});
-    add_menu_picture(layer, band, 1, menu_part_edge_v, -1, menu_ramp, {w - band, corner, band, h - 2 * corner});
     for (std::size_t c = 1; c < layout.columns.size(); ++c) {
-        // Between two column slots: a line over the 16 pixels the slots leave, with joints
-        // where it meets the top and bottom edges.
+        // Between two column slots: a groove in the middle of the 16 pixels they leave.
         const int x = layout.columns[c].x - band / 2;
-        add_menu_picture(layer, band, 1, menu_part_edge_v, -1, menu_ramp, {x, band, band, h - 2 * band});
-        add_menu_picture(layer, band, band, menu_part_joint + 2, -1, menu_ramp, {x, 0, band, band});
-        add_menu_picture(layer, band, band, menu_part_joint + 2, -1, menu_ramp, {x, h - band, band, band});
+        add_menu_picture(layer, band, 1, menu_part_column_line, -1, menu_ramp, {x, menu_band, band, h - 2 * menu_band});
     }
     const tw_rect corners[4] = {
         {0, 0, corner, corner}, {w - corner, 0, corner, corner}, {0, h - corner, corner, corner},
@@ -60,7 +68,6 @@ void add_menu_frame_over(tw_container& layer, const menu_layout& layout) {
 }
 
 void add_menu_separator(tw_container& layer, const menu_column& column, int y) {
-    // A band like the top and bottom edges, across the column's items.
-    add_menu_picture(layer, 1, band, menu_part_edge_h, -1, menu_ramp,
-                     {column.x + band, y, column.width + menu_slot_extra - 2 * band, band});
+    add_menu_picture(layer, 1, band, menu_part_separator, -1, menu_ramp,
+                     {column.x + menu_band, y, column.width + menu_slot_extra - 2 * menu_band, band});
 }

@@ -13,10 +13,13 @@ class triwindow;
 inline constexpr int menu_ui_file = 1;
 inline constexpr int menu_part_corner = 0;       // 0..3: top left, top right, bottom left, bottom right
 inline constexpr int menu_part_corner_mask = 4;  // 4..7
-inline constexpr int menu_part_joint = 8;        // 8..11
-inline constexpr int menu_part_edge_v = 12;      // 8 x 1: the left and right edges, column lines
-inline constexpr int menu_part_edge_h = 13;      // 1 x 8: the top and bottom edges, separator lines
-inline constexpr int menu_part_bar = 14;         // 4 x 17: the highlight bar
+inline constexpr int menu_part_edge_left = 8;    // 8 x 8 tiles along the frame
+inline constexpr int menu_part_edge_right = 9;
+inline constexpr int menu_part_edge_top = 10;
+inline constexpr int menu_part_edge_bottom = 11;
+inline constexpr int menu_part_column_line = 12;  // 8 x 1: the line between two columns
+inline constexpr int menu_part_separator = 13;    // 1 x 8: the line of a separator
+inline constexpr int menu_part_bar = 14;          // 4 x 16: the highlight bar
 inline constexpr int menu_part_mark_back = 107;
 inline constexpr int menu_part_mark_back_mask = 108;
 inline constexpr int menu_part_mark = 109;
@@ -29,12 +32,20 @@ inline constexpr int menu_part_arrow_mask = 123;
 inline constexpr int menu_ramp = 9;
 inline constexpr int menu_check_ramp = 10;
 inline constexpr int menu_radio_ramp = 11;
-// The background shade of the ramp (entry 230, the frame pieces' inner colour) and the
+// The background shade of the ramp (entry 230, the colour the frame pieces end in) and the
 // entries of the title and of disabled items.
 inline constexpr int menu_background_shade = 102;
 inline constexpr int menu_title_entry = 200;
 inline constexpr int menu_disabled_entry = 100;
-inline constexpr int menu_title_strip_shade = -38;
+// The title strip continues the frame's band (entry 90) down to the first item, closed by
+// the band's inner line (entry 48).
+inline constexpr int menu_title_strip_shade = 90 - 128;
+inline constexpr int menu_title_line_shade = 48 - 128;
+// The visible band of the frame; the rest of its 8 pixels is background.
+inline constexpr int menu_band = 5;
+
+// Where the highlight bar lies over a row: inside the frame's band, over the row's text.
+tw_rect menu_bar_place(const tw_rect& row);
 
 // A picture of UI file 1 through a built-in ramp, linked into `layer` at `place` (tiled when
 // larger than the picture); mask part -1 for none.
@@ -43,10 +54,10 @@ triwindow* add_menu_picture(tw_container& layer, int pic_w, int pic_h, int part,
 
 // The flat background over the whole window.
 void add_menu_background(tw_container& layer, int width, int height);
-// The pieces under the rows: the top and bottom edges and joints, and the title strip.
+// The pieces under the rows: the four edges and the title strip.
 void add_menu_frame_under(tw_container& layer, const menu_layout& layout, bool title);
-// The pieces over the rows (so that the highlight bar passes under them): the corners, the
-// left and right edges, and the lines between columns.
+// The pieces over the rows, which nothing may cover: the rounded corners and the lines
+// between columns.
 void add_menu_frame_over(tw_container& layer, const menu_layout& layout);
 // The line of a separator in `column` at `y`.
 void add_menu_separator(tw_container& layer, const menu_column& column, int y);

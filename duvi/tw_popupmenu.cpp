@@ -71,7 +71,7 @@ tw_popupmenu::tw_popupmenu(const menu_items& items, std::uint32_t menu_flags, in
     add_menu_background(*m_layers[0], m_layout.width, m_layout.height);
     add_menu_frame_under(*m_layers[0], m_layout, (m_menu_flags & MENU_TITLE) && !m_items.empty());
     build_rows();
-    m_bar = add_menu_picture(*m_layers[0], 4, menu_row_h, menu_part_bar, -1, menu_ramp, {0, 0, 1, 1});
+    m_bar = add_menu_picture(*m_layers[0], 4, menu_row_h - 1, menu_part_bar, -1, menu_ramp, {0, 0, 1, 1});
     m_bar->show(false);
     add_menu_frame_over(*m_layers[4], m_layout);
     place(x, y);
@@ -211,7 +211,7 @@ int tw_popupmenu::item_at(int x, int y) const {
 bool tw_popupmenu::on_mousemove(int, int, int x, int y) {
     auto* over = dynamic_cast<menu_row*>(row_at(x, y));
     if (over) {
-        m_bar->move(over->rect());
+        m_bar->move(menu_bar_place(over->rect()));
         m_bar->show(true);
     } else {
         m_bar->show(false);

@@ -1,5 +1,6 @@
 // Popup menus on the headless backend: measurement, building, the pointer, choosing, the
 // hover timer and submenus, closing on outside presses, placement, and the message window.
+#include "duvi/menu_frame.h"
 #include "duvi/menu_layout.h"
 #include "duvi/tw_menu_holder.h"
 #include "duvi/tw_msgwindow.h"
@@ -195,7 +196,7 @@ TEST_F(menu_test, the_pointer_highlights_enabled_rows_only) {
     tw_popupmenu* menu = open({item(1, "One"), item(2, "Two", MENU_ITEM_DISABLED), item(3, "Three")});
     at_item(menu, 0);
     EXPECT_TRUE(menu->highlight_bar()->visible());
-    EXPECT_EQ(menu->highlight_bar()->rect(), menu->items()[0].row->rect());
+    EXPECT_EQ(menu->highlight_bar()->rect(), menu_bar_place(menu->items()[0].row->rect()));
     EXPECT_EQ(owner.take(), (strings{"MENU 41 7,1,0"}));
     at_item(menu, 1);
     EXPECT_FALSE(menu->highlight_bar()->visible()) << "a disabled row";

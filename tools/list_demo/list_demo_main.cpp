@@ -1,0 +1,92 @@
+// list-demo: the Pokémon list of the Dex in the Pokédex window's skin, on the desktop backend:
+// a list view with its scrollbars, caption menus that sort and filter, the column menu and
+// the search by typing. It writes what happens on standard output (or --log FILE), one line
+// each, so that a script can follow it.
+#include "app/app_resources.h"
+#include "dex/dex_loader.h"
+#include "dex/dex_table.h"
+#include "duvi/app_images.h"
+#include "lang/language.h"
+#include "platform/platform.h"
+#include "tools/list_demo/list_demo_window.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+void print_help() {
+    std::printf(
+        "Usage: list-demo [--data FOLDER] [--log FILE]\n"
+        "\n"
+        "Shows the Pokémon list of the Dex archives in FOLDER (the program folder; by default\n"
+        "the one beside this tool's folder) in the Pokédex window's skin, with the language\n"
+        "module of FOLDER. A right click on a caption opens its menu (sort both ways, filter by\n"
+        "a value); the key with three bars opens the column menu; typing searches. Every\n"
+        "selection, menu, choice, sort and filter is written as one line. Closing the window\n"
+        "ends the demo.\n");
+}
+
+void load_cursors() {
+    app_resources.instance = the_platform().module_instance();
+    for (int id : cursor_resource_ids) {
+        const cursor_resource* r = find_cursor_resource(id);
+        app_resources.add_cursor(r ? the_windows().create_cursor(cursor_resource_image(id), r->hot_x, r->hot_y) : 0);
+    }
+    app_resources.large_icon = the_windows().create_icon(icon_resource_image(app_icon_resource_id, 32));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string data, log_path;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool has_value = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            print_help();
+            return 0;
+        } else if (arg == "--data" && has_value) {
+            data = argv[++i];
+        } else if (arg == "--log" && has_value) {
+            log_path = argv[++i];
+        } else {
+            std::fprintf(stderr, "list-demo: unknown or incomplete option '%s' (try --help)\n", arg.c_str());
+            return 2;
+        }
+    }
+    std::FILE* log = stdout;
+    if (!log_path.empty() && !(log = std::fopen(log_path.c_str(), "w"))) {
+        std::fprintf(stderr, "list-demo: cannot write %s\n", log_path.c_str());
+        return 1;
+    }
+    set_program_folder(data.empty() ? program_folder() + "/../app" : data);
+
+    start_dex();
+    if (!start_language() || record_count(pokemon_table) < 2) {
+        std::fprintf(stderr, "list-demo: no Dex or language module in %s\n", program_folder().c_str());
+        return 1;
+    }
+    load_cursors();
+    auto window = std::make_unique<list_demo_window>(log);
+    if (!window->hwnd()) {
+        std::fprintf(stderr, "list-demo: no window could be made (is there a display?)\n");
+        return 1;
+    }
+    window->show(true);
+    const tw_rect r = window->rect();
+    std::fprintf(log, "window %d %d %d %d rows %d\n", r.x, r.y, r.w, r.h, window->list().count());
+    std::fflush(log);
+    while (window->visible()) {
+        the_windows().dispatch_events();
+        if (!window->visible())
+            break;
+        the_windows().wait_events(100);
+    }
+    std::fprintf(log, "done\n");
+    window.reset();
+    if (log != stdout)
+        std::fclose(log);
+    return 0;
+}
