@@ -103,7 +103,7 @@ TEST_F(template_test, every_element_type_builds_its_control) {
          {.tpe = 10, .id4 = "TEN!"},
          {.tpe = 255, .id4 = "BIG!"}});
     auto t = build(bytes);
-    ASSERT_EQ(child_count(*t), 9);
+    ASSERT_EQ(child_count(*t), 10);
     auto* picture = dynamic_cast<tw_ovback*>(t->children().get(0));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->anchor(), 5);
@@ -145,8 +145,9 @@ TEST_F(template_test, every_element_type_builds_its_control) {
     ASSERT_NE(gauge, nullptr);
     EXPECT_EQ(gauge->cap_w(), 10);
     EXPECT_EQ(gauge->value(), 50);
-    // The list view, type 10 and type 255 build nothing.
-    EXPECT_NE(m_log.printed.find("Template: Not loaded!\n"), std::string::npos);
+    EXPECT_STREQ(t->children().get(9)->id(), "LIST");
+    // Types 10 and 255 build nothing.
+    EXPECT_NE(m_log.printed.find("Template: Not loaded!\nTemplate: Not loaded!\n"), std::string::npos);
 }
 
 TEST_F(template_test, nested_templates_keep_their_own_size_and_nest_ten_deep) {
