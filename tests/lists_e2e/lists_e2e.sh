@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# list-demo on a real X server (Xvfb), driven with xdotool: the Pokémon list scrolls by the
+# wheel and its arrow key, rows are selected by clicks and drags, a right click on a caption
+# opens its menu, "sort" sorts, the filter submenu filters, the reset key undoes it, and a
+# press outside a menu closes it. Screenshots of each step are left in the output folder.
+#   lists_e2e.sh LIST_DEMO PROGRAM_FOLDER OUTPUT_FOLDER
+set -euo pipefail
+demo=$1
+app=$2
+out=$3
+mkdir -p "$out"
+rm -f "$out"/*.png "$out"/*.log
+
+# A display of our own: the first free one from 71 on.
+display_number=71
+while [ -e "/tmp/.X${display_number}-lock" ] || [ -e "/tmp/.X11-unix/X${display_number}" ]; do
+  display_number=$((display_number + 1))
+done
+export DISPLAY=":${display_number}"
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -br -noreset >"$out/xvfb.log" 2>&1 &
+xvfb_pid=$!
+demo_pid=
+cleanup() {
+  [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null || true
+  kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+for _ in $(seq 50); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; exit 1; }
+
+failures=0
+check() {  # check DESCRIPTION COMMAND...
+  local what=$1
+  shift
+  if "$@"; then
+    echo "ok: $what"
+  else
+    echo "FAIL: $what"
+    failures=$((failures + 1))
+  fi
+}
+
+log="$out/demo.log"
+"$demo" --data "$app" --log "$log" >"$out/demo.out" 2>&1 &
+demo_pid=$!
+for _ in $(seq 100); do
+  grep -q '^window ' "$log" 2>/dev/null && break
+  sleep 0.1
+done
+grep -q '^window ' "$log" || { echo "FAIL: list-demo did not open its window"; cat "$out/demo.out"; exit 1; }
+read -r _ wx wy ww wh _ rows < <(grep '^window ' "$log")
+sleep 0.8
+
+# Places in the Pokédex window's template: the list, its caption row (20 high) and rows,
+# the scroll keys, the column menu key and the filter reset key.
+lx=$((wx + 22)) ly=$((wy + 124))
+row_y() { echo $((ly + 20 + 2 + 16 * $1 + 8)); }
+name_caption_x=$((lx + 60))
+types_caption_x=$((lx + 132))
+caption_y=$((ly + 10))
+
+shot() { import -window root "$out/$1.png"; }
+# How many pixels of a horizontal strip of the list (row r) have the colour.
+count_in_row() {  # count_in_row SHOT ROW COLOUR
+  convert "$out/$1.png" -crop "270x1+${lx}+$(row_y "$2")" +repage txt:- | grep -ci "$3" || true
+}
+last() { grep "^$1" "$log" | tail -n 1; }
+windows_shown() { xdotool search --onlyvisible --pid "$demo_pid" 2>/dev/null | wc -l; }
+move() { xdotool mousemove "$1" "$2"; sleep 0.25; }
+click() { move "$1" "$2"; xdotool click "${3:-1}"; sleep 0.5; }
+# The menu last opened: its place and size from the log.
+read_menu() {
+  local line
+  line=$(last "menu $1 open")
+  mx=$(echo "$line" | sed -E 's/.* at ([0-9]+),([0-9]+) size ([0-9]+)x([0-9]+).*/\1/')
+  my=$(echo "$line" | sed -E 's/.* at ([0-9]+),([0-9]+) size ([0-9]+)x([0-9]+).*/\2/')
+  mw=$(echo "$line" | sed -E 's/.* at ([0-9]+),([0-9]+) size ([0-9]+)x([0-9]+).*/\3/')
+  mh=$(echo "$line" | sed -E 's/.* at ([0-9]+),([0-9]+) size ([0-9]+)x([0-9]+).*/\4/')
+}
+
+# --- The list as it starts.
+shot start
+check "the list holds the 386 Pokémon" [ "$rows" = 386 ]
+check "the first row is selected and drawn on the selection colour" [ "$(count_in_row start 0 '#000064')" -gt 40 ]
+check "the second row is not" [ "$(count_in_row start 1 '#000064')" = 0 ]
+
+# --- Scrolling: three wheel notches and one press of the down key.
+move $((lx + 100)) "$(row_y 5)"
+for _ in 1 2 3; do xdotool click 5; sleep 0.2; done
+sleep 0.3
+check "the wheel scrolled the list by nine rows" [ "$(last scroll)" = "scroll 9" ]
+click $((wx + 294 + 8)) $((wy + 444 + 8))
+check "the down key scrolled one row more" [ "$(last scroll)" = "scroll 10" ]
+shot scrolled
+
+# --- Selecting: a click on a row, then a press dragged over the rows.
+click $((lx + 100)) "$(row_y 4)"
+check "a click selects the row under the pointer" [ "$(last selected | cut -d' ' -f2)" = 14 ]
+shot selected
+check "the selected row is drawn on the selection colour" [ "$(count_in_row selected 4 '#000064')" -gt 40 ]
+move $((lx + 100)) "$(row_y 2)"
+xdotool mousedown 1
+sleep 0.2
+for r in 3 4 5 6; do move $((lx + 100)) "$(row_y $r)"; done
+xdotool mouseup 1
+sleep 0.4
+check "a drag over the rows selects continuously" [ "$(grep -c '^selected' "$log")" -ge 5 ]
+check "the drag ends on the row under the pointer" [ "$(last selected | cut -d' ' -f2)" = 16 ]
+shot dragged
+
+# --- The caption menu: a right click on the name caption, then "sort" descending.
+click "$name_caption_x" "$caption_y" 3
+check "a right click on the name caption reaches the window" [ "$(last 'caption click')" = "caption click kind 5 button 1" ]
+check "the caption menu opened with its title, two sort entries and the filter" grep -q '^menu 3 open .* items 6' "$log"
+check "the menu is a window of its own" [ "$(windows_shown)" = 2 ]
+read_menu 3
+shot caption-menu
+move $((mx + 40)) $((my + 50))
+sleep 0.3
+shot caption-menu-hover
+check "the entry under the pointer is highlighted" [ "$(convert "$out/caption-menu-hover.png" -crop "$((mw - 16))x1+$((mx + 8))+$((my + 50))" +repage txt:- | grep -ci '#FFFFFF')" -gt 5 ]
+xdotool click 1
+sleep 0.6
+check "choosing the second sort entry sorts by name descending" grep -q '^sorted kind 5 descending first 41$' "$log"
+check "the chosen menu closed" [ "$(windows_shown)" = 1 ]
+shot sorted-descending
+click "$name_caption_x" "$caption_y" 3
+read_menu 3
+click $((mx + 40)) $((my + 34))
+check "the first sort entry sorts by name ascending" grep -q '^sorted kind 5 ascending first 63$' "$log"
+shot sorted-ascending
+
+# --- Filtering: the types caption's filter submenu opens after resting on its entry.
+click "$types_caption_x" "$caption_y" 3
+read_menu 3
+move $((mx + 40)) $((my + 74))
+sleep 1
+check "resting on the filter entry opened its submenu of 17 types" grep -q '^submenu of kind 6: 17 items$' "$log"
+check "the submenu is one more window" [ "$(windows_shown)" = 3 ]
+shot filter-submenu
+sx=$((mx + mw - 16)) sy=$((my + 4))
+move $((sx + 20)) $((sy + 8 + 16 * 4 + 8))
+click $((sx + 24)) $((sy + 8 + 16 * 4 + 8))
+check "choosing the fifth type keeps the Grass Pokémon" grep -qE '^filtered kind 6 value 5 rows [1-9][0-9]*$' "$log"
+check "both menus closed" [ "$(windows_shown)" = 1 ]
+shot filtered
+click $((wx + 294 + 8)) $((wy + 464 + 8))
+check "the reset key shows the whole list again" grep -q '^filter reset rows 386$' "$log"
+
+# --- The column menu closes on a press outside it, without a choice.
+click $((wx + 274 + 8)) $((wy + 464 + 8))
+check "the column key opened the column menu" grep -q '^menu 1 open ' "$log"
+shot column-menu
+choices=$(grep -c '^choice' "$log" || true)
+click $((lx + 100)) "$(row_y 8)"
+check "a press outside closed it" [ "$(windows_shown)" = 1 ]
+check "without a choice" [ "$(grep -c '^choice' "$log" || true)" = "$choices" ]
+
+# --- The close key ends the demo.
+click $((wx + 330 + 3 + 6)) $((wy + 14 + 6))
+for _ in $(seq 30); do
+  grep -q '^done' "$log" && break
+  sleep 0.1
+done
+check "the close key ends the demo" grep -q '^done' "$log"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed; screenshots in $out"
+  exit 1
+fi
+echo "all checks passed; screenshots in $out"
