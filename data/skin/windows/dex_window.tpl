@@ -4,11 +4,11 @@
 # only in height (the sizer drags the bottom edge), and the list grows with it.
 template dex_window 1 830 540 title="Pokédex" region=dex_narrow
 picture "SHL1" image=shell_left_top    x=0 y=0
-picture "SHL2" image=shell_left_row    x=0 y=300 h=1 ali=height
-picture "SHL3" image=shell_left_bottom x=0 y=301 ali=bottom
+picture "SHL2" image=shell_left_row    x=0 y=300 ali=height
+picture "SHL3" image=shell_left_bottom x=0 y=332 ali=bottom
 picture "SHR1" image=shell_right_top    x=350 y=0
-picture "SHR2" image=shell_right_row    x=350 y=480 h=1 ali=height
-picture "SHR3" image=shell_right_bottom x=350 y=481 ali=bottom
+picture "SHR2" image=shell_right_row    x=350 y=474 ali=height
+picture "SHR3" image=shell_right_bottom x=350 y=486 ali=bottom
 mover   "MOVE" x=0 y=0 w=330 h=100
 mover   "MOV2" x=350 y=470 w=460 h=70 ali=bottom
 mover   "MOV3" x=0 y=508 w=330 h=32 ali=bottom
