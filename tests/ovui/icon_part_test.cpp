@@ -76,7 +76,8 @@ TEST(icon_part, depth_from_the_length_of_a_3_by_3_icon) {
 
 TEST(icon_part, four_bit_pixels_take_the_high_half_first) {
     icon_view view;
-    ASSERT_EQ(decode(icon(4, 1, 16, "\x12\x3F"), view), icon_problem::none);
+    const std::string part = icon(4, 1, 16, "\x12\x3F");  // the view points into it
+    ASSERT_EQ(decode(part, view), icon_problem::none);
     EXPECT_EQ(view.depth, 4);
     EXPECT_EQ(view.index(0), 1);
     EXPECT_EQ(view.index(1), 2);

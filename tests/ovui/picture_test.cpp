@@ -215,7 +215,8 @@ TEST_F(picture_test, notifications_of_picture_windows) {
     auto* ico = new tw_ovico(7, 3, 0);
     EXPECT_EQ(ico->zoom(), 1);
     ico->attach(&ca, "ePIC");
-    EXPECT_EQ(ca.array2control("ePIC", NOTIFY_TYPE_COVERWITH, 0, 0, 0, new tw_shade()), -4);  // never linked
+    tw_shade refused;
+    EXPECT_EQ(ca.array2control("ePIC", NOTIFY_TYPE_COVERWITH, 0, 0, 0, &refused), -4);  // never linked
     parent.link(ico);
     ico->move({10, 20, 30, 40});
     EXPECT_EQ(ca.array2control("ePIC", NOTIFY_TYPE_SWITCHFILE, 0, 25, 0, nullptr), 0);
