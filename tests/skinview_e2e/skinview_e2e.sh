@@ -30,6 +30,9 @@ for _ in $(seq 50); do
 done
 xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; exit 1; }
 
+# In a sanitizer build, the leak check ignores what SDL's system libraries keep.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp:print_suppressions=0"
+
 failures=0
 check() {  # check DESCRIPTION COMMAND...
   local what=$1
