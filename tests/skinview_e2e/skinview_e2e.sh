@@ -79,6 +79,21 @@ read_geometry() {
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   wx=$X wy=$Y ww=$WIDTH wh=$HEIGHT
 }
+# Waits (up to 5 s, for a loaded machine) until the window stands at X,Y with size WxH
+# ("-" for a value that does not matter), then reads its geometry once more after the repaint.
+wait_geometry() {
+  local want_x=$1 want_y=$2 want_w=$3 want_h=$4
+  for _ in $(seq 50); do
+    read_geometry
+    if { [ "$want_x" = - ] || [ "$wx" = "$want_x" ]; } && { [ "$want_y" = - ] || [ "$wy" = "$want_y" ]; } &&
+       { [ "$want_w" = - ] || [ "$ww" = "$want_w" ]; } && { [ "$want_h" = - ] || [ "$wh" = "$want_h" ]; }; then
+      break
+    fi
+    sleep 0.1
+  done
+  sleep 0.3
+  read_geometry
+}
 shot() { import -window root "$out/$1.png"; }
 # The colour of a screen pixel in the last screenshot, as "r,g,b".
 pixel() { convert "$out/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
@@ -119,7 +134,7 @@ read_geometry
 check "a click and a drag outside the outline do not reach the window" [ "$(press_count "$out/splash.log")" = 0 ]
 check "a drag outside the outline does not move the window" [ "$wx,$wy" = "$x0,$y0" ]
 drag $((wx + 200)) $((wy + 150)) $((wx + 240)) $((wy + 180))
-read_geometry
+wait_geometry $((x0 + 40)) $((y0 + 30)) - -
 check "a press inside the outline reaches the window" [ "$(press_count "$out/splash.log")" = 1 ]
 check "a drag on the mover moves the window by the drag" [ "$wx,$wy" = "$((x0 + 40)),$((y0 + 30))" ]
 shot splash-moved
@@ -134,14 +149,14 @@ shot dex
 check "below the window is the desktop" is_black dex $((wx + 100)) $((wy + 580))
 x0=$wx y0=$wy
 drag $((wx + 340)) $((wy + 528)) $((wx + 340)) $((wy + 588))
-read_geometry
+wait_geometry - - 830 600
 check "the sizer made the window 60 pixels taller" [ "$ww,$wh" = "830,600" ]
 check "the window stayed where it was" [ "$wx,$wy" = "$x0,$y0" ]
 shot dex-sized
 check "the outline grew with the window" is_not_black dex-sized $((wx + 100)) $((wy + 580))
 check "the rounded corner followed the bottom" is_black dex-sized $((wx + 1)) $((wy + 598))
 drag $((wx + 340)) $((wy + 588)) $((wx + 340)) $((wy + 100))
-read_geometry
+wait_geometry - - - 400
 check "the sizer stops at the minimum height" [ "$wh" = 400 ]
 shot dex-minimum
 stop_viewer
