@@ -16,6 +16,12 @@
 namespace {
 
 int instance_marker = 0;
+std::string temporary_folder;
+
+void remove_temporary_folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(temporary_folder, ignored);
+}
 
 void be16(std::string& out, int v) {
     out.push_back(static_cast<char>((v >> 8) & 0xFF));
@@ -66,6 +72,8 @@ void prepare_skin_fuzzing() {
     std::string pattern = (std::filesystem::temp_directory_path() / "skin-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         std::abort();
+    temporary_folder = pattern;
+    std::atexit(remove_temporary_folder);
     set_program_folder(pattern);
     write_archive(pattern, "ovuiwndf.pck",
                   {"", template_part(60, 40, {{2, 3, 1, 5, 5, 10, 10}, {0, 1, 0, 0, 0, 20, 20}}),
