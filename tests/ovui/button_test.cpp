@@ -182,6 +182,18 @@ TEST_F(button_test, a_press_on_a_transparent_pixel_goes_to_the_window_beneath) {
     EXPECT_EQ(ca.without_moves(), (lines{"UNDR 3 15,15,0", "UNDR 1 0,15,15", "BUTN 3 35,5,0", "BUTN 1 0,35,5"}));
 }
 
+TEST_F(button_test, a_button_destroyed_while_held_leaves_no_timer_behind) {
+    tw_button* b = add_button("BUTN", 10, 10);
+    move_to(20, 20);
+    press();
+    ASSERT_TRUE(b->timer_running());
+    host->children().remove(host->children().index_of(b));
+    EXPECT_FALSE(screen().has_timer(host->hwnd(), reinterpret_cast<std::uintptr_t>(b)));
+    screen().advance(1000);
+    release();
+    EXPECT_EQ(ca.without_moves().size(), 1u);
+}
+
 TEST_F(button_test, without_a_system_window_there_is_no_repeat) {
     tw_container loose;
     tw_button* b = add_button("LOOS", 0, 0, 0, &loose);
