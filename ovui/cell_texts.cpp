@@ -17,16 +17,26 @@ std::string abilities_of_row(const index_list& list, int row, int field, int var
 
 }  // namespace
 
+namespace {
+
+// The byte `base` + `offset`, taken modulo 256: a damaged Dex may hold any number, and it then
+// shows as some character rather than overflowing.
+char byte_after(unsigned base, std::int32_t offset) {
+    return static_cast<char>(static_cast<unsigned char>(base + static_cast<std::uint32_t>(offset)));
+}
+
+}  // namespace
+
 char type_glyph(int type) {
     if (type == 0)
         return static_cast<char>(charset_no_type_glyph);
-    return static_cast<char>(static_cast<unsigned char>(0xE0 + type));
+    return byte_after(0xE0, type);
 }
 
 char egg_group_char(int group) {
     if (group < 10)
-        return static_cast<char>('0' + group);
-    return static_cast<char>('A' + group - 10);
+        return byte_after('0', group);
+    return byte_after('A' - 10, group);
 }
 
 std::string cell_number(const index_list& list, int row, int field) {
@@ -54,7 +64,7 @@ std::string cell_types(const index_list& list, int row, int field) {
     std::string text(1, type_glyph(list.row_int(row, field)));
     if (const std::int32_t second = list.row_int(row, field + 1)) {
         text += '/';
-        text += static_cast<char>(static_cast<unsigned char>(0xE0 + second));
+        text += byte_after(0xE0, second);
     }
     return text;
 }

@@ -248,7 +248,7 @@ bool predicate_first_letter(const dex_table& table, int record, int key, int val
     char first = text[0];
     if (first >= 'a' && first <= 'z')
         first = static_cast<char>(first - 'a' + 'A');
-    return static_cast<int>(static_cast<unsigned char>(first)) == 'A' + value;
+    return static_cast<int>(static_cast<unsigned char>(first)) - 'A' == value;
 }
 
 bool predicate_gender(const dex_table& table, int record, int, int value, std::intptr_t) {

@@ -55,9 +55,9 @@ void draw_list_text(bitmap& target, tw_rect clip, int x, int y, int box_w, int a
         return;
     std::int64_t pen = x;
     if (align == LIST_ALIGN_CENTRE || align == LIST_ALIGN_RIGHT) {
-        const int measure = list_text_width(font, text);
-        if (measure < box_w)
-            pen += align == LIST_ALIGN_CENTRE ? (box_w - measure) / 2 : box_w - measure;
+        const std::int64_t spare = std::int64_t{box_w} - list_text_width(font, text);
+        if (spare > 0)
+            pen += align == LIST_ALIGN_CENTRE ? spare / 2 : spare;
     }
     const std::int64_t limit = pen + box_w;
     const std::int64_t left = clip.x, right = std::int64_t{clip.x} + clip.w;

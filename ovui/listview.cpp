@@ -63,7 +63,9 @@ void listview::announce_width() {
                   nullptr);
 }
 
-int listview::row_at(int y) const { return (y - m_header_h - 2) / listview_row_h + m_first_row; }
+int listview::row_at(int y) const {
+    return static_cast<int>(as_answer((std::int64_t{y} - m_header_h - 2) / listview_row_h + m_first_row));
+}
 
 int listview::visible_rows() const { return (m_rect.h - m_header_h) / listview_row_h; }
 
@@ -167,7 +169,7 @@ bool listview::on_mousemove(int, int, int x, int y) {
         const listview_column& c = m_columns[static_cast<std::size_t>(i)];
         if (!c.visible)
             continue;
-        e += c.width - edge_reach;
+        e += std::int64_t{c.width} - edge_reach;
         if (x <= e)
             break;
         e += 2 * edge_reach;
@@ -196,7 +198,7 @@ bool listview::on_ldragstart(int, int, int x, int y) {
             continue;
         const std::int64_t left = e;
         last_left = left;
-        e += c.width - edge_reach;
+        e += std::int64_t{c.width} - edge_reach;
         if (x <= e) {
             if (i != 0) {
                 m_moving = true;
@@ -399,7 +401,7 @@ void listview::draw(bitmap* target, tw_rect clip, int ox, int oy) {
             c.caption = text;
         draw_list_text(*target, clip, bx, oy + caption_text_y, bw, LIST_ALIGN_CENTRE, c.caption, list_default_text_colour);
         for (int r = 0; r <= rows; ++r) {
-            const int row = m_first_row + r;
+            const int row = static_cast<int>(as_answer(std::int64_t{m_first_row} + r));
             if (!ask_text(NOTIFY_TYPE_GETITEM, i, c.id, row, text))
                 continue;
             const int ty = oy + m_header_h + 2 + listview_row_h * r;
@@ -410,10 +412,12 @@ void listview::draw(bitmap* target, tw_rect clip, int ox, int oy) {
             draw_list_text(*target, clip, bx, ty, bw, c.align, text, listview_selected_text_colour);
             const tw_result n = control2array(NOTIFY_TYPE_GETHILITED, i, i, row, nullptr);
             if (n > 0) {
-                // A count past the text's end pads it with code 0; no more than the box can
-                // show is ever drawn.
+                // A count past the text's end pads it with code 0. Padding that lies past the
+                // visible part of the box cannot show, so it is never made: a mad count from
+                // the owner costs at most a clip's width of glyphs.
+                const std::int64_t room = std::max(0, std::min(bw, clip.w));
                 const std::size_t count = static_cast<std::size_t>(
-                    std::min<std::int64_t>(n, static_cast<std::int64_t>(text.size()) + std::max(bw, 0)));
+                    std::min<std::int64_t>(n, static_cast<std::int64_t>(text.size()) + room));
                 std::string lead = text.substr(0, count);
                 lead.resize(count, '\0');
                 draw_list_text(*target, clip, bx, ty, bw, c.align, lead, listview_hilite_colour);

@@ -133,6 +133,10 @@ TEST_F(cell_text_test, value_variants) {
         {21, {{0xE, 9}, {0xF, 10}}, "9/A"},
         {25, {{0x1A, 0}}, "---"},
         {23, {{0x11, 0}}, "0.0%"},
+        // Values a damaged Dex may hold show as some byte, never overflow.
+        {6, {{4, INT32_MAX}, {5, INT32_MIN}}, "\xDF/\xE0"},
+        {21, {{0xE, INT32_MAX}, {0xF, -1}}, "6/\x2F"},
+        {11, {{6, INT32_MIN}}, "-21474836 m -48 cm"},
     };
     for (const auto& c : cases) {
         for (const auto& [field, value] : c.fields)
@@ -278,6 +282,7 @@ TEST(filter_by_kind, keeps_the_rows_of_the_chosen_value) {
         {5, 0, {1, 2}},     {5, 1, {3}},       {5, 25, {}},  {27, 18, {3}}, {6, 8, {3, 5}},
         {6, 17, {4}},       {13, 3, {1, 3, 5}}, {23, 1, {3}}, {24, 2, {2}},  {23, 3, {1}},
         {23, 4, {4, 5}},    {24, 0, {}},        {23, 5, {}},  {0, 1, {1, 2, 3, 4, 5}},
+        {5, INT32_MAX, {}}, {5, INT32_MIN, {}}, {6, INT32_MIN, {}},
     };
     for (const auto& c : cases) {
         index_list list;

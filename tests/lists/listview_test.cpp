@@ -377,6 +377,21 @@ TEST_F(listview_draw_test, every_visible_cell_is_asked_for_and_only_the_selected
     EXPECT_EQ(at(100, header + 2 + 3), 0u);
 }
 
+TEST_F(listview_draw_test, mad_answers_and_values_stay_bounded) {
+    // A highlight count far past the text pads it only as far as the visible box reaches,
+    // even in a column a billion pixels wide.
+    send(NOTIFY_TYPE_ADDCAPTION, 7, 1 << 30, 0);
+    owner.selected = 0;
+    owner.hilited = INT32_MAX;
+    draw();
+    EXPECT_EQ(owner.hilite_rows_asked.size(), 2u) << "one question per visible column of the selected row";
+    send(NOTIFY_TYPE_SETVAL, INT32_MAX);
+    owner.log.clear();
+    list->on_mousemove(0, 0, 30, 90);
+    EXPECT_EQ(owner.log, (strings{"4 2147483647,30,90"})) << "the row number saturates";
+    draw();
+}
+
 TEST_F(listview_draw_test, colour_codes_work_in_normal_rows_only) {
     owner.selected = 1;
     owner.cell = [](int, int) { return std::string("\x01\xC8") + "ab"; };
