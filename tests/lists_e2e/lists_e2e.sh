@@ -150,6 +150,26 @@ shot filtered
 click $((wx + 294 + 8)) $((wy + 464 + 8))
 check "the reset key shows the whole list again" grep -q '^filter reset rows 386$' "$log"
 
+# --- Typing searches the names from the selected row on.
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --pid "$demo_pid" | head -n 1)" 2>/dev/null || true
+sleep 0.2
+xdotool type --delay 120 char
+sleep 0.5
+check "typing selects the next Pokémon whose name begins with the text" \
+  grep -qE '^search "char" row [0-9]+ record [456]$' "$log"
+shot search
+xdotool key Escape
+sleep 0.3
+
+# --- The lens key opens the message window; its QUIT key hides it.
+click $((wx + 18 + 30)) $((wy + 16 + 30))
+check "the lens key opened the message window" grep -q '^message window at ' "$log"
+check "the message window is a window of its own" [ "$(windows_shown)" = 2 ]
+shot message-window
+read -r bx by bw bh < <(last 'message window at' | sed -E 's/.* at ([0-9]+),([0-9]+) size ([0-9]+)x([0-9]+)/\1 \2 \3 \4/')
+click $((bx + bw - 20)) $((by + 14))
+check "its QUIT key hid it" [ "$(windows_shown)" = 1 ]
+
 # --- The column menu closes on a press outside it, without a choice.
 click $((wx + 274 + 8)) $((wy + 464 + 8))
 check "the column key opened the column menu" grep -q '^menu 1 open ' "$log"

@@ -40,7 +40,10 @@ list_demo_window::list_demo_window(std::FILE* log) : m_log(log) {
     send("CAPT", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, caption.data());
 }
 
-list_demo_window::~list_demo_window() { m_menu.close(); }
+list_demo_window::~list_demo_window() {
+    m_menu.close();
+    m_about.reset();
+}
 
 void list_demo_window::note(const char* format, ...) {
     if (!m_log)
@@ -123,6 +126,11 @@ tw_result list_demo_window::on_control_notify(const char* from, int msg, int a, 
             note("filter reset rows %d", m_list.count());
             refresh_list();
             select(std::max(0, m_list.index_of(record)), true);
+        } else if (is(from, "ICON")) {
+            m_about = std::make_unique<tw_msgwindow>(lang_get_text(text_ids::about_text),
+                                                     lang_get_text(text_ids::window_title));
+            const tw_rect r = m_about->rect();
+            note("message window at %d,%d size %dx%d", r.x, r.y, r.w, r.h);
         } else if (is(from, "XBTN")) {
             show(false);
         } else if (is(from, "MINI")) {
@@ -322,6 +330,7 @@ void list_demo_window::type_character(std::uint32_t c) {
             return;
         m_search = longer;
         select(found, true);
+        note("search \"%s\" row %d record %d", m_search.c_str(), found, m_list.item(found));
     }
     send("LIST", NOTIFY_TYPE_SETTEXT, 0, 0, 0, m_search.data());
     send("LIST", NOTIFY_TYPE_REDRAW);

@@ -1,12 +1,15 @@
 // The list demo's window: the Pokédex window's skin with the Pokémon list of the Dex in its
-// list view, scrollbars, arrow keys, the caption menus (sort and filter) and the column menu.
+// list view, scrollbars, arrow keys, the caption menus (sort and filter), the column menu,
+// and the lens key's message window.
 #pragma once
 
 #include "duvi/tw_menu_holder.h"
+#include "duvi/tw_msgwindow.h"
 #include "duvi/tw_skinwindow.h"
 #include "ovui/index_list.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 // Menu kinds, as the Pokédex window numbers them.
@@ -52,5 +55,6 @@ private:
     std::string m_search;
     bool m_filtered = false;
     tw_menu_holder m_menu;
+    std::unique_ptr<tw_msgwindow> m_about;
     std::string m_answer;  // the text the list reads after each question
 };
