@@ -125,9 +125,15 @@ void index_list::sort(const std::vector<list_comparator>& comparators) {
         // Insertion sort: an item moves left only past neighbours it strictly precedes, so
         // records that compare equal keep the order they had, and an earlier sort survives
         // as the tie-break.
-        for (std::size_t i = 1; i < m_items.size(); ++i)
-            for (std::size_t j = i; j > 0 && compare_records(*m_table, m_items[j], m_items[j - 1], comparators) < 0; --j)
-                std::swap(m_items[j], m_items[j - 1]);
+        // The moving item is held aside while its left neighbours shift right: the same
+        // comparisons as swapping it leftwards, with half the writes.
+        for (std::size_t i = 1; i < m_items.size(); ++i) {
+            const std::int32_t moving = m_items[i];
+            std::size_t j = i;
+            for (; j > 0 && compare_records(*m_table, moving, m_items[j - 1], comparators) < 0; --j)
+                m_items[j] = m_items[j - 1];
+            m_items[j] = moving;
+        }
     } catch (...) {
         output->print_info("%s", sort_failed);
         m_items = before;
