@@ -2,6 +2,8 @@
 // drawing, selection, caption clicks, column sizing and moving, and the list text drawing.
 #include "ovui/listview.h"
 
+#include "duvi/template_elements.h"
+
 #include "duvi/font.h"
 #include "duvi/palette.h"
 #include "duvi/tw_mainwindow.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -68,6 +71,31 @@ TEST_F(listview_test, starts_with_the_numbering_column_and_a_hidden_search_label
     EXPECT_FALSE(list->search_label()->visible());
     EXPECT_EQ(list->search_label()->style(), 0x22);
     EXPECT_EQ(list->children().get(0), list->search_label());
+}
+
+TEST_F(listview_test, a_template_element_of_type_8_makes_a_list_view) {
+    skin_record r;
+    r.tpe = ELEMENT_LISTVIEW;
+    r.opt = element_option_attach;
+    r.lh = 20;
+    r.lw = 4;
+    r.pf = 2;
+    r.pp = 120;
+    r.mf = 2;
+    r.mp = 121;
+    std::memcpy(r.id4, "LstX", 4);
+    element_builder build = template_element_builder(ELEMENT_LISTVIEW);
+    ASSERT_NE(build, nullptr);
+    list_owner other;
+    std::unique_ptr<triwindow> made = build(r, {0, &other});
+    auto* view = dynamic_cast<listview*>(made.get());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->header_h(), 20);
+    EXPECT_EQ(view->spacing(), 4);
+    EXPECT_TRUE(view->attached());
+    EXPECT_EQ(std::string(view->id4()), "LstX");
+    EXPECT_EQ(other.array2control("LstX", NOTIFY_TYPE_GETVISIBLE, 0, 0, 0, nullptr), (0 - 20) / 16)
+        << "reached through the array under its id; not sized yet";
 }
 
 TEST_F(listview_test, notifications_from_the_owner) {
