@@ -43,6 +43,8 @@ check() {  # check DESCRIPTION COMMAND...
   fi
 }
 
+# In a sanitizer build, the leak check ignores what SDL's system libraries keep.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp:print_suppressions=0"
 log="$out/demo.log"
 "$demo" --data "$app" --log "$log" >"$out/demo.out" 2>&1 &
 demo_pid=$!
@@ -186,6 +188,10 @@ for _ in $(seq 30); do
   sleep 0.1
 done
 check "the close key ends the demo" grep -q '^done' "$log"
+status=0
+wait "$demo_pid" || status=$?
+demo_pid=
+check "the demo ended cleanly (exit status $status)" [ "$status" = 0 ]
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed; screenshots in $out"
