@@ -21,7 +21,8 @@ Xvfb "$DISPLAY" -screen 0 1280x1024x24 -br -noreset >"$out/xvfb.log" 2>&1 &
 xvfb_pid=$!
 demo_pid=
 cleanup() {
-  [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null || true
+  # SDL turns SIGTERM into a quit request that the demo does not act on: kill it outright.
+  [ -n "$demo_pid" ] && kill -KILL "$demo_pid" 2>/dev/null || true
   kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
