@@ -124,15 +124,18 @@ void index_list::sort(const std::vector<list_comparator>& comparators) {
     try {
         // Insertion sort: an item moves left only past neighbours it strictly precedes, so
         // records that compare equal keep the order they had, and an earlier sort survives
-        // as the tie-break.
-        // The moving item is held aside while its left neighbours shift right: the same
-        // comparisons as swapping it leftwards, with half the writes.
+        // as the tie-break. The prefix left of the moving item is already sorted, so its
+        // place is found by halving (the first neighbour it strictly precedes) instead of
+        // one comparison per step: the same order, with log n comparisons per item.
         for (std::size_t i = 1; i < m_items.size(); ++i) {
             const std::int32_t moving = m_items[i];
-            std::size_t j = i;
-            for (; j > 0 && compare_records(*m_table, moving, m_items[j - 1], comparators) < 0; --j)
-                m_items[j] = m_items[j - 1];
-            m_items[j] = moving;
+            auto place = std::upper_bound(m_items.begin(), m_items.begin() + static_cast<std::ptrdiff_t>(i), moving,
+                                          [&](std::int32_t item, std::int32_t neighbour) {
+                                              return compare_records(*m_table, item, neighbour, comparators) < 0;
+                                          });
+            std::move_backward(place, m_items.begin() + static_cast<std::ptrdiff_t>(i),
+                               m_items.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            *place = moving;
         }
     } catch (...) {
         output->print_info("%s", sort_failed);
