@@ -87,13 +87,16 @@ palette read_palette_part(const std::string& bytes) {
     return p;
 }
 
+palette make_builtin_ramp(int part) {
+    if (part < 0 || part >= builtin_ramp_count)
+        return {};
+    const ramp_spec& r = ramps[part];
+    return make_ramp(r.hue, r.saturation, r.gamma);
+}
+
 palette load_palette(int file, int part) {
-    if (file == 0) {
-        if (part < 0 || part >= builtin_ramp_count)
-            return {};
-        const ramp_spec& r = ramps[part];
-        return make_ramp(r.hue, r.saturation, r.gamma);
-    }
+    if (file == 0)
+        return make_builtin_ramp(part);
     const std::string* bytes = ui_data_part(file, part);
     if (!bytes)
         return {};

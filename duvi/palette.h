@@ -16,6 +16,8 @@ inline constexpr int builtin_ramp_count = 16;
 
 // A lightness ramp of one hue (degrees), saturation (0-255) and gamma byte (128 = linear).
 palette make_ramp(int hue, int saturation, int gamma);
+// Built-in ramp `part` (0-15), as file 0 holds it; `loaded` false for any other number.
+palette make_builtin_ramp(int part);
 // Entries from RGB triplets; bytes past the end give (255, 122, 9), bytes past 768 are unread.
 palette read_palette_part(const std::string& bytes);
 

@@ -1,34 +1,14 @@
 // Palette computation and picture encoding.
 #include "tools/skin_compiler/palette_builder.h"
 
+#include "duvi/palette.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <unordered_map>
 
 namespace {
-
-struct ramp_params {
-    int hue, saturation, gamma;
-};
-constexpr ramp_params ramps[16] = {{0, 0, 128},   {220, 255, 128}, {60, 155, 128}, {0, 255, 128},
-                                 {240, 255, 128}, {120, 255, 128}, {30, 255, 128}, {180, 255, 128},
-                                 {0, 0, 128},   {180, 100, 128}, {0, 255, 128},  {240, 255, 128},
-                                 {55, 150, 128},  {200, 255, 150}, {0, 255, 128},  {0, 0, 225}};
-
-double hue_channel(double p, double q, double c) {
-    if (c < 0)
-        c += 1;
-    if (c > 1)
-        c -= 1;
-    if (c < 1.0 / 6)
-        return p + (q - p) * 6 * c;
-    if (c < 1.0 / 2)
-        return q;
-    if (c < 2.0 / 3)
-        return p + (q - p) * (2.0 / 3 - c) * 6;
-    return p;
-}
 
 std::uint32_t pack(rgba c) { return std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b; }
 
@@ -118,29 +98,7 @@ palette_table median_cut(std::vector<colour_count> colours) {
 
 }  // namespace
 
-palette_table builtin_ramp(int n) {
-    palette_table out{};
-    if (n < 0 || n > 15)
-        return out;
-    const ramp_params& ramp = ramps[n];
-    double t = std::tan((256 - ramp.gamma) / 256.0 * 1.57079632675);
-    double h = ramp.hue / 360.0, s = ramp.saturation / 255.0;
-    for (int i = 0; i < 256; ++i) {
-        int lightness = static_cast<int>(std::pow(i / 256.0, t) * 256);
-        double l = lightness / 255.0;
-        double r = l, g = l, b = l;
-        if (s != 0) {
-            double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
-            double p = 2 * l - q;
-            r = hue_channel(p, q, h + 1.0 / 3);
-            g = hue_channel(p, q, h);
-            b = hue_channel(p, q, h - 1.0 / 3);
-        }
-        auto byte = [](double v) { return static_cast<std::uint32_t>(std::clamp(static_cast<int>(v * 255), 0, 255)); };
-        out[static_cast<std::size_t>(i)] = byte(r) << 16 | byte(g) << 8 | byte(b);
-    }
-    return out;
-}
+palette_table builtin_ramp(int n) { return make_builtin_ramp(n).entries; }
 
 palette_table build_palette(const std::vector<const canvas*>& pictures) {
     std::unordered_map<std::uint32_t, std::uint64_t> counts;

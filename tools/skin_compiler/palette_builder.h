@@ -11,7 +11,7 @@
 
 using palette_table = std::array<std::uint32_t, 256>;  // 0x00RRGGBB
 
-// Built-in ramp n (0..15), computed as the toolkit computes it.
+// Built-in ramp n (0..15): the toolkit's own entries; all 0 for any other n.
 palette_table builtin_ramp(int n);
 
 // Up to 256 colours that represent every opaque-ish pixel of `pictures` (exactly when they

@@ -1,6 +1,7 @@
 // Software rendering of templates, pictures and icons for the previews.
 #include "tools/skin_compiler/preview.h"
 
+#include "duvi/palette.h"
 #include "tools/skin_compiler/palette_builder.h"
 #include "tools/skin_compiler/template_source.h"
 
@@ -14,18 +15,12 @@ const std::string* part_bytes(const skin_model& model, part_ref ref) {
     return entry ? &entry->bytes : nullptr;
 }
 
+// As the toolkit reads them: a missing palette part reads as an empty one.
 palette_table palette_of(const skin_model& model, int file, int part) {
     if (file == 0)
         return builtin_ramp(part);
-    palette_table out{};
     const std::string* bytes = part_bytes(model, {file, part});
-    for (std::size_t i = 0; i < 256; ++i) {
-        auto byte = [&](std::size_t at, unsigned fallback) {
-            return bytes && at < bytes->size() ? static_cast<unsigned char>((*bytes)[at]) : fallback;
-        };
-        out[i] = byte(3 * i, 255) << 16 | byte(3 * i + 1, 122) << 8 | byte(3 * i + 2, 9);
-    }
-    return out;
+    return read_palette_part(bytes ? *bytes : std::string()).entries;
 }
 
 // tw_ovback's drawing: tiled picture, mask weights as the toolkit blends them.
