@@ -2,6 +2,7 @@
 #include "tools/skin_compiler/preview.h"
 
 #include "duvi/palette.h"
+#include "ovui/picture_blend.h"
 #include "tools/skin_compiler/palette_builder.h"
 #include "tools/skin_compiler/template_source.h"
 
@@ -23,7 +24,7 @@ palette_table palette_of(const skin_model& model, int file, int part) {
     return read_palette_part(bytes ? *bytes : std::string()).entries;
 }
 
-// tw_ovback's drawing: tiled picture, mask weights as the toolkit blends them.
+// tw_ovback's drawing: a tiled picture, laid over the target by the toolkit's own mask blend.
 void draw_picture(const skin_model& model, canvas& target, int x0, int y0, int w, int h, int pic_w, int pic_h,
                   part_ref image, part_ref pal, part_ref mask) {
     if (pic_w <= 0 || pic_h <= 0)
@@ -40,18 +41,11 @@ void draw_picture(const skin_model& model, canvas& target, int x0, int y0, int w
             if (m == 0)
                 continue;
             int c = i < pixels->size() ? static_cast<unsigned char>((*pixels)[i]) : 0;
-            std::uint32_t s = palette[static_cast<std::size_t>(c)];
-            rgba d = target.pixel(x, y);
-            auto channel = [&](int shift, int dv) {
-                int sv = static_cast<int>(s >> shift & 255);
-                if (m == 255)
-                    return sv;
-                if (m == 128)
-                    return (sv >> 1) + (dv >> 1);
-                return (sv * m + dv * (256 - m)) / 256;
-            };
-            target.set_pixel(x, y, {static_cast<std::uint8_t>(channel(16, d.r)), static_cast<std::uint8_t>(channel(8, d.g)),
-                                    static_cast<std::uint8_t>(channel(0, d.b)), 255});
+            const rgba d = target.pixel(x, y);
+            const std::uint32_t under = std::uint32_t{d.r} << 16 | std::uint32_t{d.g} << 8 | d.b;
+            const std::uint32_t p = blend_pixel(palette[static_cast<std::size_t>(c)], under, m);
+            target.set_pixel(x, y, {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                                    static_cast<std::uint8_t>(p), 255});
         }
 }
 
