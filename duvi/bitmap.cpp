@@ -14,9 +14,12 @@ void bitmap::resize(int w, int h) {
         h = static_cast<int>(std::max<std::int64_t>(max_pixels / w, 1));
     m_pixels.clear();
     m_pixels.shrink_to_fit();
-    m_pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
     m_width = w;
     m_height = h;
+}
+
+void bitmap::make_pixels() const {
+    m_pixels.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), 0);
 }
 
 // A zero or negative length or size passes the check (as the bounds table has it) and paints
@@ -28,9 +31,12 @@ bool bitmap::setvline(int x, int y, int len, tw_color colour) {
         duvi_error("Error: bitmap::setvline - x, y or len out of bounds");
         return false;
     }
+    if (len < 0)
+        return true;
     std::uint32_t pixel = tw_pixel(colour);
+    std::uint32_t* pixels = storage();
     for (int row = y; row < y + len; ++row)
-        m_pixels[static_cast<std::size_t>(index(x, row))] = pixel;
+        pixels[index(x, row)] = pixel;
     return true;
 }
 
@@ -43,7 +49,7 @@ bool bitmap::sethline(int x, int y, int len, tw_color colour) {
     }
     std::uint32_t pixel = tw_pixel(colour);
     if (len > 0)
-        std::fill_n(m_pixels.begin() + index(x, y), len, pixel);
+        std::fill_n(storage() + index(x, y), len, pixel);
     return true;
 }
 
@@ -55,10 +61,13 @@ bool bitmap::setrect(int x, int y, int w, int h, tw_color colour) {
         duvi_error("Error: bitmap::setrect - x, y or size out of bounds");
         return false;
     }
+    if (w < 0 || h < 0)
+        return true;
     std::uint32_t pixel = tw_pixel(colour);
     // Rows are contiguous in memory, so a row at a time is the fast order; the result is the
     // same as filling column by column.
-    for (int row = y; w > 0 && row < y + h; ++row)
-        std::fill_n(m_pixels.begin() + index(x, row), w, pixel);
+    std::uint32_t* pixels = storage();
+    for (int row = y; row < y + h; ++row)
+        std::fill_n(pixels + index(x, row), w, pixel);
     return true;
 }

@@ -19,6 +19,29 @@ TEST(bitmap, sizes_below_one_become_one_and_resize_clears) {
     EXPECT_EQ(c.pixel(1, 1), 0u);
 }
 
+TEST(bitmap, pixels_take_memory_from_their_first_use_only) {
+    const std::size_t full = std::size_t{4000} * 3000 * 4;
+    bitmap b(4000, 3000);
+    EXPECT_EQ(b.width(), 4000);
+    EXPECT_EQ(b.height(), 3000);
+    EXPECT_EQ(b.pixel(3999, 2999), 0u);  // reading a pixel makes none
+    EXPECT_EQ(b.allocated_bytes(), 0u);
+    EXPECT_TRUE(b.setrect(0, 0, 0, 5, {255, 0, 0}));  // nor does painting nothing
+    EXPECT_TRUE(b.setvline(1, 1, -3, {255, 0, 0}));
+    EXPECT_EQ(b.allocated_bytes(), 0u);
+    b.setpixel(10, 20, 0x123456);
+    EXPECT_EQ(b.allocated_bytes(), full);
+    EXPECT_EQ(b.pixel(10, 20), 0x123456u);
+    EXPECT_EQ(b.pixel(11, 20), 0u);
+    b.resize(4000, 3000);
+    EXPECT_EQ(b.allocated_bytes(), 0u);
+    EXPECT_EQ(b.pixel(10, 20), 0u);
+    // Through the pointer, a fresh surface is black everywhere.
+    const bitmap& fresh = b;
+    EXPECT_EQ(std::count(fresh.pixels(), fresh.pixels() + 4000 * 3000, 0u), 4000 * 3000);
+    EXPECT_EQ(b.allocated_bytes(), full);
+}
+
 TEST(bitmap, rows_are_stored_bottom_up) {
     bitmap b(4, 3);
     EXPECT_EQ(b.index(0, 0), 8);

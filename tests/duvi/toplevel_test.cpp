@@ -391,6 +391,28 @@ TEST_F(painting_test, only_the_dirty_area_is_repainted_and_an_uncovered_area_com
     EXPECT_EQ(screen().frame(window->hwnd()).pixels[15 * 200 + 15], 0xFF000000u);
 }
 
+TEST_F(painting_test, only_the_top_level_surface_takes_memory_however_large_its_children) {
+    std::vector<painted*> children;
+    for (int i = 0; i < 50; ++i) {
+        auto* huge = new painted({static_cast<std::uint8_t>(i), 0, 0});
+        huge->move({i, 0, 4000, 4000});
+        window->link(huge);
+        children.push_back(huge);
+    }
+    run();
+    std::size_t children_bytes = 0;
+    for (painted* c : children) {
+        EXPECT_EQ(c->surface().width(), 4000);
+        children_bytes += c->surface().allocated_bytes();
+    }
+    EXPECT_EQ(children_bytes, 0u);
+    EXPECT_EQ(window->surface().allocated_bytes(), std::size_t{200} * 100 * 4);
+    // What is shown is unchanged: the last child covers the window from x 49 on.
+    platform_image frame = screen().frame(window->hwnd());
+    EXPECT_EQ(frame.pixels[10 * 200 + 60], 0xFF000000u | tw_pixel({49, 0, 0}));
+    EXPECT_EQ(frame.pixels[10 * 200 + 5], 0xFF000000u | tw_pixel({5, 0, 0}));
+}
+
 TEST_F(painting_test, resizing_to_nothing_keeps_a_one_pixel_surface) {
     const tw_rect sizes[] = {{0, 0, 0, 0}, {5, 5, -10, 3}, {1, 1, 1, -1}};
     for (const tw_rect& r : sizes) {
