@@ -1,5 +1,5 @@
 // Benchmarks: starting the Dex over the built archives, and the part parser's throughput.
-#include "app/output_channel.h"
+#include "app/quiet_output.h"
 #include "archive/bad_file_registry.h"
 #include "archive/pck_reader.h"
 #include "dex/dex_loader.h"
@@ -15,16 +15,7 @@
 
 namespace {
 
-class silent_output : public output_channel {
-public:
-    bool open() override { return true; }
-    bool close() override { return true; }
-    int print(const char*, ...) override { return 0; }
-    int print_error(const char*, ...) override { return 0; }
-    int print_info(const char*, ...) override { return 0; }
-    void report_api_error() override {}
-};
-silent_output quiet;
+quiet_output quiet;
 
 long peak_rss_kb() {
     rusage usage{};

@@ -1,5 +1,5 @@
 // libFuzzer target: any bytes as one Dex part, then every accessor over what it stored.
-#include "app/output_channel.h"
+#include "app/quiet_output.h"
 #include "app/settings.h"
 #include "dex/dex_learnsets.h"
 #include "dex/dex_part_parser.h"
@@ -9,22 +9,8 @@
 #include <cstdint>
 #include <string>
 
-namespace {
-
-class silent_output : public output_channel {
-public:
-    bool open() override { return true; }
-    bool close() override { return true; }
-    int print(const char*, ...) override { return 0; }
-    int print_error(const char*, ...) override { return 0; }
-    int print_info(const char*, ...) override { return 0; }
-    void report_api_error() override {}
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static silent_output channel;
+    static quiet_output channel;
     output = &channel;
     // Odd sizes also walk the trace lines.
     settings.verbose = (size & 1) != 0;

@@ -1,6 +1,6 @@
 // Any bytes as the two parts of the skin font and as a palette part: loading never fails
 // hard, and measuring and drawing stay inside the target and agree on the width.
-#include "app/output_channel.h"
+#include "app/quiet_output.h"
 #include "duvi/font.h"
 #include "duvi/palette.h"
 
@@ -8,21 +8,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-
-namespace {
-
-// Swallows the loader's lines.
-class quiet_output : public output_channel {
-public:
-    bool open() override { return true; }
-    bool close() override { return true; }
-    int print(const char*, ...) override { return 0; }
-    int print_error(const char*, ...) override { return 0; }
-    int print_info(const char*, ...) override { return 0; }
-    void report_api_error() override {}
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2)

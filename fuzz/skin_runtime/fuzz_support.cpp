@@ -2,6 +2,7 @@
 #include "fuzz/skin_runtime/fuzz_support.h"
 
 #include "app/app_resources.h"
+#include "app/quiet_output.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
 #include "tools/pck/pck_writer.h"

@@ -2,19 +2,6 @@
 // small program folder with skin archives that templates can refer to.
 #pragma once
 
-#include "app/output_channel.h"
-
-// Swallows every line.
-class quiet_output : public output_channel {
-public:
-    bool open() override { return true; }
-    bool close() override { return true; }
-    int print(const char*, ...) override { return 0; }
-    int print_error(const char*, ...) override { return 0; }
-    int print_info(const char*, ...) override { return 0; }
-    void report_api_error() override {}
-};
-
 // Once per process: the headless backend, a quiet channel, and a temporary program folder
 // holding window templates (UI file 3, part 1 nests itself, part 2 is a plain container) and
 // pictures with masks (UI file 1).
