@@ -5,12 +5,10 @@
 #include "app/settings.h"
 #include "archive/bad_file_registry.h"
 #include "archive/pck_reader.h"
-#include "platform/platform.h"
+#include "fuzz/support/program_folder.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -29,10 +27,7 @@ private:
     static int drop(const char* format) { return format ? 0 : -1; }
 };
 
-std::string& folder() {
-    static std::string path;
-    return path;
-}
+const std::string* program_folder_path = nullptr;
 
 void check(bool condition) {
     if (!condition)
@@ -42,23 +37,15 @@ void check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pck-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        std::abort();
-    folder() = pattern;
-    set_program_folder(folder());
+    program_folder_path = &make_fuzz_program_folder("pck-fuzz");
     static null_output quiet;
     output = &quiet;
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder(), ignored);
-    });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     {
-        std::FILE* file = std::fopen((folder() + "/f.pck").c_str(), "wb");
+        std::FILE* file = std::fopen((*program_folder_path + "/f.pck").c_str(), "wb");
         if (!file)
             return 0;
         if (size > 0)

@@ -3,12 +3,12 @@
 
 #include "app/app_resources.h"
 #include "app/quiet_output.h"
+#include "fuzz/support/program_folder.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
 #include "tools/pck/pck_writer.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -17,12 +17,6 @@
 namespace {
 
 int instance_marker = 0;
-std::string temporary_folder;
-
-void remove_temporary_folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(temporary_folder, ignored);
-}
 
 void be16(std::string& out, int v) {
     out.push_back(static_cast<char>((v >> 8) & 0xFF));
@@ -70,17 +64,12 @@ void prepare_skin_fuzzing() {
     output = &quiet;
     set_platform(std::make_unique<headless_platform>());
     app_resources.instance = &instance_marker;
-    std::string pattern = (std::filesystem::temp_directory_path() / "skin-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        std::abort();
-    temporary_folder = pattern;
-    std::atexit(remove_temporary_folder);
-    set_program_folder(pattern);
-    write_archive(pattern, "ovuiwndf.pck",
+    const std::string& folder = make_fuzz_program_folder("skin-fuzz");
+    write_archive(folder, "ovuiwndf.pck",
                   {"", template_part(60, 40, {{2, 3, 1, 5, 5, 10, 10}, {0, 1, 0, 0, 0, 20, 20}}),
                    template_part(30, 20, {{7, 0, 0, 0, 0, 30, 16}, {1, 0, 0, 0, 0, 5, 5}})});
     std::string mask(64, '\xFF');
     mask[3] = '\0';
     mask[9] = '\x40';
-    write_archive(pattern, "ovuinpal.pck", {std::string(64, '\x33'), mask, std::string(10, '\x80')});
+    write_archive(folder, "ovuinpal.pck", {std::string(64, '\x33'), mask, std::string(10, '\x80')});
 }
