@@ -1,11 +1,10 @@
 // Facts checked on the Dex archives that the build put into the program folder.
 #include "archive/bad_file_registry.h"
-#include "archive/pck_reader.h"
 #include "dex/dex_learnsets.h"
 #include "dex/dex_loader.h"
 #include "dex/dex_table.h"
-#include "platform/platform.h"
 #include "tests/support/capture_output.h"
+#include "tests/support/program_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +20,7 @@ protected:
         if (!folder)
             return;
         capture_output out;
-        set_program_folder(folder);
-        pck_archives() = pck_table{};
-        bad_files() = bad_file_registry{};
+        use_program_folder(folder);
         clear_dex();
         start_dex();
         s_loaded = true;
@@ -32,9 +29,7 @@ protected:
     }
     static void TearDownTestSuite() {
         clear_dex();
-        set_program_folder({});
-        pck_archives() = pck_table{};
-        bad_files() = bad_file_registry{};
+        leave_program_folder();
     }
     void SetUp() override {
         if (!s_loaded)

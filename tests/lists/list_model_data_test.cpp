@@ -1,15 +1,13 @@
 // The list model on the real Dex and the real language module of the program folder: cell
 // texts of known Pokémon, every sort and filter on the 386 Pokémon, and the submenus.
-#include "archive/bad_file_registry.h"
-#include "archive/pck_reader.h"
 #include "dex/dex_loader.h"
 #include "dex/dex_table.h"
 #include "lang/lang_wrappers.h"
 #include "lang/language.h"
 #include "ovui/column_kinds.h"
 #include "ovui/evolution_method_text.h"
-#include "platform/platform.h"
 #include "tests/support/capture_output.h"
+#include "tests/support/program_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +26,7 @@ protected:
         if (!folder)
             return;
         capture_output out;
-        set_program_folder(folder);
-        pck_archives() = pck_table{};
-        bad_files() = bad_file_registry{};
+        use_program_folder(folder);
         reset_language();
         clear_dex();
         start_dex();
@@ -39,9 +35,7 @@ protected:
     static void TearDownTestSuite() {
         clear_dex();
         reset_language();
-        set_program_folder({});
-        pck_archives() = pck_table{};
-        bad_files() = bad_file_registry{};
+        leave_program_folder();
     }
     void SetUp() override {
         if (!s_ready)

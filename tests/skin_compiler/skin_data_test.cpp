@@ -6,7 +6,7 @@
 
 #include "archive/bad_file_registry.h"
 #include "archive/pck_reader.h"
-#include "platform/platform.h"
+#include "tests/support/program_folder.h"
 #include "tools/skin_compiler/source_text.h"
 
 #include <gtest/gtest.h>
@@ -25,15 +25,9 @@ protected:
     void SetUp() override {
         const char* folder = std::getenv("DUVI_PROGRAM_DIR");
         ASSERT_NE(folder, nullptr) << "DUVI_PROGRAM_DIR names the built program folder";
-        set_program_folder(folder);
-        pck_archives() = pck_table{};
-        bad_files() = bad_file_registry{};
+        use_program_folder(folder);
     }
-    void TearDown() override {
-        set_program_folder({});
-        pck_archives() = pck_table{};
-        bad_files() = bad_file_registry{};
-    }
+    void TearDown() override { leave_program_folder(); }
 
     const std::string* part(int file, int number) {
         int& handle = m_handles[file];

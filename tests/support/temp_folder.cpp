@@ -1,8 +1,6 @@
 #include "tests/support/temp_folder.h"
 
-#include "archive/bad_file_registry.h"
-#include "archive/pck_reader.h"
-#include "platform/platform.h"
+#include "tests/support/program_folder.h"
 #include "tools/pck/pck_writer.h"
 
 #include <gtest/gtest.h>
@@ -17,15 +15,11 @@ temp_folder::temp_folder() {
     if (!made)
         throw std::runtime_error("cannot create a temporary folder");
     m_path = made;
-    set_program_folder(m_path);
-    pck_archives() = pck_table{};
-    bad_files() = bad_file_registry{};
+    use_program_folder(m_path);
 }
 
 temp_folder::~temp_folder() {
-    set_program_folder({});
-    pck_archives() = pck_table{};
-    bad_files() = bad_file_registry{};
+    leave_program_folder();
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
 }

@@ -1,0 +1,10 @@
+// Switching the program folder in tests: the archive reader then starts over with a fresh
+// archive table and bad-file registry, so that nothing opened or reported before leaks in.
+#pragma once
+
+#include <string>
+
+// Makes `folder` the program folder, with a fresh archive table and bad-file registry.
+void use_program_folder(const std::string& folder);
+// Forgets the program folder, with a fresh archive table and bad-file registry again.
+void leave_program_folder();
