@@ -15,5 +15,10 @@ struct built_region {
     int combined = 0;  // how many shapes went into the outline
 };
 
-// Reads every record of a region part (with the region log lines) and combines its shapes.
-built_region combine_region_records(const std::uint8_t* data, int length, int dw, int dh);
+// Reads every record of a region part (with the region log lines) and combines its shapes,
+// each cut to the window's own area (window_w x window_h, at least one pixel each way): the
+// system ignores the outline outside the window, and the combined outline inside it is the
+// same as that of the uncut shapes, while a shape of tens of thousands of rows costs no more
+// than the window's height.
+built_region combine_region_records(const std::uint8_t* data, int length, int dw, int dh, int window_w,
+                                    int window_h);

@@ -31,39 +31,81 @@ void tw_region::push_row_band(std::int32_t y0, std::int32_t y1, std::vector<span
     m_bands.push_back({y0, y1, std::move(spans)});
 }
 
+tw_region::edges tw_region::edges_of(tw_rect clip) {
+    return {clip.x, clip.y, std::int64_t{clip.x} + clip.w, std::int64_t{clip.y} + clip.h};
+}
+
+tw_region::edges tw_region::edges_of_box(int x0, int y0, int x1, int y1) { return {x0, y0, x1, y1}; }
+
+void tw_region::push_clipped_row(std::int64_t y, std::int64_t left, std::int64_t right, const edges& clip) {
+    left = std::max(left, clip.x0);
+    right = std::min(right, clip.x1);
+    if (right > left)
+        push_row_band(static_cast<std::int32_t>(y), static_cast<std::int32_t>(y + 1),
+                      {{static_cast<std::int32_t>(left), static_cast<std::int32_t>(right)}});
+}
+
 tw_region tw_region::rectangle(int x0, int y0, int x1, int y1) {
-    tw_region r;
-    if (x1 > x0 && y1 > y0)
-        r.m_bands.push_back({y0, y1, {{x0, x1}}});
-    return r;
+    return cut_rectangle(x0, y0, x1, y1, edges_of_box(x0, y0, x1, y1));
+}
+
+tw_region tw_region::rectangle(int x0, int y0, int x1, int y1, tw_rect clip) {
+    return cut_rectangle(x0, y0, x1, y1, edges_of(clip));
 }
 
 tw_region tw_region::ellipse(int x0, int y0, int x1, int y1) {
+    return cut_ellipse(x0, y0, x1, y1, edges_of_box(x0, y0, x1, y1));
+}
+
+tw_region tw_region::ellipse(int x0, int y0, int x1, int y1, tw_rect clip) {
+    return cut_ellipse(x0, y0, x1, y1, edges_of(clip));
+}
+
+tw_region tw_region::rounded_rectangle(int x0, int y0, int x1, int y1, int w, int h) {
+    return cut_rounded_rectangle(x0, y0, x1, y1, w, h, edges_of_box(x0, y0, x1, y1));
+}
+
+tw_region tw_region::rounded_rectangle(int x0, int y0, int x1, int y1, int w, int h, tw_rect clip) {
+    return cut_rounded_rectangle(x0, y0, x1, y1, w, h, edges_of(clip));
+}
+
+tw_region tw_region::cut_rectangle(int x0, int y0, int x1, int y1, const edges& clip) {
+    tw_region r;
+    const std::int64_t left = std::max<std::int64_t>(x0, clip.x0), right = std::min<std::int64_t>(x1, clip.x1);
+    const std::int64_t top = std::max<std::int64_t>(y0, clip.y0), bottom = std::min<std::int64_t>(y1, clip.y1);
+    if (right > left && bottom > top)
+        r.m_bands.push_back({static_cast<std::int32_t>(top), static_cast<std::int32_t>(bottom),
+                             {{static_cast<std::int32_t>(left), static_cast<std::int32_t>(right)}}});
+    return r;
+}
+
+// Each row's run is computed from the whole shape, then cut: the rows inside the clip are
+// exactly those of the uncut shape.
+tw_region tw_region::cut_ellipse(int x0, int y0, int x1, int y1, const edges& clip) {
     tw_region r;
     if (x1 <= x0 || y1 <= y0)
         return r;
     double cx = (double{1} * x0 + x1) / 2, cy = (double{1} * y0 + y1) / 2;
     double a = (double{1} * x1 - x0) / 2, b = (double{1} * y1 - y0) / 2;
-    for (std::int64_t y = y0; y < y1; ++y) {
+    const std::int64_t first = std::max<std::int64_t>(y0, clip.y0), last = std::min<std::int64_t>(y1, clip.y1);
+    for (std::int64_t y = first; y < last; ++y) {
         double dy = (static_cast<double>(y) + 0.5 - cy) / b;
         double half = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-        auto left = static_cast<std::int32_t>(std::lround(cx - half));
-        auto right = static_cast<std::int32_t>(std::lround(cx + half));
-        if (right > left)
-            r.push_row_band(static_cast<std::int32_t>(y), static_cast<std::int32_t>(y + 1), {{left, right}});
+        r.push_clipped_row(y, std::lround(cx - half), std::lround(cx + half), clip);
     }
     return r;
 }
 
-tw_region tw_region::rounded_rectangle(int x0, int y0, int x1, int y1, int w, int h) {
+tw_region tw_region::cut_rounded_rectangle(int x0, int y0, int x1, int y1, int w, int h, const edges& clip) {
     tw_region r;
     if (x1 <= x0 || y1 <= y0)
         return r;
     double rx = std::clamp<double>(w, 0, double{1} * x1 - x0) / 2;
     double ry = std::clamp<double>(h, 0, double{1} * y1 - y0) / 2;
     if (rx < 0.5 || ry < 0.5)
-        return rectangle(x0, y0, x1, y1);
-    for (std::int64_t y = y0; y < y1; ++y) {
+        return cut_rectangle(x0, y0, x1, y1, clip);
+    const std::int64_t first = std::max<std::int64_t>(y0, clip.y0), last = std::min<std::int64_t>(y1, clip.y1);
+    for (std::int64_t y = first; y < last; ++y) {
         double row = static_cast<double>(y) + 0.5;
         // Distance into the corner zone, measured from the corner ellipses' centre line.
         double dy = 0;
@@ -72,10 +114,7 @@ tw_region tw_region::rounded_rectangle(int x0, int y0, int x1, int y1, int w, in
         else if (row > y1 - ry)
             dy = (row - (y1 - ry)) / ry;
         double inset = rx - rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-        auto left = static_cast<std::int32_t>(std::lround(x0 + inset));
-        auto right = static_cast<std::int32_t>(std::lround(x1 - inset));
-        if (right > left)
-            r.push_row_band(static_cast<std::int32_t>(y), static_cast<std::int32_t>(y + 1), {{left, right}});
+        r.push_clipped_row(y, std::lround(x0 + inset), std::lround(x1 - inset), clip);
     }
     return r;
 }

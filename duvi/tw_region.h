@@ -22,6 +22,12 @@ public:
     static tw_region rectangle(int x0, int y0, int x1, int y1);
     static tw_region ellipse(int x0, int y0, int x1, int y1);
     static tw_region rounded_rectangle(int x0, int y0, int x1, int y1, int w, int h);
+    // The same shapes cut to `clip`: exactly the points of the whole shape that lie in it.
+    // Rows outside it are never computed, so a shape far larger than a window costs no more
+    // than the part of it inside the window.
+    static tw_region rectangle(int x0, int y0, int x1, int y1, tw_rect clip);
+    static tw_region ellipse(int x0, int y0, int x1, int y1, tw_rect clip);
+    static tw_region rounded_rectangle(int x0, int y0, int x1, int y1, int w, int h, tw_rect clip);
 
     // This region becomes (this op other).
     void combine(const tw_region& other, tw_region_op op);
@@ -37,6 +43,18 @@ public:
     bool operator==(const tw_region&) const = default;
 
 private:
+    // A clip rectangle as edges, wide enough for any rectangle of ints.
+    struct edges {
+        std::int64_t x0, y0, x1, y1;
+    };
+    static edges edges_of(tw_rect clip);
+    static edges edges_of_box(int x0, int y0, int x1, int y1);
+    static tw_region cut_rectangle(int x0, int y0, int x1, int y1, const edges& clip);
+    static tw_region cut_ellipse(int x0, int y0, int x1, int y1, const edges& clip);
+    static tw_region cut_rounded_rectangle(int x0, int y0, int x1, int y1, int w, int h, const edges& clip);
+    // Adds row y's run from `left` to `right`, cut to the clip's columns.
+    void push_clipped_row(std::int64_t y, std::int64_t left, std::int64_t right, const edges& clip);
+
     struct span {
         std::int32_t x0 = 0;
         std::int32_t x1 = 0;

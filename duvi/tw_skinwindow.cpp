@@ -72,7 +72,7 @@ void tw_skinwindow::set_region(int file, int part) {
 void tw_skinwindow::build_region(const std::uint8_t* data, int length) {
     const int dw = m_rect.w - m_skin_w;
     const int dh = m_rect.h - m_skin_h;
-    built_region region = data ? combine_region_records(data, length, dw, dh) : built_region{};
+    built_region region = data ? combine_region_records(data, length, dw, dh, m_rect.w, m_rect.h) : built_region{};
     invalidate({0, 0, m_rect.w, m_rect.h});
     // The system repaints what the new outline uncovers by itself, so the outline is simply
     // handed over; without a usable shape the window keeps the outline it has.

@@ -1,7 +1,9 @@
 // Skin runtime benchmarks: building the start window from its template (the real skin
-// archives of the program folder), and drawing a tiled picture through its mask.
+// archives of the program folder), drawing a tiled picture through its mask, and building a
+// window outline from shapes of the largest size a region record can give.
 #include "app/app_resources.h"
 #include "duvi/palette.h"
+#include "duvi/region_builder.h"
 #include "duvi/tw_skinroot.h"
 #include "duvi/tw_skinwindow.h"
 #include "duvi/ui_data.h"
@@ -68,6 +70,32 @@ void BM_draw_tiled_masked_picture(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * 800 * 600 * 4);
 }
 BENCHMARK(BM_draw_tiled_masked_picture)->Unit(benchmark::kMillisecond);
+
+// Two region records of 65535 x 65535 (an ellipse and a rounded rectangle), combined for a
+// window of range(0) x range(0): 540 is a real window, 65535 the cost of the uncut shapes.
+void BM_region_of_largest_shapes(benchmark::State& state) {
+    std::string part(skin_header_size + 2 * skin_record_size, '\0');
+    auto put16 = [&](std::size_t at, int v) {
+        part[at] = static_cast<char>((v >> 8) & 0xFF);
+        part[at + 1] = static_cast<char>(v & 0xFF);
+    };
+    for (int n = 0; n < 2; ++n) {
+        const std::size_t at = skin_header_size + static_cast<std::size_t>(n) * skin_record_size;
+        put16(at, n == 0 ? 201 : 202);  // tpe: ellipse, rounded rectangle
+        put16(at + 16, 40);  // lw
+        put16(at + 18, 40);  // lh
+        put16(at + 24, 65535);  // w
+        put16(at + 26, 65535);  // h
+    }
+    const auto* data = reinterpret_cast<const std::uint8_t*>(part.data());
+    const int side = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        built_region region = combine_region_records(data, static_cast<int>(part.size()), 0, 0, side, side);
+        benchmark::DoNotOptimize(region.outline);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_region_of_largest_shapes)->Arg(540)->Arg(65535)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -73,6 +73,43 @@ TEST(region, ellipses_and_rounded_rectangles_cut_their_corners) {
     EXPECT_EQ(tw_region::rounded_rectangle(0, 0, 10, 10, 0, 0), tw_region::rectangle(0, 0, 10, 10));
 }
 
+tw_region cut(tw_region r, tw_rect clip) {
+    r.combine(tw_region::rectangle(clip.x, clip.y, clip.x + clip.w, clip.y + clip.h), tw_region_op::intersect);
+    return r;
+}
+
+TEST(region, a_shape_cut_to_a_rectangle_is_the_whole_shape_inside_it) {
+    struct shape_case {
+        int kind;  // 0 rectangle, 1 ellipse, 2 rounded rectangle
+        int x0, y0, x1, y1;
+    };
+    const shape_case shapes[] = {
+        {0, -50, -50, 500, 400}, {1, -200, -100, 900, 700}, {1, 37, 11, 143, 97},
+        {2, -300, 20, 5000, 160}, {2, 10, -40, 90, 60}, {1, 1000, 1000, 1200, 1200},
+    };
+    const tw_rect clips[] = {{0, 0, 300, 200}, {40, 30, 50, 60}, {-20, -20, 10, 10}, {0, 0, 1, 1}, {5, 5, 0, 7}};
+    for (const auto& s : shapes)
+        for (const tw_rect& clip : clips) {
+            tw_region whole, part;
+            switch (s.kind) {
+            case 0:
+                whole = tw_region::rectangle(s.x0, s.y0, s.x1, s.y1);
+                part = tw_region::rectangle(s.x0, s.y0, s.x1, s.y1, clip);
+                break;
+            case 1:
+                whole = tw_region::ellipse(s.x0, s.y0, s.x1, s.y1);
+                part = tw_region::ellipse(s.x0, s.y0, s.x1, s.y1, clip);
+                break;
+            default:
+                whole = tw_region::rounded_rectangle(s.x0, s.y0, s.x1, s.y1, 60, 40);
+                part = tw_region::rounded_rectangle(s.x0, s.y0, s.x1, s.y1, 60, 40, clip);
+                break;
+            }
+            EXPECT_EQ(part, cut(whole, clip)) << "shape " << s.kind << " at " << s.x0 << "," << s.y0 << " clip "
+                                              << clip.x << "," << clip.y << " " << clip.w << "x" << clip.h;
+        }
+}
+
 class shaped_window_test : public headless_test {};
 
 TEST_F(shaped_window_test, a_click_outside_the_outline_does_not_reach_the_window) {
