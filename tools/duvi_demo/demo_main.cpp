@@ -1,9 +1,8 @@
 // duvi-demo: a shaped top-level window with a few painted children on the desktop backend,
 // reporting on standard output (or --log FILE) every operation its windows receive. F12
 // writes the painted frame to --frame FILE; Escape or closing the window ends the demo.
-#include "app/app_resources.h"
 #include "app/charset.h"
-#include "duvi/app_images.h"
+#include "duvi/tool_resources.h"
 #include "duvi/tw_region.h"
 #include "duvi/tw_system.h"
 #include "platform/platform.h"
@@ -28,15 +27,6 @@ void print_help() {
         "frame as PNG; Escape or closing the window ends the demo. --backdrop first covers the\n"
         "work area with a magenta window of its own, which reports the clicks that pass outside\n"
         "the outline.\n");
-}
-
-void load_cursors() {
-    app_resources.instance = the_platform().module_instance();
-    for (int id : cursor_resource_ids) {
-        const cursor_resource* r = find_cursor_resource(id);
-        app_resources.add_cursor(r ? the_windows().create_cursor(cursor_resource_image(id), r->hot_x, r->hot_y) : 0);
-    }
-    app_resources.large_icon = the_windows().create_icon(icon_resource_image(app_icon_resource_id, 32));
 }
 
 }  // namespace
@@ -78,7 +68,7 @@ int main(int argc, char** argv) {
     if (!data.empty())
         set_program_folder(data);
 
-    load_cursors();
+    load_tool_resources(the_platform().module_instance());
     std::unique_ptr<tw_mainwindow> behind;
     if (backdrop) {
         behind = std::make_unique<tw_mainwindow>();

@@ -2,10 +2,9 @@
 // a list view with its scrollbars, caption menus that sort and filter, the column menu and
 // the search by typing. It writes what happens on standard output (or --log FILE), one line
 // each, so that a script can follow it.
-#include "app/app_resources.h"
 #include "dex/dex_loader.h"
 #include "dex/dex_table.h"
-#include "duvi/app_images.h"
+#include "duvi/tool_resources.h"
 #include "lang/language.h"
 #include "platform/platform.h"
 #include "tools/list_demo/list_demo_window.h"
@@ -26,15 +25,6 @@ void print_help() {
         "a value); the key with three bars opens the column menu; typing searches. Every\n"
         "selection, menu, choice, sort and filter is written as one line. Closing the window\n"
         "ends the demo.\n");
-}
-
-void load_cursors() {
-    app_resources.instance = the_platform().module_instance();
-    for (int id : cursor_resource_ids) {
-        const cursor_resource* r = find_cursor_resource(id);
-        app_resources.add_cursor(r ? the_windows().create_cursor(cursor_resource_image(id), r->hot_x, r->hot_y) : 0);
-    }
-    app_resources.large_icon = the_windows().create_icon(icon_resource_image(app_icon_resource_id, 32));
 }
 
 }  // namespace
@@ -68,7 +58,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "list-demo: no Dex or language module in %s\n", program_folder().c_str());
         return 1;
     }
-    load_cursors();
+    load_tool_resources(the_platform().module_instance());
     auto window = std::make_unique<list_demo_window>(log);
     if (!window->hwnd()) {
         std::fprintf(stderr, "list-demo: no window could be made (is there a display?)\n");

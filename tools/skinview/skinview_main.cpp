@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "app/stream_output.h"
 #include "duvi/app_images.h"
+#include "duvi/tool_resources.h"
 #include "duvi/tw_skinroot.h"
 #include "duvi/tw_skinwindow.h"
 #include "duvi/ui_data.h"
@@ -99,12 +100,7 @@ public:
 };
 
 void load_cursors() {
-    app_resources.instance = the_platform().module_instance();
-    for (int id : cursor_resource_ids) {
-        const cursor_resource* r = find_cursor_resource(id);
-        app_resources.add_cursor(r ? the_windows().create_cursor(cursor_resource_image(id), r->hot_x, r->hot_y) : 0);
-    }
-    app_resources.large_icon = the_windows().create_icon(icon_resource_image(app_icon_resource_id, 32));
+    load_tool_resources(the_platform().module_instance());
     app_resources.small_icon = the_windows().create_icon(icon_resource_image(app_icon_resource_id, 16));
 }
 
