@@ -10,39 +10,17 @@ app=$2
 out=$3
 mkdir -p "$out"
 rm -f "$out"/*.png "$out"/*.log
+source "$(dirname "$0")/../support/x11_e2e.sh"
 
-# A display of our own: the first free one from 71 on.
-display_number=71
-while [ -e "/tmp/.X${display_number}-lock" ] || [ -e "/tmp/.X11-unix/X${display_number}" ]; do
-  display_number=$((display_number + 1))
-done
-export DISPLAY=":${display_number}"
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -br -noreset >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
 demo_pid=
 cleanup() {
   # SDL turns SIGTERM into a quit request that the demo does not act on: kill it outright.
   [ -n "$demo_pid" ] && kill -KILL "$demo_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 50); do
-  xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; exit 1; }
-
-failures=0
-check() {  # check DESCRIPTION COMMAND...
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok: $what"
-  else
-    echo "FAIL: $what"
-    failures=$((failures + 1))
-  fi
-}
+# A display of our own: the first free one from 71 on.
+start_display 71
 
 # In a sanitizer build, the leak check ignores what SDL's system libraries keep.
 export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp:print_suppressions=0"
@@ -65,7 +43,6 @@ name_caption_x=$((lx + 60))
 types_caption_x=$((lx + 132))
 caption_y=$((ly + 10))
 
-shot() { import -window root "$out/$1.png"; }
 # How many pixels of a horizontal strip of the list (row r) have the colour.
 count_in_row() {  # count_in_row SHOT ROW COLOUR
   convert "$out/$1.png" -crop "270x1+${lx}+$(row_y "$2")" +repage txt:- | grep -ci "$3" || true
@@ -194,8 +171,4 @@ wait "$demo_pid" || status=$?
 demo_pid=
 check "the demo ended cleanly (exit status $status)" [ "$status" = 0 ]
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed; screenshots in $out"
-  exit 1
-fi
-echo "all checks passed; screenshots in $out"
+finish_checks

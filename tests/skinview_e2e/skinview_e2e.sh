@@ -9,41 +9,19 @@ app=$1
 out=$2
 mkdir -p "$out"
 rm -f "$out"/*.png "$out"/*.log
+source "$(dirname "$0")/../support/x11_e2e.sh"
 
-# A display of our own: the first free one from 63 on.
-display_number=63
-while [ -e "/tmp/.X${display_number}-lock" ] || [ -e "/tmp/.X11-unix/X${display_number}" ]; do
-  display_number=$((display_number + 1))
-done
-export DISPLAY=":${display_number}"
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -br -noreset >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
 viewer_pid=
 cleanup() {
   [ -n "$viewer_pid" ] && kill -9 "$viewer_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 50); do
-  xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; exit 1; }
+# A display of our own: the first free one from 63 on.
+start_display 63
 
 # In a sanitizer build, the leak check ignores what SDL's system libraries keep.
 export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp:print_suppressions=0"
-
-failures=0
-check() {  # check DESCRIPTION COMMAND...
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok: $what"
-  else
-    echo "FAIL: $what"
-    failures=$((failures + 1))
-  fi
-}
 
 # Starts skinview with the given arguments and waits for its window.
 start_viewer() {
@@ -94,7 +72,6 @@ wait_geometry() {
   sleep 0.3
   read_geometry
 }
-shot() { import -window root "$out/$1.png"; }
 # The colour of a screen pixel in the last screenshot, as "r,g,b".
 pixel() { convert "$out/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
 is_black() { [ "$(pixel "$1" "$2" "$3")" = "0,0,0" ]; }
@@ -161,8 +138,4 @@ check "the sizer stops at the minimum height" [ "$wh" = 400 ]
 shot dex-minimum
 stop_viewer
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed; screenshots in $out"
-  exit 1
-fi
-echo "all checks passed; screenshots in $out"
+finish_checks
