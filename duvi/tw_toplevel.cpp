@@ -37,6 +37,28 @@ namespace {
 
 bool class_registered = false;
 
+// The handlers of one mouse button, so that the state machine below is written once for the
+// left button (0) and the right one (1).
+struct button_handlers {
+    bool (triwindow::*down)(int, int);
+    bool (triwindow::*up)(int, int);
+    bool (triwindow::*click)(int, int);
+    bool (triwindow::*drag_start)(int, int, int, int);
+    bool (triwindow::*drag)(int, int, int, int);
+    bool (triwindow::*drag_end)(int, int, int, int);
+    bool (triwindow::*drag_cancel)(int, int);
+};
+
+constexpr button_handlers left_button{&triwindow::on_ldown,      &triwindow::on_lup,   &triwindow::on_lclick,
+                                      &triwindow::on_ldragstart, &triwindow::on_ldrag, &triwindow::on_ldragend,
+                                      &triwindow::on_ldragcancel};
+constexpr button_handlers right_button{&triwindow::on_rdown,      &triwindow::on_rup,   &triwindow::on_rclick,
+                                       &triwindow::on_rdragstart, &triwindow::on_rdrag, &triwindow::on_rdragend,
+                                       &triwindow::on_rdragcancel};
+
+// Every button but the left one is handled as the right one.
+const button_handlers& handlers(int b) { return b == 0 ? left_button : right_button; }
+
 }  // namespace
 
 tw_toplevel::tw_toplevel() {
@@ -279,20 +301,12 @@ void tw_toplevel::repaint(const platform_rect& area) {
 
 void tw_toplevel::broadcast(int code) { toplevel_list().broadcast(code, this, m_list_index); }
 
-void tw_toplevel::cancel_drag(int b, int x, int y) {
-    if (b == 0)
-        on_ldragcancel(x, y);
-    else
-        on_rdragcancel(x, y);
-}
+void tw_toplevel::cancel_drag(int b, int x, int y) { (this->*handlers(b).drag_cancel)(x, y); }
 
 void tw_toplevel::press(int b, const platform_event& event) {
     std::shared_ptr<bool> alive = m_alive;
     int x = event.x, y = event.y;
-    if (b == 0)
-        on_ldown(x, y);
-    else
-        on_rdown(x, y);
+    (this->*handlers(b).down)(x, y);
     if (!*alive)
         return;
     if (m_dragging) {
@@ -327,34 +341,22 @@ void tw_toplevel::release(int b, int x, int y) {
             m_dragging = false;
         }
         if (m_dragging) {
-            if (b == 0)
-                on_ldrag(m_last_x, m_last_y, x, y);
-            else
-                on_rdrag(m_last_x, m_last_y, x, y);
+            (this->*handlers(b).drag)(m_last_x, m_last_y, x, y);
             if (!*alive)
                 return;
-            if (b == 0)
-                on_ldragend(m_press_x, m_press_y, x, y);
-            else
-                on_rdragend(m_press_x, m_press_y, x, y);
+            (this->*handlers(b).drag_end)(m_press_x, m_press_y, x, y);
             if (!*alive)
                 return;
         }
     }
     if (m_pressed) {
-        if (b == 0)
-            on_lclick(x, y);
-        else
-            on_rclick(x, y);
+        (this->*handlers(b).click)(x, y);
         if (!*alive)
             return;
     }
     m_dragging = false;
     m_pressed = false;
-    if (b == 0)
-        on_lup(x, y);
-    else
-        on_rup(x, y);
+    (this->*handlers(b).up)(x, y);
     if (!*alive)
         return;
     the_windows().release_capture();
@@ -385,20 +387,14 @@ void tw_toplevel::mouse_move(const platform_event& event) {
     }
     if (m_pressed && !m_dragging) {
         m_dragging = true;
-        if (m_button == 0)
-            on_ldragstart(m_last_x, m_last_y, x, y);
-        else
-            on_rdragstart(m_last_x, m_last_y, x, y);
+        (this->*handlers(m_button).drag_start)(m_last_x, m_last_y, x, y);
         if (!*alive)
             return;
     }
     if (x != m_last_x || y != m_last_y)
         m_pressed = false;
     if (m_dragging) {
-        if (m_button == 0)
-            on_ldrag(m_last_x, m_last_y, x, y);
-        else
-            on_rdrag(m_last_x, m_last_y, x, y);
+        (this->*handlers(m_button).drag)(m_last_x, m_last_y, x, y);
         if (!*alive)
             return;
         m_last_x = x;
