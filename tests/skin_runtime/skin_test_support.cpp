@@ -1,37 +1,23 @@
 // Shared pieces of the skin runtime and control tests.
 #include "tests/skin_runtime/skin_test_support.h"
 
-#include "app/app_resources.h"
-#include "app/settings.h"
 #include "archive/pck_reader.h"
 #include "duvi/font.h"
 #include "duvi/palette.h"
 #include "duvi/tw_system.h"
 #include "duvi/ui_data.h"
-#include "platform/headless/headless_platform.h"
 
 #include <cstdio>
 
-namespace {
-int instance_marker = 0;
-}
-
 void skin_test::SetUp() {
-    set_platform(std::make_unique<headless_platform>());
-    m_windows = headless_window_system();
-    ASSERT_NE(m_windows, nullptr);
-    app_resources.instance = &instance_marker;
-    settings = run_settings{};
+    headless_test::SetUp();
+    if (HasFatalFailure())
+        return;
     m_folder = std::make_unique<temp_folder>();
-    ui_data_forget_archives();
-    palette_forget_all();
-    font_forget();
 }
 
 void skin_test::TearDown() {
-    ui_data_forget_archives();
-    palette_forget_all();
-    font_forget();
+    headless_test::TearDown();
     m_folder.reset();
 }
 

@@ -1,27 +1,24 @@
-// Shared pieces of the skin runtime and control tests: a headless backend with a fresh
-// program folder for the skin archives, a control array that writes down what it receives,
-// and small hand-made font, picture and icon parts.
+// Shared pieces of the skin runtime and control tests: the toolkit tests' headless backend
+// with a fresh program folder for the skin archives, a control array that writes down what it
+// receives, and small hand-made font, picture and icon parts.
 #pragma once
 
 #include "duvi/controlarray.h"
 #include "duvi/tw_mainwindow.h"
-#include "platform/headless/headless_window.h"
+#include "tests/duvi/duvi_test_support.h"
 #include "tests/support/capture_output.h"
 #include "tests/support/temp_folder.h"
-
-#include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-class skin_test : public ::testing::Test {
+class skin_test : public headless_test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    headless_windows& screen() { return *m_windows; }
     // Writes UI archive `file` (1 to 8) with parts[n] as part n, and forgets cached parts.
     void write_ui_archive(int file, const std::vector<std::string>& parts);
     // A font in which every character is `glyph_w` columns wide with no extra spacing.
@@ -36,9 +33,6 @@ protected:
 
     std::unique_ptr<temp_folder> m_folder;
     capture_output m_log;
-
-private:
-    headless_windows* m_windows = nullptr;
 };
 
 // A control array that writes "FROM msg a,x,y" for every notification and answers by kind
