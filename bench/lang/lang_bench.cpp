@@ -3,14 +3,13 @@
 // for a formatted number per visible cell on every repaint, a sort by ability names for two
 // names per record, so these calls sit on the drawing and sorting paths.
 #include "app/stream_output.h"
+#include "bench/support/program_folder.h"
 #include "lang/lang_wrappers.h"
 #include "lang/language.h"
-#include "platform/platform.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -18,8 +17,7 @@ bool started() {
     static const bool ok = [] {
         static stream_output quiet(stderr);
         output = &quiet;
-        const char* folder = std::getenv("DUVI_PROGRAM_DIR");
-        set_program_folder(folder ? folder : LANG_BENCH_PROGRAM_DIR);
+        use_bench_program_folder();
         return start_language();
     }();
     return ok;

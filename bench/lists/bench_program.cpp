@@ -2,17 +2,16 @@
 #include "bench/lists/bench_program.h"
 
 #include "app/stream_output.h"
+#include "bench/support/program_folder.h"
 #include "dex/dex_loader.h"
 #include "dex/dex_table.h"
 #include "lang/language.h"
 #include "platform/platform.h"
 
 #include <cstdio>
-#include <cstdlib>
 
-bool load_bench_program(const char* built_folder) {
-    const char* folder = std::getenv("DUVI_PROGRAM_DIR");
-    set_program_folder(folder ? folder : built_folder);
+bool load_bench_program() {
+    use_bench_program_folder();
     start_dex();
     const bool language = start_language();
     if (!language || record_count(pokemon_table) < 387) {

@@ -2,4 +2,4 @@
 #pragma once
 
 // True when both were loaded; the folder is DUVI_PROGRAM_DIR or the one the build made.
-bool load_bench_program(const char* built_folder);
+bool load_bench_program();

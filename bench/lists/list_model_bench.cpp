@@ -63,7 +63,7 @@ BENCHMARK(filter_kind)->Apply(every_filter)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (!load_bench_program(LISTS_BENCH_PROGRAM_DIR))
+    if (!load_bench_program())
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -63,7 +63,7 @@ BENCHMARK(draw_list_view)->Arg(270)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (!load_bench_program(LISTS_BENCH_PROGRAM_DIR))
+    if (!load_bench_program())
         return 1;
     if (!font_get(0) || text_width("Bulbasaur") == 0)
         return 1;

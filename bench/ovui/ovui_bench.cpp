@@ -2,6 +2,7 @@
 // archives of the program folder), drawing a tiled picture through its mask, and building a
 // window outline from shapes of the largest size a region record can give.
 #include "app/app_resources.h"
+#include "bench/support/program_folder.h"
 #include "duvi/palette.h"
 #include "duvi/region_builder.h"
 #include "duvi/tw_skinroot.h"
@@ -14,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -27,8 +27,7 @@ void prepare() {
     static bool done = [] {
         set_platform(std::make_unique<headless_platform>());
         app_resources.instance = &instance_marker;
-        const char* folder = std::getenv("DUVI_PROGRAM_DIR");
-        set_program_folder(folder ? folder : DUVI_BENCH_PROGRAM_DIR);
+        use_bench_program_folder();
         return true;
     }();
     (void)done;
