@@ -8,24 +8,6 @@
 #include <cstdio>
 #include <thread>
 
-sdl_platform::~sdl_platform() {
-    if (m_video)
-        SDL_Quit();
-}
-
-bool sdl_platform::ensure_video() {
-    if (m_video)
-        return true;
-    if (m_video_failed)
-        return false;
-    // Without this hint the first window surface re-creates the X window.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    m_video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == 0;
-    m_video_failed = !m_video;
-    return m_video;
-}
-
 void sdl_platform::message_box(const std::string& text, const std::string& caption, message_box_icon icon) {
     Uint32 flags = icon == message_box_icon::error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
     std::string shown_text = charset_to_utf8(text), shown_caption = charset_to_utf8(caption);
@@ -46,6 +28,6 @@ void sdl_platform::wait_for_input(int timeout_ms) {
 }
 
 void sdl_platform::pump_events() {
-    if (m_video)
+    if (m_video.live())
         SDL_PumpEvents();
 }

@@ -2,19 +2,18 @@
 #pragma once
 
 #include "platform/posix/posix_platform.h"
+#include "platform/sdl/sdl_video.h"
 
 class sdl_platform : public posix_platform {
 public:
-    ~sdl_platform() override;
     void message_box(const std::string& text, const std::string& caption, message_box_icon icon) override;
     void wait_for_input(int timeout_ms) override;
     void pump_events() override;
 
 protected:
     // Starts SDL's video on first use; false (and no further attempts) without a display.
-    bool ensure_video();
+    bool ensure_video() { return m_video.start(); }
 
 private:
-    bool m_video = false;
-    bool m_video_failed = false;
+    sdl_video m_video;
 };

@@ -16,7 +16,9 @@
 //   the original platform's key translation does;
 // - timers: computed in the loop; a one-shot SDL timer only wakes the loop when one is due;
 // - capture: kept here; every mouse event goes to the holder in its own coordinates;
-// - cursors and icons from images; the rubber band as a window cut to a two-pixel frame.
+// - cursors and icons from images; the rubber band as a window cut to a two-pixel frame;
+// - ending: SDL turns SIGINT and SIGTERM into a quit request, delivered here as a close of
+//   every top-level window (sdl_video.h has what happens when the display goes away).
 #include "platform/sdl/sdl_window.h"
 
 #include <SDL.h>
@@ -191,9 +193,10 @@ struct sdl_windows::window_record {
 sdl_windows::sdl_windows() = default;
 
 sdl_windows::~sdl_windows() {
-    if (!m_video)
+    // Without the display there is nothing to free that the end of the process does not free.
+    if (!m_video.live())
         return;
-    // SDL may already have been shut down by the system half; then there is nothing to free.
+    // This half's share keeps SDL up until m_video gives it back, after this body.
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
         for (auto& [id, w] : m_windows)
             SDL_DestroyWindow(w->sdl);
@@ -207,26 +210,15 @@ sdl_windows::~sdl_windows() {
             SDL_FreeCursor(m_wait);
         for (SDL_Surface* s : m_icons)
             SDL_FreeSurface(s);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
     }
 }
 
 bool sdl_windows::ensure_video() {
-    if (m_video)
-        return true;
-    if (m_video_failed)
+    if (m_ready)
+        return m_video.live();
+    if (!m_video.start())
         return false;
-    // Without this hint the first window surface re-creates the X window (new id, shape and
-    // position lost).
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-        m_video_failed = true;
-        return false;
-    }
-    m_video = true;
+    m_ready = true;
     wake_event_type = SDL_RegisterEvents(1);
     m_x11 = std::make_unique<x11_shape>();
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -238,11 +230,16 @@ bool sdl_windows::ensure_video() {
 }
 
 sdl_windows::window_record* sdl_windows::find(platform_window window) {
+    // Without the display no window may be touched: every operation on one becomes a no-op.
+    if (sdl_video::display_lost())
+        return nullptr;
     auto it = m_windows.find(window);
     return it == m_windows.end() ? nullptr : it->second.get();
 }
 
 sdl_windows::window_record* sdl_windows::find_sdl(std::uint32_t sdl_id) {
+    if (sdl_video::display_lost())
+        return nullptr;
     for (auto& [id, w] : m_windows)
         if (w->sdl_id == sdl_id)
             return w.get();
@@ -278,7 +275,8 @@ void sdl_windows::destroy_window(platform_window window) {
     auto it = m_windows.find(window);
     if (it == m_windows.end())
         return;
-    SDL_DestroyWindow(it->second->sdl);
+    if (m_video.live())
+        SDL_DestroyWindow(it->second->sdl);
     m_windows.erase(it);
     m_timers.kill_window(window);
     if (m_capture == window)
@@ -293,6 +291,9 @@ void sdl_windows::show_window(platform_window window, bool shown) {
         return;
     w->shown = shown;
     if (shown) {
+        // A quit that came while the program was still starting (or busy) is not lost.
+        if (m_quit_requested && !w->owner)
+            queue_close(window);
         SDL_SetWindowPosition(w->sdl, w->rect.x, w->rect.y);
         SDL_Window* focus = SDL_GetKeyboardFocus();
         SDL_ShowWindow(w->sdl);
@@ -464,13 +465,13 @@ void sdl_windows::set_capture(platform_window window) {
     if (!find(window))
         return;
     m_capture = window;
-    if (m_video)
+    if (m_video.live())
         SDL_CaptureMouse(SDL_TRUE);
 }
 
 void sdl_windows::release_capture() {
     m_capture = 0;
-    if (m_video)
+    if (m_video.live())
         SDL_CaptureMouse(SDL_FALSE);
 }
 
@@ -508,7 +509,7 @@ platform_icon sdl_windows::create_icon(const platform_image& image) {
 }
 
 void sdl_windows::set_cursor(platform_cursor cursor) {
-    if (!m_video)
+    if (!m_video.live())
         return;
     SDL_Cursor* c = nullptr;
     if (cursor == platform_cursor_wait) {
@@ -537,7 +538,7 @@ void sdl_windows::set_timer(platform_window window, std::uintptr_t id, int perio
 void sdl_windows::kill_timer(platform_window window, std::uintptr_t id) { m_timers.kill(window, id); }
 
 void sdl_windows::arm_wake() {
-    if (!m_video)
+    if (!m_video.live())
         return;
     int left = m_timers.time_to_next(SDL_GetTicks());
     if (left < 0)
@@ -601,7 +602,7 @@ void sdl_windows::draw_outline() {
 
 void sdl_windows::hide_outline() {
     m_outline_rect.reset();
-    if (m_outline) {
+    if (m_outline && m_video.live()) {
         SDL_DestroyWindow(m_outline);
         m_outline = nullptr;
     }
@@ -777,6 +778,9 @@ void sdl_windows::translate_x11(const SDL_SysWMmsg& msg) {
 
 void sdl_windows::translate(const SDL_Event& event) {
     switch (event.type) {
+    case SDL_QUIT:
+        close_for_quit();
+        return;
     case SDL_SYSWMEVENT:
         if (m_raw_x11 && event.syswm.msg && event.syswm.msg->subsystem == SDL_SYSWM_X11)
             translate_x11(*event.syswm.msg);
@@ -850,13 +854,9 @@ void sdl_windows::translate(const SDL_Event& event) {
             if (record.get() == w)
                 id = key;
         switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: {
-            platform_event e;
-            e.type = platform_event_type::close;
-            e.window = id;
-            m_pending.push_back(e);
+        case SDL_WINDOWEVENT_CLOSE:
+            queue_close(id);
             return;
-        }
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             invalidate_window(id, {0, 0, w->rect.w, w->rect.h});
@@ -883,6 +883,22 @@ void sdl_windows::translate(const SDL_Event& event) {
     }
 }
 
+void sdl_windows::queue_close(platform_window window) {
+    platform_event e;
+    e.type = platform_event_type::close;
+    e.window = window;
+    m_pending.push_back(e);
+}
+
+// SIGINT or SIGTERM (through SDL's handlers): the program ends as when the user closes its
+// windows, through its own end. Owned windows (menus, message windows) go with their owner.
+void sdl_windows::close_for_quit() {
+    m_quit_requested = true;
+    for (auto& [id, w] : m_windows)
+        if (w->shown && !w->owner)
+            queue_close(id);
+}
+
 void sdl_windows::deliver(const platform_event& event) {
     window_record* w = find(event.window);
     if (w && w->handler)
@@ -903,7 +919,7 @@ bool sdl_windows::deliver_one() {
         return true;
     }
     SDL_Event event;
-    if (m_video && SDL_PollEvent(&event)) {
+    if (m_video.live() && SDL_PollEvent(&event)) {
         translate(event);
         return true;
     }
@@ -918,7 +934,7 @@ bool sdl_windows::deliver_one() {
             return true;
         }
     }
-    return m_video && m_timers.run_due(SDL_GetTicks(), m_round);
+    return m_video.live() && m_timers.run_due(SDL_GetTicks(), m_round);
 }
 
 void sdl_windows::dispatch_events() {
@@ -929,7 +945,7 @@ void sdl_windows::dispatch_events() {
 }
 
 void sdl_windows::wait_events(int timeout_ms) {
-    if (!m_video) {
+    if (!m_video.live()) {
         // No display: still wait, so that a caller's loop never spins.
         std::this_thread::sleep_for(std::chrono::milliseconds(std::max(timeout_ms, 0)));
         return;

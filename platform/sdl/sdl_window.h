@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/sdl/sdl_video.h"
 #include "platform/window_support.h"
 
 #include <cstdint>
@@ -73,13 +74,16 @@ private:
     void translate_key(const SDL_Event& event, bool down);
     void queue_character(window_record& w, std::uint32_t character, bool alt, bool extended);
     void apply_shape(window_record& w);
+    void queue_close(platform_window window);
+    void close_for_quit();
     void arm_wake();
     void draw_outline();
     platform_window keyboard_target(std::uint32_t sdl_id);
     platform_window mouse_target(std::uint32_t sdl_id);
 
-    bool m_video = false;
-    bool m_video_failed = false;
+    sdl_video m_video;
+    bool m_ready = false;  // this half's own set-up after SDL started
+    bool m_quit_requested = false;
     bool m_raw_x11 = false;  // mouse input from the X events rather than SDL's mouse events
     std::map<platform_window, std::unique_ptr<window_record>> m_windows;
     std::deque<platform_event> m_posted;

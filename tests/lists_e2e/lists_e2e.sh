@@ -2,7 +2,9 @@
 # list-demo on a real X server (Xvfb), driven with xdotool: the Pokémon list scrolls by the
 # wheel and its arrow key, rows are selected by clicks and drags, a right click on a caption
 # opens its menu, "sort" sorts, the filter submenu filters, the reset key undoes it, and a
-# press outside a menu closes it. Screenshots of each step are left in the output folder.
+# press outside a menu closes it. The demo also ends through its own end on SIGTERM, and with a
+# message when the X server goes away under it. Screenshots of each step are left in the
+# output folder.
 #   lists_e2e.sh LIST_DEMO PROGRAM_FOLDER OUTPUT_FOLDER
 set -euo pipefail
 demo=$1
@@ -14,7 +16,7 @@ source "$(dirname "$0")/../support/x11_e2e.sh"
 
 demo_pid=
 cleanup() {
-  # SDL turns SIGTERM into a quit request that the demo does not act on: kill it outright.
+  # A demo still running here is one that a check found misbehaving: kill it outright.
   [ -n "$demo_pid" ] && kill -KILL "$demo_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
@@ -24,14 +26,32 @@ start_display 71
 
 # In a sanitizer build, the leak check ignores what SDL's system libraries keep.
 export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp:print_suppressions=0"
+# Starts the demo writing its log to LOG (and what it prints to LOG.out), and waits for its
+# window.
+start_demo() {
+  "$demo" --data "$app" --log "$1" >"$1.out" 2>&1 &
+  demo_pid=$!
+  for _ in $(seq 100); do
+    grep -q '^window ' "$1" 2>/dev/null && break
+    sleep 0.1
+  done
+  grep -q '^window ' "$1" || { echo "FAIL: list-demo did not open its window"; cat "$1.out"; exit 1; }
+}
+# Waits up to five seconds for the demo to end; `status` is its exit status, or "running".
+wait_demo() {
+  status=running
+  for _ in $(seq 50); do
+    kill -0 "$demo_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$demo_pid" 2>/dev/null && return
+  status=0
+  wait "$demo_pid" || status=$?
+  demo_pid=
+}
+
 log="$out/demo.log"
-"$demo" --data "$app" --log "$log" >"$out/demo.out" 2>&1 &
-demo_pid=$!
-for _ in $(seq 100); do
-  grep -q '^window ' "$log" 2>/dev/null && break
-  sleep 0.1
-done
-grep -q '^window ' "$log" || { echo "FAIL: list-demo did not open its window"; cat "$out/demo.out"; exit 1; }
+start_demo "$log"
 read -r _ wx wy ww wh _ rows < <(grep '^window ' "$log")
 sleep 0.8
 
@@ -170,5 +190,24 @@ status=0
 wait "$demo_pid" || status=$?
 demo_pid=
 check "the demo ended cleanly (exit status $status)" [ "$status" = 0 ]
+
+# --- SIGTERM ends the demo through its own end, as its close key does.
+start_demo "$out/term.log"
+sleep 0.5
+kill -TERM "$demo_pid"
+wait_demo
+check "SIGTERM ends the demo within seconds (exit status $status)" [ "$status" = 0 ]
+check "through its own end" grep -q '^done' "$out/term.log"
+
+# --- The X server goes away under the running demo (this ends the display of the test): the
+#     demo ends with a message instead of waiting on the dead connection.
+start_demo "$out/lost.log"
+sleep 0.5
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null || true
+wait_demo
+ended_with_an_error() { [ "$status" != running ] && [ "$status" != 0 ]; }
+check "the demo ends when the display goes away (exit status $status)" ended_with_an_error
+check "and says why on standard error" grep -q '^The connection to the display .* was lost: the program ends\.$' "$out/lost.log.out"
 
 finish_checks

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # skinview on a real X server (Xvfb), driven with xdotool: the start window shows its shaped
 # splash, a drag on a mover moves the window, a drag on a sizer resizes it and the outline
-# follows, and a click outside the outline does not reach the window. Screenshots of each
-# step are left in the output folder.
+# follows, a click outside the outline does not reach the window, and SIGTERM ends the
+# program. Screenshots of each step are left in the output folder.
 #   skinview_e2e.sh PROGRAM_FOLDER OUTPUT_FOLDER
 set -euo pipefail
 app=$1
@@ -43,15 +43,23 @@ start_viewer() {
   sleep 0.5
   read_geometry
 }
+# Asks skinview to end with SIGTERM, as a session manager would, and checks that it does.
 stop_viewer() {
-  kill "$viewer_pid" 2>/dev/null || true
-  for _ in $(seq 20); do
+  kill -TERM "$viewer_pid" 2>/dev/null || true
+  for _ in $(seq 50); do
     kill -0 "$viewer_pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -9 "$viewer_pid" 2>/dev/null || true
-  wait "$viewer_pid" 2>/dev/null || true
+  local status=running
+  if kill -0 "$viewer_pid" 2>/dev/null; then
+    kill -9 "$viewer_pid" 2>/dev/null || true
+    wait "$viewer_pid" 2>/dev/null || true
+  else
+    status=0
+    wait "$viewer_pid" || status=$?
+  fi
   viewer_pid=
+  check "SIGTERM ends skinview within seconds (exit status $status)" [ "$status" = 0 ]
 }
 read_geometry() {
   eval "$(xdotool getwindowgeometry --shell "$wid")"
