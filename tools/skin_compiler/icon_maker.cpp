@@ -99,6 +99,31 @@ void draw_type_symbol(canvas& c, int type, double x, double y) {
     }
 }
 
+// The next line of `text` from `start` on (without its line break), and `start` past it;
+// false once the text is used up.
+bool next_line(const std::string& text, std::size_t& start, std::string& line) {
+    if (start >= text.size())
+        return false;
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos)
+        end = text.size();
+    line = text.substr(start, end - start);
+    start = end + 1;
+    return true;
+}
+
+// The tab-separated cells of a line; two tabs in a row make an empty cell.
+std::vector<std::string> tab_cells(const std::string& line) {
+    std::vector<std::string> cells;
+    for (std::size_t at = 0;;) {
+        std::size_t tab = line.find('\t', at);
+        cells.push_back(line.substr(at, tab - at));
+        if (tab == std::string::npos)
+            return cells;
+        at = tab + 1;
+    }
+}
+
 }  // namespace
 
 bool read_species(const std::string& name, const std::string& text, std::vector<species_facts>& out,
@@ -106,26 +131,14 @@ bool read_species(const std::string& name, const std::string& text, std::vector<
     bool ok = true;
     int number = 0;
     std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
+    std::string line;
+    while (next_line(text, start, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line.empty() || line[0] == '#')
             continue;
-        std::vector<std::string> cells;
-        std::size_t at = 0;
-        for (;;) {
-            std::size_t tab = line.find('\t', at);
-            cells.push_back(line.substr(at, tab - at));
-            if (tab == std::string::npos)
-                break;
-            at = tab + 1;
-        }
+        const std::vector<std::string> cells = tab_cells(line);
         auto fail = [&](const std::string& field, const std::string& message) {
             model.errors.push_back({name, number, field, message});
             ok = false;
@@ -165,21 +178,10 @@ bool read_dex_species(const std::string& name, const std::string& text, std::vec
     std::map<int, species_facts> by_record;
     int number = 0;
     std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
+    std::string line;
+    while (next_line(text, start, line)) {
         ++number;
-        std::vector<std::string> cells;
-        for (std::size_t at = 0;;) {
-            std::size_t tab = line.find('\t', at);
-            cells.push_back(line.substr(at, tab - at));
-            if (tab == std::string::npos)
-                break;
-            at = tab + 1;
-        }
+        const std::vector<std::string> cells = tab_cells(line);
         if (cells.size() != 5 || cells[1] != "0" || (cells[0] != "int" && cells[0] != "str"))
             continue;
         long long record = 0, field = 0, value = 0;
