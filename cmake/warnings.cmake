@@ -54,3 +54,14 @@ function(duvi_test name)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     PROPERTIES ${properties} DISCOVERY_TIMEOUT 30)
 endfunction()
+
+# Adds every folder below the current one that has a CMakeLists.txt (tests/, bench/ and
+# fuzz/ hold one folder per subsystem); a new folder is picked up at the next configure.
+function(duvi_add_subsystem_folders)
+  file(GLOB folders LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(folder IN LISTS folders)
+    if(IS_DIRECTORY ${folder} AND EXISTS ${folder}/CMakeLists.txt)
+      add_subdirectory(${folder})
+    endif()
+  endforeach()
+endfunction()
