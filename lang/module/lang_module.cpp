@@ -78,6 +78,17 @@ placeholder_values values_of(const intptr_t (&numbers)[number_slots], const intp
     return values;
 }
 
+// Every text function answers through here: no exception may cross the module's C boundary,
+// so any failure (out of memory, above all) answers "no text".
+template <class Make>
+lang_text guarded(Make make) {
+    try {
+        return make();
+    } catch (...) {
+        return no_text();
+    }
+}
+
 }  // namespace
 
 extern "C" {
@@ -101,7 +112,7 @@ LANG_MODULE_EXPORT int Start(lang_callback_fn callback) {
 
 LANG_MODULE_EXPORT lang_text GetText(int group, int number, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4,
                                      intptr_t v5, intptr_t v6, intptr_t v7, intptr_t v8) {
-    try {
+    return guarded([&] {
         if (group < first_group_part || group > last_group_part)
             return no_text();
         const std::string* text = find_text(group, number);
@@ -109,71 +120,45 @@ LANG_MODULE_EXPORT lang_text GetText(int group, int number, intptr_t v1, intptr_
             return no_text();
         const intptr_t texts[] = {v5, v6, v7, v8};
         return hand_out(expand_placeholders(*text, values_of({v1, v2, v3, v4}, texts, 4), the_rules.numbers));
-    } catch (...) {
-        return no_text();
-    }
+    });
 }
 
 LANG_MODULE_EXPORT lang_text FormatText(const char* text, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4,
                                         intptr_t v5, intptr_t v6, intptr_t v7, intptr_t v8, intptr_t v9) {
-    try {
+    return guarded([&] {
         if (!text)
             return no_text();
         const intptr_t texts[] = {v5, v6, v7, v8, v9};
         return hand_out(expand_placeholders(text, values_of({v1, v2, v3, v4}, texts, 5), the_rules.numbers));
-    } catch (...) {
-        return no_text();
-    }
+    });
 }
 
 LANG_MODULE_EXPORT lang_text FormatInt(int value) {
-    try {
-        return hand_out(format_integer(value, the_rules.numbers));
-    } catch (...) {
-        return no_text();
-    }
+    return guarded([&] { return hand_out(format_integer(value, the_rules.numbers)); });
 }
 
 LANG_MODULE_EXPORT lang_text FormatFloat(float value) {
-    try {
-        return hand_out(format_float(value, the_rules.numbers));
-    } catch (...) {
-        return no_text();
-    }
+    return guarded([&] { return hand_out(format_float(value, the_rules.numbers)); });
 }
 
 LANG_MODULE_EXPORT lang_text FormatPercent(float value) {
-    try {
-        return hand_out(format_percent(value, the_rules.numbers));
-    } catch (...) {
-        return no_text();
-    }
+    return guarded([&] { return hand_out(format_percent(value, the_rules.numbers)); });
 }
 
 LANG_MODULE_EXPORT lang_text GetType(int type) {
-    try {
-        return table_text(type_part, type);
-    } catch (...) {
-        return no_text();
-    }
+    return guarded([&] { return table_text(type_part, type); });
 }
 
 LANG_MODULE_EXPORT lang_text GetAbility(int ability, int form) {
-    try {
+    return guarded([&] {
         if (form < 0 || form >= ability_form_count)
             return no_text();
         return table_text(ability_part + form, ability);
-    } catch (...) {
-        return no_text();
-    }
+    });
 }
 
 LANG_MODULE_EXPORT lang_text GetColor(int colour) {
-    try {
-        return table_text(colour_part, colour);
-    } catch (...) {
-        return no_text();
-    }
+    return guarded([&] { return table_text(colour_part, colour); });
 }
 
 LANG_MODULE_EXPORT void Del(lang_text* text) {
