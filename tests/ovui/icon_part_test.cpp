@@ -2,23 +2,17 @@
 // the pixel indexes.
 #include "ovui/icon_part.h"
 
+#include "tests/ovui/icon_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
-std::string be32(std::int32_t v) {
-    auto u = static_cast<std::uint32_t>(v);
-    return {static_cast<char>(u >> 24), static_cast<char>(u >> 16), static_cast<char>(u >> 8), static_cast<char>(u)};
-}
-
 // An icon part header with `colors` palette entries (entry k is (k, k, k)), then `pixels`.
 std::string icon(std::int32_t w, std::int32_t h, int colors, const std::string& pixels) {
-    std::string out = "\xA5ICO" + be32(w) + be32(h) + std::string(1, static_cast<char>(colors));
-    for (int k = 0; k < colors; ++k)
-        out += std::string(3, static_cast<char>(k));
-    return out + pixels;
+    return icon_part_bytes(w, h, colors, pixels);
 }
 
 icon_problem decode(const std::string& part, icon_view& view) {

@@ -5,21 +5,14 @@
 #include "ovui/tw_ovback.h"
 #include "ovui/tw_ovico.h"
 #include "ovui/tw_shade.h"
+#include "tests/ovui/icon_bytes.h"
 #include "tests/skin_runtime/skin_test_support.h"
 
 namespace {
 
-std::string be32(std::int32_t v) {
-    auto u = static_cast<std::uint32_t>(v);
-    return {static_cast<char>(u >> 24), static_cast<char>(u >> 16), static_cast<char>(u >> 8), static_cast<char>(u)};
-}
-
 // An icon part whose palette entry k is (k, 2k, 3k).
 std::string icon(std::int32_t w, std::int32_t h, int colors, const std::string& pixels) {
-    std::string out = "\xA5ICO" + be32(w) + be32(h) + std::string(1, static_cast<char>(colors));
-    for (int k = 0; k < colors; ++k)
-        out += std::string{static_cast<char>(k), static_cast<char>(2 * k), static_cast<char>(3 * k)};
-    return out + pixels;
+    return icon_part_bytes(w, h, colors, pixels, {1, 2, 3});
 }
 
 class picture_test : public skin_test {
