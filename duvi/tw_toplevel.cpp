@@ -59,6 +59,17 @@ constexpr button_handlers right_button{&triwindow::on_rdown,      &triwindow::on
 // Every button but the left one is handled as the right one.
 const button_handlers& handlers(int b) { return b == 0 ? left_button : right_button; }
 
+// Makes `receiver` the window that the drags of one button go to; the one that had them
+// hears a cancel first.
+void hand_drags_to(triwindow*& slot, const button_handlers& button, triwindow* receiver) {
+    if (slot) {
+        triwindow* previous = slot;
+        slot = nullptr;
+        (previous->*button.drag_cancel)(-1, -1);
+    }
+    slot = receiver;
+}
+
 }  // namespace
 
 tw_toplevel::tw_toplevel() {
@@ -174,20 +185,10 @@ bool tw_toplevel::on_rdragend(int x0, int y0, int x, int y) {
 tw_result tw_toplevel::request(int code, void* data) {
     switch (code) {
     case TWR_TAKELDRAG:
-        if (m_ldrag_receiver) {
-            triwindow* previous = m_ldrag_receiver;
-            m_ldrag_receiver = nullptr;
-            previous->on_ldragcancel(-1, -1);
-        }
-        m_ldrag_receiver = static_cast<triwindow*>(data);
+        hand_drags_to(m_ldrag_receiver, left_button, static_cast<triwindow*>(data));
         return 1;
     case TWR_TAKERDRAG:
-        if (m_rdrag_receiver) {
-            triwindow* previous = m_rdrag_receiver;
-            m_rdrag_receiver = nullptr;
-            previous->on_rdragcancel(-1, -1);
-        }
-        m_rdrag_receiver = static_cast<triwindow*>(data);
+        hand_drags_to(m_rdrag_receiver, right_button, static_cast<triwindow*>(data));
         return 1;
     case TWR_GETHWND:
         return m_hwnd;
