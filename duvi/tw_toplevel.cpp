@@ -126,58 +126,59 @@ void tw_toplevel::to_receiver(const triwindow* receiver, int& x, int& y) const {
     }
 }
 
+bool tw_toplevel::forward_drag(triwindow* receiver, drag_handler step, int x0, int y0, int x, int y) const {
+    to_receiver(receiver, x0, y0);
+    to_receiver(receiver, x, y);
+    return (receiver->*step)(x0, y0, x, y);
+}
+
+bool tw_toplevel::forward_drag_end(triwindow*& receiver, drag_handler end, int x0, int y0, int x, int y) {
+    triwindow* last = receiver;
+    receiver = nullptr;
+    return forward_drag(last, end, x0, y0, x, y);
+}
+
+bool tw_toplevel::forward_drag_cancel(triwindow*& receiver, point_handler cancel, int x, int y) {
+    triwindow* last = receiver;
+    receiver = nullptr;
+    to_receiver(last, x, y);
+    return (last->*cancel)(x, y);
+}
+
 bool tw_toplevel::on_ldrag(int x0, int y0, int x, int y) {
     if (!m_ldrag_receiver)
         return tw_interactive::on_ldrag(x0, y0, x, y);
-    to_receiver(m_ldrag_receiver, x0, y0);
-    to_receiver(m_ldrag_receiver, x, y);
-    return m_ldrag_receiver->on_ldrag(x0, y0, x, y);
+    return forward_drag(m_ldrag_receiver, left_button.drag, x0, y0, x, y);
 }
 
 bool tw_toplevel::on_rdrag(int x0, int y0, int x, int y) {
     if (!m_rdrag_receiver)
         return tw_interactive::on_rdrag(x0, y0, x, y);
-    to_receiver(m_rdrag_receiver, x0, y0);
-    to_receiver(m_rdrag_receiver, x, y);
-    return m_rdrag_receiver->on_rdrag(x0, y0, x, y);
+    return forward_drag(m_rdrag_receiver, right_button.drag, x0, y0, x, y);
 }
 
 bool tw_toplevel::on_ldragcancel(int x, int y) {
     if (!m_ldrag_receiver)
         return tw_interactive::on_ldragcancel(x, y);
-    triwindow* receiver = m_ldrag_receiver;
-    m_ldrag_receiver = nullptr;
-    to_receiver(receiver, x, y);
-    return receiver->on_ldragcancel(x, y);
+    return forward_drag_cancel(m_ldrag_receiver, left_button.drag_cancel, x, y);
 }
 
 bool tw_toplevel::on_rdragcancel(int x, int y) {
     if (!m_rdrag_receiver)
         return tw_interactive::on_rdragcancel(x, y);
-    triwindow* receiver = m_rdrag_receiver;
-    m_rdrag_receiver = nullptr;
-    to_receiver(receiver, x, y);
-    return receiver->on_rdragcancel(x, y);
+    return forward_drag_cancel(m_rdrag_receiver, right_button.drag_cancel, x, y);
 }
 
 bool tw_toplevel::on_ldragend(int x0, int y0, int x, int y) {
     if (!m_ldrag_receiver)
         return tw_interactive::on_ldragend(x0, y0, x, y);
-    triwindow* receiver = m_ldrag_receiver;
-    m_ldrag_receiver = nullptr;
-    to_receiver(receiver, x0, y0);
-    to_receiver(receiver, x, y);
-    return receiver->on_ldragend(x0, y0, x, y);
+    return forward_drag_end(m_ldrag_receiver, left_button.drag_end, x0, y0, x, y);
 }
 
 bool tw_toplevel::on_rdragend(int x0, int y0, int x, int y) {
     if (!m_rdrag_receiver)
         return tw_interactive::on_rdragend(x0, y0, x, y);
-    triwindow* receiver = m_rdrag_receiver;
-    m_rdrag_receiver = nullptr;
-    to_receiver(receiver, x0, y0);
-    to_receiver(receiver, x, y);
-    return receiver->on_rdragend(x0, y0, x, y);
+    return forward_drag_end(m_rdrag_receiver, right_button.drag_end, x0, y0, x, y);
 }
 
 // [SECTION] Requests, geometry, visibility

@@ -74,6 +74,13 @@ private:
     void cancel_drag(int b, int x, int y);
     // Coordinates of the tree's top-left corner moved into `receiver`'s own space.
     void to_receiver(const triwindow* receiver, int& x, int& y) const;
+    // A drag step for the window that took one button's drags, in its coordinates; the end
+    // and the cancel also take the drags back from it (`receiver` is then null).
+    using drag_handler = bool (triwindow::*)(int, int, int, int);
+    using point_handler = bool (triwindow::*)(int, int);
+    bool forward_drag(triwindow* receiver, drag_handler step, int x0, int y0, int x, int y) const;
+    bool forward_drag_end(triwindow*& receiver, drag_handler end, int x0, int y0, int x, int y);
+    bool forward_drag_cancel(triwindow*& receiver, point_handler cancel, int x, int y);
 
     platform_window m_hwnd = 0;
     int m_last_x = 0;
