@@ -2,6 +2,7 @@
 // allocation beyond the format's limit of 16,777,215 bytes a part, and the cache must hand
 // back the same contents for a second load.
 #include "app/output_channel.h"
+#include "app/quiet_output.h"
 #include "app/settings.h"
 #include "archive/bad_file_registry.h"
 #include "archive/pck_reader.h"
@@ -12,20 +13,6 @@
 #include <string>
 
 namespace {
-
-// Reports are formatted (so the formatting runs) and dropped.
-class null_output : public output_channel {
-public:
-    bool open() override { return true; }
-    bool close() override { return true; }
-    int print(const char* format, ...) override { return drop(format); }
-    int print_error(const char* format, ...) override { return drop(format); }
-    int print_info(const char* format, ...) override { return drop(format); }
-    void report_api_error() override {}
-
-private:
-    static int drop(const char* format) { return format ? 0 : -1; }
-};
 
 const std::string* program_folder_path = nullptr;
 
@@ -38,7 +25,7 @@ void check(bool condition) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     program_folder_path = &make_fuzz_program_folder("pck-fuzz");
-    static null_output quiet;
+    static quiet_output quiet;
     output = &quiet;
     return 0;
 }
