@@ -48,11 +48,6 @@ class learnset {
     if (!this.tutor_bits.has(version)) this.tutor_bits.set(version, new Set());
     this.tutor_bits.get(version).add(index);
   }
-  egg_slots(generation, tables) {
-    const slots = new Set();
-    for (const [, s] of this.eggs) s.forEach(x => slots.add(x));
-    return tables.slots_of_generation[generation].some(s => slots.has(s));
-  }
 }
 
 // A tutor move of a generation-3 version: bits for FireRed/LeafGreen, an entry for Emerald.
@@ -100,7 +95,7 @@ function from_reference(rows, set, tables, fail, name) {
 
 // The primary source names generations, not versions: each fact counts for every version of
 // its generation (see data/README.md).
-function from_primary(sources, set, tables, fail, name, moves_by_id, only_gen3_extras) {
+function from_primary(sources, set, tables, moves_by_id, only_gen3_extras) {
   for (const [move_id, how] of Object.entries(sources)) {
     const move = moves_by_id(move_id);
     if (!move) continue;
@@ -204,9 +199,9 @@ function write_learnsets(Dex, reference, species, out, {fail, tables}) {
     const rows = reference ? reference.learnsets.get(s.num) : null;
     if (rows) {
       from_reference(rows, set, tables, fail, s.name);
-      from_primary(sources, set, tables, fail, s.name, moves_by_id, true);
+      from_primary(sources, set, tables, moves_by_id, true);
     } else {
-      from_primary(sources, set, tables, fail, s.name, moves_by_id, false);
+      from_primary(sources, set, tables, moves_by_id, false);
     }
     const entries = entries_of(set);
     for (const entry of entries) out.entry(POKEMON, s.num, LEARNSET, entry);

@@ -57,7 +57,7 @@ function read_reference(folder, fail) {
     return species.get(n);
   };
   for (const row of read_csv(pokeapi, 'pokemon_species.csv',
-    ['id', 'capture_rate', 'gender_rate', 'hatch_counter', 'base_happiness', 'growth_rate_id'], fail)) {
+    ['id', 'capture_rate', 'hatch_counter'], fail)) {
     const s = facts(int_or_null(row.id));
     s.capture_rate = int_or_null(row.capture_rate);
     s.hatch_counter = int_or_null(row.hatch_counter);
@@ -72,24 +72,21 @@ function read_reference(folder, fail) {
   for (const row of read_csv(pokeapi, 'pokemon_species_names.csv', ['pokemon_species_id', 'local_language_id', 'genus'], fail))
     if (row.local_language_id === '9') facts(int_or_null(row.pokemon_species_id)).genus = row.genus;
 
-  // Learnsets: pokemon -> list of {version_group, move, method, level, order}.
+  // Learnsets: pokemon -> list of {version_group, move, method, level}.
   const methods = {1: 'level', 2: 'egg', 3: 'tutor', 4: 'machine'};
   const learnsets = new Map();
   for (const row of read_csv(veekun, 'pokemon_moves.csv',
-    ['pokemon_id', 'version_group_id', 'move_id', 'pokemon_move_method_id', 'level', 'order'], fail)) {
+    ['pokemon_id', 'version_group_id', 'move_id', 'pokemon_move_method_id', 'level'], fail)) {
     const method = methods[row.pokemon_move_method_id];
     const pokemon = int_or_null(row.pokemon_id);
     if (!method || pokemon < 1 || pokemon > 386) continue;
     if (!learnsets.has(pokemon)) learnsets.set(pokemon, []);
     learnsets.get(pokemon).push({
       version_group: int_or_null(row.version_group_id), move: int_or_null(row.move_id), method,
-      level: int_or_null(row.level) || 0, order: int_or_null(row.order) || 0,
+      level: int_or_null(row.level) || 0,
     });
   }
-  const machines = new Map();  // "version_group:move" -> machine number
-  for (const row of read_csv(veekun, 'machines.csv', ['machine_number', 'version_group_id', 'move_id'], fail))
-    machines.set(`${row.version_group_id}:${row.move_id}`, int_or_null(row.machine_number));
-  return {species, learnsets, machines};
+  return {species, learnsets};
 }
 
-module.exports = {read_reference, parse_csv_line};
+module.exports = {read_reference};

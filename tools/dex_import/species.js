@@ -147,4 +147,4 @@ function write_moves(Dex, out, {program_text, fail}) {
   }
 }
 
-module.exports = {write_species, write_moves, POKEMON, MOVES, LAST_SPECIES};
+module.exports = {write_species, write_moves};
