@@ -40,7 +40,9 @@ class learnset {
   }
   egg(move, slots) { this.add_slots(this.eggs, move, slots); }
   tutor(move, slots) { this.add_slots(this.tutors, move, slots); }
-  has_version(version) {
+  // The TM/HM indexes of a version, made (empty) on first use: a version that has them is
+  // written out with bits of its own.
+  tmhm_of(version) {
     if (!this.tmhm.has(version)) this.tmhm.set(version, new Set());
     return this.tmhm.get(version);
   }
@@ -73,7 +75,7 @@ function from_reference(rows, set, tables, fail, name) {
       const cluster = version < 2 ? 0 : version < 4 ? 1 : 2;
       const index = tables.tmhm_moves[cluster].indexOf(row.move);
       if (index < 0) fail(`${name}: move ${row.move} is no TM or HM of version group ${row.version_group}`);
-      set.has_version(version).add(index);
+      set.tmhm_of(version).add(index);
     } else if (row.method === 'tutor') {
       if (version === CRYSTAL) {
         const index = tables.crystal_tutors.indexOf(row.move);
@@ -89,7 +91,7 @@ function from_reference(rows, set, tables, fail, name) {
   // Every version the species appears in gets TM/HM bits of its own, also when empty.
   for (const row of rows) {
     const version = tables.version_of_version_group[row.version_group];
-    if (version !== undefined) set.has_version(version);
+    if (version !== undefined) set.tmhm_of(version);
   }
 }
 
@@ -115,7 +117,7 @@ function from_primary(sources, set, tables, moves_by_id, only_gen3_extras) {
         set.egg(move, slots);
       } else if (kind === 'M') {
         const index = tables.tmhm_moves[tables.cluster_of_generation[generation]].indexOf(move);
-        if (index >= 0) set.has_version(tables.base_version_of_generation[generation]).add(index);
+        if (index >= 0) set.tmhm_of(tables.base_version_of_generation[generation]).add(index);
       } else if (kind === 'T') {
         if (generation === 2) {
           const index = tables.crystal_tutors.indexOf(move);
