@@ -95,6 +95,25 @@ int unicode_to_charset(char32_t c) {
     return -1;
 }
 
+char32_t utf8_next(std::string_view text, std::size_t& at) {
+    constexpr char32_t replacement = 0xFFFD;
+    auto lead = static_cast<unsigned char>(text[at++]);
+    int extra = lead < 0x80             ? 0
+                : (lead & 0xE0) == 0xC0 ? 1
+                : (lead & 0xF0) == 0xE0 ? 2
+                : (lead & 0xF8) == 0xF0 ? 3
+                                        : -1;
+    if (extra < 0)
+        return replacement;
+    char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80)
+            return replacement;
+        c = (c << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
+    }
+    return c;
+}
+
 std::string charset_to_utf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -106,44 +125,15 @@ std::string charset_to_utf8(std::string_view text) {
 bool utf8_to_charset(std::string_view text, std::string& out, std::size_t* bad_at) {
     out.clear();
     for (std::size_t i = 0; i < text.size();) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        char32_t c = 0;
-        int extra = 0;
-        if (byte < 0x80) {
-            c = byte;
-        } else if ((byte & 0xE0) == 0xC0) {
-            c = byte & 0x1F, extra = 1;
-        } else if ((byte & 0xF0) == 0xE0) {
-            c = byte & 0x0F, extra = 2;
-        } else if ((byte & 0xF8) == 0xF0) {
-            c = byte & 0x07, extra = 3;
-        } else {
-            if (bad_at)
-                *bad_at = i;
-            return false;
-        }
-        if (i + static_cast<std::size_t>(extra) >= text.size() && extra > 0) {
-            if (bad_at)
-                *bad_at = i;
-            return false;
-        }
-        for (int k = 1; k <= extra; ++k) {
-            auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                if (bad_at)
-                    *bad_at = i;
-                return false;
-            }
-            c = (c << 6) | (next & 0x3F);
-        }
-        int mapped = unicode_to_charset(c);
+        std::size_t start = i;
+        // A malformed sequence decodes to U+FFFD, which the character set lacks as well.
+        int mapped = unicode_to_charset(utf8_next(text, i));
         if (mapped < 0) {
             if (bad_at)
-                *bad_at = i;
+                *bad_at = start;
             return false;
         }
         out += static_cast<char>(mapped);
-        i += static_cast<std::size_t>(extra) + 1;
     }
     return true;
 }

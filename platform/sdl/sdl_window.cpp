@@ -21,6 +21,8 @@
 //   every top-level window (sdl_video.h has what happens when the display goes away).
 #include "platform/sdl/sdl_window.h"
 
+#include "app/charset.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 
@@ -128,23 +130,6 @@ std::uint32_t held_buttons(Uint32 state) {
     if (mod & KMOD_CTRL)
         flags |= PLATFORM_BUTTON_CONTROL;
     return flags;
-}
-
-// Decodes one UTF-8 sequence; advances `i`. Malformed bytes give U+FFFD.
-std::uint32_t next_code_point(const char* text, std::size_t& i) {
-    auto b = static_cast<unsigned char>(text[i++]);
-    int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra < 0)
-        return 0xFFFD;
-    std::uint32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-    for (int k = 0; k < extra; ++k) {
-        auto n = static_cast<unsigned char>(text[i]);
-        if ((n & 0xC0) != 0x80)
-            return 0xFFFD;
-        c = (c << 6) | (n & 0x3F);
-        ++i;
-    }
-    return c;
 }
 
 }  // namespace
@@ -841,8 +826,9 @@ void sdl_windows::translate(const SDL_Event& event) {
         window_record* w = find(target);
         if (!w)
             return;
-        for (std::size_t i = 0; i < sizeof event.text.text && event.text.text[i];)
-            queue_character(*w, next_code_point(event.text.text, i), false, false);
+        std::string_view text(event.text.text, strnlen(event.text.text, sizeof event.text.text));
+        for (std::size_t i = 0; i < text.size();)
+            queue_character(*w, utf8_next(text, i), false, false);
         return;
     }
     case SDL_WINDOWEVENT: {

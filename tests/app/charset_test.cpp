@@ -45,4 +45,23 @@ TEST(charset, rejects_bad_utf8_with_its_offset) {
     }
 }
 
+TEST(charset, utf8_next_decodes_and_always_moves_on) {
+    const struct {
+        std::string text;
+        std::u32string decoded;
+    } cases[] = {
+        {"a\xC5\xA0\xE2\x82\xAC\xF0\x9F\x98\x80", U"a\u0160\u20AC\U0001F600"},
+        {"\x80x", U"\uFFFDx"},          // a stray continuation byte
+        {"\xC5(", U"\uFFFD("},          // a lead byte without its continuation
+        {"\xE2\x82", U"\uFFFD"},        // cut off at the end
+        {"\xFFz", U"\uFFFDz"},
+    };
+    for (const auto& c : cases) {
+        std::u32string decoded;
+        for (std::size_t at = 0; at < c.text.size();)
+            decoded += utf8_next(c.text, at);
+        EXPECT_EQ(decoded, c.decoded) << c.text;
+    }
+}
+
 }  // namespace
