@@ -16,14 +16,19 @@ std::string take(lang_text result) {
     return copy;
 }
 
+// Calls one export of the module and takes its text; the empty text, without a call, while
+// no module is loaded.
+template <typename Export, typename... Args>
+std::string ask(Export language::*export_fn, Args... args) {
+    const language& lang = the_language();
+    return lang.loaded ? take((lang.*export_fn)(args...)) : std::string();
+}
+
 }  // namespace
 
 std::string lang_get_text(int group, int number, const lang_values& v) {
-    const language& lang = the_language();
-    if (!lang.loaded)
-        return {};
-    return take(lang.get_text(group, number, value(v.p1), value(v.p2), value(v.p3), value(v.p4), value(v.p5),
-                              value(v.p6), value(v.p7), value(v.p8)));
+    return ask(&language::get_text, group, number, value(v.p1), value(v.p2), value(v.p3), value(v.p4), value(v.p5),
+               value(v.p6), value(v.p7), value(v.p8));
 }
 
 std::string lang_get_text(text_ids::text_id id, const lang_values& values) {
@@ -31,38 +36,22 @@ std::string lang_get_text(text_ids::text_id id, const lang_values& values) {
 }
 
 std::string lang_format_text(const char* text, const lang_values& v) {
-    const language& lang = the_language();
-    if (!lang.loaded || !text)
+    if (!text)
         return {};
-    return take(lang.format_text(text, value(v.p1), value(v.p2), value(v.p3), value(v.p4), value(v.p5), value(v.p6),
-                                 value(v.p7), value(v.p8), value(v.p9)));
+    return ask(&language::format_text, text, value(v.p1), value(v.p2), value(v.p3), value(v.p4), value(v.p5),
+               value(v.p6), value(v.p7), value(v.p8), value(v.p9));
 }
 
 std::string lang_format_text(const std::string& text, const lang_values& values) {
     return lang_format_text(text.c_str(), values);
 }
 
-std::string lang_format_int(int number) {
-    const language& lang = the_language();
-    return lang.loaded ? take(lang.format_int(number)) : std::string();
-}
+std::string lang_format_int(int number) { return ask(&language::format_int, number); }
 
-std::string lang_format_percent(float number) {
-    const language& lang = the_language();
-    return lang.loaded ? take(lang.format_percent(number)) : std::string();
-}
+std::string lang_format_percent(float number) { return ask(&language::format_percent, number); }
 
-std::string lang_get_type(int type) {
-    const language& lang = the_language();
-    return lang.loaded ? take(lang.get_type(type)) : std::string();
-}
+std::string lang_get_type(int type) { return ask(&language::get_type, type); }
 
-std::string lang_get_ability(int ability, int form) {
-    const language& lang = the_language();
-    return lang.loaded ? take(lang.get_ability(ability, form)) : std::string();
-}
+std::string lang_get_ability(int ability, int form) { return ask(&language::get_ability, ability, form); }
 
-std::string lang_get_color(int colour) {
-    const language& lang = the_language();
-    return lang.loaded ? take(lang.get_color(colour)) : std::string();
-}
+std::string lang_get_color(int colour) { return ask(&language::get_color, colour); }
