@@ -9,12 +9,11 @@
 
 namespace {
 
+// Made on the first font_get and kept, loaded or not, so that loading is tried once per run.
 std::unique_ptr<font_set>& font_zero() {
     static std::unique_ptr<font_set> font;
     return font;
 }
-
-bool font_zero_tried = false;
 
 // The per-column trace is for the log file only: it is long.
 bool column_trace() { return settings.output_mode == 4; }
@@ -108,8 +107,7 @@ void font_set::load(const std::string* image, const std::string* kerns) {
 font_set* font_get(int number) {
     if (number != 0)
         return nullptr;
-    if (!font_zero_tried) {
-        font_zero_tried = true;
+    if (!font_zero()) {
         font_zero() = std::make_unique<font_set>();
         const std::string* image = ui_data_part(5, 0);
         const std::string* kerns = ui_data_part(5, 1);
@@ -118,10 +116,7 @@ font_set* font_get(int number) {
     return font_zero().get();
 }
 
-void font_forget() {
-    font_zero().reset();
-    font_zero_tried = false;
-}
+void font_forget() { font_zero().reset(); }
 
 int text_width(const font_set& font, std::string_view text) {
     int width = 0;
