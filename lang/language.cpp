@@ -29,8 +29,6 @@ std::string& module_name() {
     return name;
 }
 
-void* the_library = nullptr;
-
 int open_lang_archive() {
     data_archive& archive = lang_archive();
     if (!archive.open) {
@@ -103,8 +101,7 @@ bool start_language() {
         report_bad_file(module_name(), -1, severity, BAD_FILE_NOT_FOUND);
         return false;
     }
-    the_library = library;
-
+    // The library stays loaded for the rest of the run, so its handle is not kept.
     if (!resolve_exports(library, lang))
         return false;
 
@@ -158,5 +155,4 @@ void reset_language() {
     the_language() = language{};
     module_name() = std::string("lang") + the_platform().library_suffix();
     lang_archive() = data_archive{};
-    the_library = nullptr;
 }
