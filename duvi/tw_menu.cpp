@@ -9,7 +9,7 @@ tw_menu::tw_menu() {
 }
 
 tw_menu::~tw_menu() {
-    *m_menu_alive = false;
+    *m_alive = false;
     duvi_lifecycle("~tw_menu");
 }
 

@@ -95,7 +95,7 @@ tw_msgwindow::tw_msgwindow(const std::string& text, const std::string& title) {
 }
 
 tw_msgwindow::~tw_msgwindow() {
-    *m_menu_alive = false;
+    *m_alive = false;
     duvi_lifecycle("~tw_msgwindow");
 }
 

@@ -78,7 +78,7 @@ tw_popupmenu::tw_popupmenu(const menu_items& items, std::uint32_t menu_flags, in
 }
 
 tw_popupmenu::~tw_popupmenu() {
-    *m_menu_alive = false;
+    *m_alive = false;
     duvi_lifecycle("~tw_popupmenu");
     stop_timer();
     close_submenu();
@@ -221,7 +221,7 @@ bool tw_popupmenu::on_mousemove(int, int, int x, int y) {
         if (triwindow* row = rows.get(i))
             set_text_colour(row, row == over ? white : black);
     if (over) {
-        std::shared_ptr<bool> alive = m_menu_alive;
+        std::shared_ptr<bool> alive = m_alive;
         control2array(NOTIFY_TYPE_MENU_MOUSEOVER, m_tag, over->item_id(), 0, this);
         if (!*alive)
             return true;
@@ -260,7 +260,7 @@ bool tw_popupmenu::on_ldragend(int, int, int x, int y) {
         show_mark(pressed, checked);
         became_checked = checked ? 1 : 0;
     }
-    std::shared_ptr<bool> alive = m_menu_alive;
+    std::shared_ptr<bool> alive = m_alive;
     control2array(NOTIFY_TYPE_MENU, m_tag, item.item_id, became_checked, this);
     // The owner usually destroys the menu while it handles the choice.
     if (*alive && !(m_menu_flags & MENU_STAYS_OPEN))
@@ -330,7 +330,7 @@ void tw_popupmenu::on_hover_timer() {
     if (!(item.item_flags & MENU_ITEM_SUBMENU))
         return;
     if (item.submenu.empty()) {
-        std::shared_ptr<bool> alive = m_menu_alive;
+        std::shared_ptr<bool> alive = m_alive;
         control2array(NOTIFY_TYPE_MENU_FILLSUBMENU, m_tag, item.item_id, 0, &item.submenu);
         if (!*alive)
             return;

@@ -58,6 +58,10 @@ public:
     // Called when a window of this tree is destroyed, so that it is never called again.
     void forget_window(const triwindow* window);
 
+    // Expires when the window is destroyed: owners that keep a pointer to a top-level window
+    // (a menu may close itself) check it before they use or destroy the window.
+    std::weak_ptr<bool> alive_token() const { return m_alive; }
+
     void on_platform_event(const platform_event& event) override;
 
     // The system window class is registered by the first window; this forgets it (tests).
@@ -65,6 +69,11 @@ public:
 
 protected:
     void repaint(const platform_rect& area);
+
+    // Cleared by the destructor (derived windows clear it first thing in theirs): code that
+    // calls out to handlers that may destroy this window keeps a copy and stops when it turns
+    // false.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 
 private:
     void press(int b, const platform_event& event);
@@ -96,6 +105,4 @@ private:
     int m_list_index = -1;
     int m_cursor_no = 0;
     bool m_busy = false;
-    // Cleared by the destructor: a handler that destroyed this window stops at once.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
