@@ -24,7 +24,6 @@ struct text_range {
     int last;
     constexpr text_id id(int number) const { return {group, number}; }
     constexpr text_id nth(int index) const { return {group, first + index}; }
-    constexpr bool holds(int number) const { return number >= first && number <= last; }
 };
 
 // Placeholder slots as bits.
