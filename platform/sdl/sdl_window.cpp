@@ -163,6 +163,7 @@ struct sdl_windows::x11_shape {
 };
 
 struct sdl_windows::window_record {
+    platform_window id = 0;  // the handle the program knows the window by
     SDL_Window* sdl = nullptr;
     std::uint32_t sdl_id = 0;
     window_kind kind = window_kind::application;
@@ -242,6 +243,7 @@ platform_window sdl_windows::create_window(window_kind kind, platform_window_han
     if (!sdl)
         return 0;
     auto record = std::make_unique<window_record>();
+    record->id = m_next_id++;
     record->sdl = sdl;
     record->sdl_id = SDL_GetWindowID(sdl);
     record->kind = kind;
@@ -251,7 +253,7 @@ platform_window sdl_windows::create_window(window_kind kind, platform_window_han
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(sdl, &info) && info.subsystem == SDL_SYSWM_X11)
         record->x11_window = info.info.x11.window;
-    platform_window id = m_next_id++;
+    platform_window id = record->id;
     m_windows[id] = std::move(record);
     return id;
 }
@@ -596,17 +598,13 @@ void sdl_windows::hide_outline() {
 platform_window sdl_windows::mouse_target(std::uint32_t sdl_id) {
     if (m_capture)
         return m_capture;
-    for (auto& [id, w] : m_windows)
-        if (w->sdl_id == sdl_id)
-            return id;
-    return 0;
+    window_record* source = find_sdl(sdl_id);
+    return source ? source->id : 0;
 }
 
 platform_window sdl_windows::keyboard_target(std::uint32_t sdl_id) {
-    platform_window target = 0;
-    for (auto& [id, w] : m_windows)
-        if (w->sdl_id == sdl_id)
-            target = id;
+    window_record* source = find_sdl(sdl_id);
+    platform_window target = source ? source->id : 0;
     // An owned window (a menu) takes no keys: they belong to its owner, as they would if
     // the popup had not taken the focus when it was shown.
     for (int depth = 0; depth < 16 && target; ++depth) {
@@ -620,12 +618,10 @@ platform_window sdl_windows::keyboard_target(std::uint32_t sdl_id) {
     return target;
 }
 
-void sdl_windows::queue_character(window_record& w, std::uint32_t character, bool alt, bool extended) {
+void sdl_windows::queue_character(platform_window window, std::uint32_t character, bool alt, bool extended) {
     platform_event e;
     e.type = platform_event_type::character;
-    for (auto& [id, record] : m_windows)
-        if (record.get() == &w)
-            e.window = id;
+    e.window = window;
     e.character = character;
     e.alt = alt;
     e.extended = extended;
@@ -634,8 +630,7 @@ void sdl_windows::queue_character(window_record& w, std::uint32_t character, boo
 
 void sdl_windows::translate_key(const SDL_Event& event, bool down) {
     platform_window target = keyboard_target(event.key.windowID);
-    window_record* w = find(target);
-    if (!w)
+    if (!find(target))
         return;
     platform_event e;
     e.type = down ? platform_event_type::key_down : platform_event_type::key_up;
@@ -654,17 +649,17 @@ void sdl_windows::translate_key(const SDL_Event& event, bool down) {
     bool alt = (mod & KMOD_ALT) != 0, ctrl = (mod & KMOD_CTRL) != 0;
     bool extended = k == SDLK_KP_ENTER;
     if (k == SDLK_RETURN || k == SDLK_KP_ENTER)
-        queue_character(*w, 13, alt, extended);
+        queue_character(target, 13, alt, extended);
     else if (k == SDLK_ESCAPE)
-        queue_character(*w, 27, alt, false);
+        queue_character(target, 27, alt, false);
     else if (k == SDLK_BACKSPACE)
-        queue_character(*w, 8, alt, false);
+        queue_character(target, 8, alt, false);
     else if (k == SDLK_TAB && !alt)
-        queue_character(*w, 9, false, false);
+        queue_character(target, 9, false, false);
     else if (ctrl && !alt && k >= SDLK_a && k <= SDLK_z)
-        queue_character(*w, static_cast<std::uint32_t>(k - SDLK_a + 1), false, false);
+        queue_character(target, static_cast<std::uint32_t>(k - SDLK_a + 1), false, false);
     else if (alt && !ctrl && k >= 0x20 && k < 0x7F)
-        queue_character(*w, static_cast<std::uint32_t>(k), true, false);
+        queue_character(target, static_cast<std::uint32_t>(k), true, false);
 }
 
 void sdl_windows::mouse_event(std::uint32_t source_id, platform_event_type type, int button, int sx, int sy,
@@ -823,22 +818,18 @@ void sdl_windows::translate(const SDL_Event& event) {
         if (SDL_GetModState() & KMOD_ALT)
             return;  // made from the key press instead, as an Alt character
         platform_window target = keyboard_target(event.text.windowID);
-        window_record* w = find(target);
-        if (!w)
+        if (!find(target))
             return;
         std::string_view text(event.text.text, strnlen(event.text.text, sizeof event.text.text));
         for (std::size_t i = 0; i < text.size();)
-            queue_character(*w, utf8_next(text, i), false, false);
+            queue_character(target, utf8_next(text, i), false, false);
         return;
     }
     case SDL_WINDOWEVENT: {
         window_record* w = find_sdl(event.window.windowID);
         if (!w)
             return;
-        platform_window id = 0;
-        for (auto& [key, record] : m_windows)
-            if (record.get() == w)
-                id = key;
+        platform_window id = w->id;
         switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
             queue_close(id);
