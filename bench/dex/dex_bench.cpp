@@ -2,10 +2,10 @@
 #include "app/quiet_output.h"
 #include "archive/bad_file_registry.h"
 #include "archive/pck_reader.h"
+#include "bench/support/program_folder.h"
 #include "dex/dex_loader.h"
 #include "dex/dex_part_parser.h"
 #include "dex/dex_table.h"
-#include "platform/platform.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -26,7 +26,7 @@ long peak_rss_kb() {
 // The whole start: finding, opening, inflating and parsing every part, and the TM/HM folding.
 void bm_start_dex(benchmark::State& state) {
     output = &quiet;
-    set_program_folder(DEX_BENCH_PROGRAM_DIR);
+    use_bench_program_folder();
     long before = peak_rss_kb();
     for (auto _ : state) {
         state.PauseTiming();
