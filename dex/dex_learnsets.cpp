@@ -3,19 +3,23 @@
 
 #include "app/output_channel.h"
 
+#include <span>
 #include <vector>
 
 namespace {
 
+constexpr int crystal_tutors[] = {53, 85, 58};
+constexpr int firered_tutors[] = {5, 14, 25, 34, 38, 68, 69, 86, 102, 118, 135, 138, 153, 157, 164, 307, 308, 338};
+
 struct version_info {
     int cluster;
-    bool own_tmhm;       // has TM/HM bits of its own (else it follows its cluster's base)
-    bool writes_next;    // also writes slot v + 2 (one version standing for two games)
-    int tutor_count;
+    bool own_tmhm;                // has TM/HM bits of its own (else it follows its cluster's base)
+    bool writes_next;             // also writes slot v + 2 (one version standing for two games)
+    std::span<const int> tutors;  // the moves its tutors teach, by tutor bit
 };
 constexpr version_info versions[dex_version_count] = {
-    {0, false, false, 0}, {0, true, false, 0}, {1, false, false, 0}, {1, true, false, 3},
-    {2, false, false, 0}, {2, true, false, 0}, {2, true, true, 18},
+    {0, false, false, {}}, {0, true, false, {}}, {1, false, false, {}}, {1, true, false, crystal_tutors},
+    {2, false, false, {}}, {2, true, false, {}}, {2, true, true, firered_tutors},
 };
 constexpr int base_version[dex_cluster_count] = {0, 2, 4};
 
@@ -30,9 +34,6 @@ constexpr int tmhm_moves[dex_cluster_count][dex_tmhm_count] = {
      218, 76,  231, 85,  87,  89,  216, 91,  94,  247, 280, 104, 115, 351, 53,  188, 201, 126, 317, 332,
      259, 263, 290, 156, 213, 168, 211, 285, 289, 315, 15,  19,  57,  70,  148, 249, 127, 291},
 };
-
-constexpr int crystal_tutors[] = {53, 85, 58};
-constexpr int firered_tutors[] = {5, 14, 25, 34, 38, 68, 69, 86, 102, 118, 135, 138, 153, 157, 164, 307, 308, 338};
 
 bool bit_set(const dex_table& table, int record, int version, int index) {
     return get_list_value(table, record, dex_tmhm_bits_field + version, index, 0) != 0;
@@ -72,7 +73,8 @@ void incorporate_record(dex_table& table, int record, int cluster, const std::ve
 
     for (int v : cluster_versions) {
         int available = list_size(table, record, dex_tutor_bits_field + v);
-        for (int s = 0; s < versions[v].tutor_count && s < available; ++s) {
+        int count = dex_tutor_count(v);
+        for (int s = 0; s < count && s < available; ++s) {
             if (get_list_value(table, record, dex_tutor_bits_field + v, s, 0) == 0)
                 continue;
             int entry = list_size(table, record, dex_learnset_field);
@@ -91,13 +93,13 @@ int dex_tmhm_move(int cluster, int index) {
 }
 
 int dex_tutor_count(int version) {
-    return version >= 0 && version < dex_version_count ? versions[version].tutor_count : 0;
+    return version >= 0 && version < dex_version_count ? static_cast<int>(versions[version].tutors.size()) : 0;
 }
 
 int dex_tutor_move(int version, int index) {
     if (index < 0 || index >= dex_tutor_count(version))
         return 0;
-    return version == 3 ? crystal_tutors[index] : firered_tutors[index];
+    return versions[version].tutors[static_cast<std::size_t>(index)];
 }
 
 void incorporate_tmhm(int cluster) { incorporate_tmhm(pokemon_table, cluster); }
