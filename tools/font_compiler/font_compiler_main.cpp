@@ -23,7 +23,7 @@ void print_help() {
         "without antialiasing at --size pixels (default 12) on the baseline row --baseline\n"
         "(default 12). Codes that stand for no character show an empty box; control codes are\n"
         "one blank column. These codes hold drawn glyphs instead of letters:\n");
-    for (int code = 0xE1; code <= 0xFB; ++code)
+    for (int code = charset_type_glyph_first; code <= charset_symbol_last; ++code)
         if (const char* meaning = special_glyph_meaning(static_cast<unsigned char>(code)))
             std::printf("  0x%02X  %s\n", code, meaning);
 }

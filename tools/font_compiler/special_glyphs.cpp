@@ -2,8 +2,12 @@
 // one colour: a badge is a filled rounded box with its type's three letters cut out of it.
 #include "tools/font_compiler/special_glyphs.h"
 
-#include <cstring>
+#include "app/charset.h"
+
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,7 +37,8 @@ const tiny_letter* find_letter(char c) {
     return nullptr;
 }
 
-// Type n (1 to 17) as three letters.
+// Type n (1 to 17) as three letters; its badge is the code type_base + n.
+constexpr int type_base = charset_type_glyph_first - 1;
 constexpr const char* type_codes[18] = {"---", "NOR", "FIR", "WAT", "ELE", "GRA", "ICE", "FIG", "POI", "GRO",
                                         "FLY", "PSY", "BUG", "ROC", "GHO", "DRA", "DAR", "STE"};
 constexpr const char* type_names[18] = {"no type", "Normal", "Fire",    "Water", "Electric", "Grass",
@@ -105,30 +110,37 @@ const symbol symbols[8] = {
      {"..#####..", ".#.....#.", "#.......#", "#.#####.#", "#.......#", ".#.....#.", "..#####..", "........."}},
 };
 
+// The character set places the type badges right before the no-type badge.
+static_assert(charset_no_type_glyph - type_base == std::size(type_codes));
+static_assert(charset_symbol_last - charset_symbol_first + 1 == std::size(symbols));
+
+bool is_type_badge(unsigned char code) { return code >= charset_type_glyph_first && code < charset_no_type_glyph; }
+bool is_symbol(unsigned char code) { return code >= charset_symbol_first && code <= charset_symbol_last; }
+
 }  // namespace
 
 bool special_glyph(unsigned char code, compiled_glyph& glyph) {
-    if (code >= 0xE1 && code <= 0xF1) {
-        glyph = badge(type_codes[code - 0xE0], true);
+    if (is_type_badge(code)) {
+        glyph = badge(type_codes[code - type_base], true);
         return true;
     }
-    if (code == 0xF2) {
+    if (code == charset_no_type_glyph) {
         glyph = badge(type_codes[0], false);
         return true;
     }
-    if (code >= 0xF4 && code <= 0xFB) {
-        glyph = from_rows(symbols[code - 0xF4].rows, 4, 1);
+    if (is_symbol(code)) {
+        glyph = from_rows(symbols[code - charset_symbol_first].rows, 4, 1);
         return true;
     }
     return false;
 }
 
 const char* special_glyph_meaning(unsigned char code) {
-    if (code >= 0xE1 && code <= 0xF1)
-        return type_names[code - 0xE0];
-    if (code == 0xF2)
+    if (is_type_badge(code))
+        return type_names[code - type_base];
+    if (code == charset_no_type_glyph)
         return type_names[0];
-    if (code >= 0xF4 && code <= 0xFB)
-        return symbols[code - 0xF4].meaning;
+    if (is_symbol(code))
+        return symbols[code - charset_symbol_first].meaning;
     return nullptr;
 }
