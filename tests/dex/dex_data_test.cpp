@@ -35,8 +35,12 @@ protected:
         if (!s_loaded)
             GTEST_SKIP() << "DUVI_PROGRAM_DIR is not set";
     }
-    // True when the build had the reference data (it gives every catch rate).
-    static bool with_reference() { return pokemon_table.record(1)->present.test(0x1D); }
+    // True when the build had the reference data (it gives every catch rate); false, rather
+    // than a crash, when the archives lack the first record.
+    static bool with_reference() {
+        const dex_record* bulbasaur = pokemon_table.record(1);
+        return bulbasaur && bulbasaur->present.test(0x1D);
+    }
 
     static int value(int record, int field) { return get_int(pokemon_table, record, field); }
 
