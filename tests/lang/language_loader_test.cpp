@@ -18,8 +18,6 @@ namespace {
 
 std::string suffix() { return the_platform().library_suffix(); }
 
-std::string base_naming(const std::string& name) { return make_base_part(name); }
-
 const bad_file_record* record_of(const std::string& name) {
     auto found = bad_files().records().find(name);
     return found == bad_files().records().end() ? nullptr : &found->second;
@@ -48,9 +46,9 @@ TEST(language_loader, damaged_base_parts) {
     const damaged cases[] = {
         {"19 bytes", std::string(19, 'b'), "--LANG: Language PCK's BASE sector is corrupt [check 1]!\n"},
         {"N + 4 past the end", n_past_end, "--LANG: Language PCK's BASE sector is corrupt [check 2]!\n"},
-        {"a name with a parent folder", base_naming("../cz"),
+        {"a name with a parent folder", make_base_part("../cz"),
          "--LANG: Language PCK's BASE sector is corrupt [check 2]!\n"},
-        {"a name with a folder", base_naming("lib/cz"), "--LANG: Language PCK's BASE sector is corrupt [check 2]!\n"},
+        {"a name with a folder", make_base_part("lib/cz"), "--LANG: Language PCK's BASE sector is corrupt [check 2]!\n"},
     };
     for (const damaged& c : cases) {
         capture_output log;
@@ -70,7 +68,7 @@ TEST(language_loader, damaged_base_parts) {
 TEST(language_loader, name_from_the_base_part_is_loaded_from_the_program_folder) {
     capture_output log;
     module_folder folder;
-    folder.write_archive("lang.pck", {base_naming("cz")});
+    folder.write_archive("lang.pck", {make_base_part("cz")});
     EXPECT_FALSE(start_language());
     EXPECT_NE(log.printed.find("Language DLL not found!\n"), std::string::npos);
     EXPECT_EQ(language_module_name(), "cz" + suffix());
@@ -94,7 +92,7 @@ TEST(language_loader, module_without_del_stays_unloaded) {
     capture_output log;
     module_folder folder;
     folder.copy_in(test_module("lang_without_del"), "nodel" + suffix());
-    folder.write_archive("lang.pck", {base_naming("nodel")});
+    folder.write_archive("lang.pck", {make_base_part("nodel")});
     EXPECT_FALSE(start_language());
     EXPECT_NE(log.printed.find("Del not found in language DLL!\n"), std::string::npos);
     EXPECT_EQ(log.printed.find("The version of the language subsystem"), std::string::npos);
