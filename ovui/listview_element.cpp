@@ -5,7 +5,6 @@
 
 std::unique_ptr<triwindow> build_listview_element(const skin_record& r, const element_context& context) {
     auto list = std::make_unique<listview>(r.lh, r.lw, r.pf, r.pp, r.mf, r.mp);
-    if (r.opt & element_option_attach)
-        list->attach(context.ca, r.id4);
+    attach_element(*list, r, context.ca);
     return list;
 }
