@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-inline constexpr const char* developer_folder = "develop";
 inline constexpr const char* developer_template_file = "develop/template.bin";
 inline constexpr const char* developer_region_file = "develop/region.bin";
 

@@ -51,7 +51,6 @@ public:
     void remove(int index);
     void broadcast(int code, void* data, int skip);
     int size() const { return static_cast<int>(m_items.size()); }
-    void clear() { m_items.clear(); }
 
 private:
     std::vector<triwindow*> m_items;

@@ -37,8 +37,6 @@ bool glyph_renderer::open(const std::string& path, std::string& error) {
     return true;
 }
 
-bool glyph_renderer::has(char32_t c) const { return m_state->face && FT_Get_Char_Index(m_state->face, c) != 0; }
-
 bool glyph_renderer::render(char32_t c, compiled_glyph& glyph) {
     FT_Face face = m_state->face;
     FT_UInt index = face ? FT_Get_Char_Index(face, c) : 0;

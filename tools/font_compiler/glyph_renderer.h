@@ -15,8 +15,6 @@ public:
 
     // False with a message in `error` when the font cannot be read.
     bool open(const std::string& path, std::string& error);
-    // True when the font has this character.
-    bool has(char32_t c) const;
     // The character's ink as columns with the blank space beside it; a character without ink
     // (a space) is blank columns of its advance. False when the font lacks it.
     bool render(char32_t c, compiled_glyph& glyph);
