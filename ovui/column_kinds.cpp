@@ -8,6 +8,8 @@
 #include "ovui/list_comparators.h"
 #include "ovui/submenu_items.h"
 
+#include <string_view>
+
 namespace {
 
 // [SECTION] Sorting by a kind: one comparator, one sort.
@@ -157,7 +159,9 @@ const std::array<column_kind, column_kind_count> column_kinds = {{
      nullptr},
 }};
 
-bool is_submenu_marker(const std::string& label) { return label.size() == 2 && label[0] == '\0' && label[1] == '|'; }
+bool is_submenu_marker(const std::string& label) {
+    return label == std::string_view(submenu_marker_label, sizeof submenu_marker_label);
+}
 
 int kind_count() { return column_kind_count; }
 

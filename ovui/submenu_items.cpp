@@ -3,6 +3,7 @@
 
 #include "lang/lang_wrappers.h"
 #include "ovui/cell_texts.h"
+#include "ovui/column_kinds.h"
 
 #include <limits>
 
@@ -56,7 +57,7 @@ std::string submenu_abilities(int& counter) {
         if (lang_get_ability(n, 0).empty())
             return {};
         counter = n + marker_offset;
-        return std::string("\0|", 2);
+        return std::string(submenu_marker_label, sizeof submenu_marker_label);
     }
     return lang_get_ability(n, 0);
 }
