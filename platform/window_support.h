@@ -1,11 +1,10 @@
 // Window bookkeeping that every backend shares: timers computed in the loop, the
-// double-click rule, event queues and rectangle helpers.
+// double-click rule and rectangle helpers.
 #pragma once
 
 #include "platform/platform.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <utility>

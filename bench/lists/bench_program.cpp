@@ -1,7 +1,6 @@
 // The program folder of the list benchmarks.
 #include "bench/lists/bench_program.h"
 
-#include "app/stream_output.h"
 #include "bench/support/program_folder.h"
 #include "dex/dex_loader.h"
 #include "dex/dex_table.h"

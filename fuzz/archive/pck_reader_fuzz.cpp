@@ -3,7 +3,6 @@
 // back the same contents for a second load.
 #include "app/output_channel.h"
 #include "app/quiet_output.h"
-#include "app/settings.h"
 #include "archive/bad_file_registry.h"
 #include "archive/pck_reader.h"
 #include "fuzz/support/program_folder.h"

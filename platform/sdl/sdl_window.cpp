@@ -30,8 +30,6 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 
