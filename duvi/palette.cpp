@@ -4,7 +4,6 @@
 #include "duvi/ui_data.h"
 
 #include <cmath>
-#include <deque>
 #include <memory>
 #include <vector>
 

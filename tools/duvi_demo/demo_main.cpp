@@ -9,8 +9,6 @@
 #include "tools/duvi_demo/demo_windows.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 
