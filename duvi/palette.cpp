@@ -32,10 +32,12 @@ double hue_channel(double p, double q, double c) {
     return p;
 }
 
-// One cached palette per (file, part); held by pointer so that entries never move.
+// One cached palette per (file, part), file 0 (the built-in ramps) to the last UI file; held
+// by pointer so that entries never move.
 using palette_slots = std::vector<std::unique_ptr<palette>>;
-std::array<palette_slots, 9>& cache() {
-    static std::array<palette_slots, 9> slots;
+using palette_cache = std::array<palette_slots, ui_file_last + 1>;
+palette_cache& cache() {
+    static palette_cache slots;
     return slots;
 }
 
@@ -108,7 +110,7 @@ const std::uint32_t* bad_palette() {
 }
 
 const std::uint32_t* palette_get(int file, int part) {
-    if (file < 0 || file > 8 || part < 0)
+    if (file < 0 || file > ui_file_last || part < 0)
         return bad_palette();
     palette_slots& slots = cache()[static_cast<std::size_t>(file)];
     if (static_cast<std::size_t>(part) < slots.size() && slots[static_cast<std::size_t>(part)])
@@ -124,6 +126,6 @@ const std::uint32_t* palette_get(int file, int part) {
 
 void palette_forget_all() {
     // Built-in ramps do not depend on the archives and stay.
-    for (std::size_t file = 1; file < cache().size(); ++file)
+    for (std::size_t file = ui_file_first; file < cache().size(); ++file)
         cache()[file].clear();
 }
