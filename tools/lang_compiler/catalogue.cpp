@@ -119,22 +119,23 @@ struct section {
     int part = 0;
 };
 
+struct named_section {
+    std::string_view name;
+    section value;
+};
+constexpr named_section named_sections[] = {
+    {"module", {section_kind::module, lang_module::module_part}},
+    {"types", {section_kind::types, lang_module::type_part}},
+    {"abilities", {section_kind::abilities, lang_module::ability_part}},
+    {"colours", {section_kind::colours, lang_module::colour_part}},
+};
+
 bool parse_section(std::string_view header, section& out) {
-    if (header == "module") {
-        out = {section_kind::module, lang_module::module_part};
-        return true;
-    }
-    if (header == "types") {
-        out = {section_kind::types, lang_module::type_part};
-        return true;
-    }
-    if (header == "abilities") {
-        out = {section_kind::abilities, lang_module::ability_part};
-        return true;
-    }
-    if (header == "colours") {
-        out = {section_kind::colours, lang_module::colour_part};
-        return true;
+    for (const named_section& named : named_sections) {
+        if (header == named.name) {
+            out = named.value;
+            return true;
+        }
     }
     std::uint32_t group = 0;
     if (header.substr(0, 6) == "group " && parse_number(trim(header.substr(6)), group) &&
