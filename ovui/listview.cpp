@@ -6,11 +6,11 @@
 #include "app/settings.h"
 #include "duvi/palette.h"
 #include "duvi/ui_data.h"
+#include "ovui/int_clamp.h"
 #include "ovui/list_text.h"
 #include "ovui/tw_label.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -24,11 +24,6 @@ constexpr int edge_reach = 4;
 
 // An answer is a text only when it is none of the answers that mean "nothing".
 bool is_text_answer(tw_result answer) { return answer != 0 && answer != -1 && answer != -2 && answer != -3; }
-
-tw_result as_answer(std::int64_t v) {
-    return static_cast<tw_result>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
-                                                            std::numeric_limits<int>::max()));
-}
 
 std::uint8_t lighten(std::uint8_t c) { return static_cast<std::uint8_t>(255 - (255 - c) / 2); }
 
@@ -55,16 +50,15 @@ int listview::virtual_width() const {
     for (const listview_column& c : m_columns)
         if (c.visible)
             w += std::int64_t{m_spacing} + c.width;
-    return static_cast<int>(std::min<std::int64_t>(w, std::numeric_limits<int>::max()));
+    return clamp_to_int(w);
 }
 
 void listview::announce_width() {
-    control2array(NOTIFY_TYPE_RESIZEHBAR, static_cast<int>(as_answer(std::int64_t{virtual_width()} - m_rect.w)), 0, 0,
-                  nullptr);
+    control2array(NOTIFY_TYPE_RESIZEHBAR, clamp_to_int(std::int64_t{virtual_width()} - m_rect.w), 0, 0, nullptr);
 }
 
 int listview::row_at(int y) const {
-    return static_cast<int>(as_answer((std::int64_t{y} - m_header_h - 2) / listview_row_h + m_first_row));
+    return clamp_to_int((std::int64_t{y} - m_header_h - 2) / listview_row_h + m_first_row);
 }
 
 int listview::visible_rows() const { return (m_rect.h - m_header_h) / listview_row_h; }
@@ -249,9 +243,9 @@ bool listview::on_ldrag(int, int, int x, int y) {
     if (m_sizing) {
         request(TWR_SETCURSOR, reinterpret_cast<void*>(static_cast<std::intptr_t>(listview_sizing_cursor)));
         const std::int64_t w = std::int64_t{m_drag_offset} - m_drag_left + x;
-        DUVI_TRACE("--OVUI [listview]: Sizing header #%d to size %d.\n", m_drag_index, static_cast<int>(as_answer(w)));
+        DUVI_TRACE("--OVUI [listview]: Sizing header #%d to size %d.\n", m_drag_index, clamp_to_int(w));
         if (w > 0 && m_drag_index >= 0 && m_drag_index < static_cast<int>(m_columns.size())) {
-            m_columns[static_cast<std::size_t>(m_drag_index)].width = static_cast<int>(as_answer(w));
+            m_columns[static_cast<std::size_t>(m_drag_index)].width = clamp_to_int(w);
             announce_width();
             invalidate_all();
         }
@@ -370,8 +364,8 @@ void listview::draw(bitmap* target, tw_rect clip, int ox, int oy) {
             m_search_label->move(place);
     }
     const int rows = visible_rows();
-    const std::int64_t selected = as_answer(control2array(NOTIFY_TYPE_GETSELECTED, 0, 0, 0, nullptr));
-    int sel = static_cast<int>(as_answer(selected - m_first_row));
+    const std::int64_t selected = clamp_to_int(control2array(NOTIFY_TYPE_GETSELECTED, 0, 0, 0, nullptr));
+    int sel = clamp_to_int(selected - m_first_row);
     if (sel > rows)
         sel = -1;
     if (sel >= 0) {
@@ -396,12 +390,12 @@ void listview::draw(bitmap* target, tw_rect clip, int ox, int oy) {
             if (x + w < end)
                 w = end - x;
         }
-        const int bx = static_cast<int>(as_answer(ox + x)), bw = static_cast<int>(as_answer(w));
+        const int bx = clamp_to_int(ox + x), bw = clamp_to_int(w);
         if (ask_text(NOTIFY_TYPE_GETCAPTION, i, c.id, 0, text))
             c.caption = text;
         draw_list_text(*target, clip, bx, oy + caption_text_y, bw, LIST_ALIGN_CENTRE, c.caption, list_default_text_colour);
         for (int r = 0; r <= rows; ++r) {
-            const int row = static_cast<int>(as_answer(std::int64_t{m_first_row} + r));
+            const int row = clamp_to_int(std::int64_t{m_first_row} + r);
             if (!ask_text(NOTIFY_TYPE_GETITEM, i, c.id, row, text))
                 continue;
             const int ty = oy + m_header_h + 2 + listview_row_h * r;
@@ -423,7 +417,7 @@ void listview::draw(bitmap* target, tw_rect clip, int ox, int oy) {
                 draw_list_text(*target, clip, bx, ty, bw, c.align, lead, listview_hilite_colour);
             }
         }
-        const int sx = static_cast<int>(as_answer(ox + x + w));
+        const int sx = clamp_to_int(ox + x + w);
         if (i != last_index)
             draw_separator(*target, clip, sx, oy);
         if (m_moving && m_move_target == i + 1)

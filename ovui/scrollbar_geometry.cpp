@@ -1,6 +1,8 @@
 // Thumb arithmetic of the scrollbar.
 #include "ovui/scrollbar_geometry.h"
 
+#include "ovui/int_clamp.h"
+
 int scrollbar_track(const scrollbar_metrics& m) {
     return clamp_to_int(std::int64_t(m.length) - m.cap_first - m.cap_last);
 }

@@ -22,12 +22,3 @@ int scrollbar_thumb_position(const scrollbar_metrics& m);
 // The value a drag by `offset` pixels from `grab_value` asks for (before clamping), or false
 // when a drag changes nothing (no range). Wide arithmetic: huge ranges do not overflow.
 bool scrollbar_drag_value(const scrollbar_metrics& m, int offset, int grab_value, std::int64_t& value);
-
-// Keeps a wide intermediate inside int32 before it is clamped to a control's range.
-inline int clamp_to_int(std::int64_t v) {
-    if (v > INT32_MAX)
-        return INT32_MAX;
-    if (v < INT32_MIN)
-        return INT32_MIN;
-    return static_cast<int>(v);
-}

@@ -1,6 +1,8 @@
 // Edge, cursor and rectangle arithmetic of the sizer.
 #include "ovui/sizer_geometry.h"
 
+#include "ovui/int_clamp.h"
+
 #include <cstdint>
 
 namespace {
@@ -36,14 +38,6 @@ span resize_axis(span s, sizer_edge edge, std::int64_t delta, std::int64_t minim
     return s;
 }
 
-int narrow(std::int64_t v) {
-    if (v > INT32_MAX)
-        return INT32_MAX;
-    if (v < INT32_MIN)
-        return INT32_MIN;
-    return static_cast<int>(v);
-}
-
 }  // namespace
 
 sizer_edges sizer_edges_of(int anchor) {
@@ -68,5 +62,5 @@ sizer_rect sizer_resize(sizer_rect r, int anchor, int dx, int dy, int min_w, int
     sizer_edges e = sizer_edges_of(anchor);
     span h = resize_axis({r.x, r.w}, e.horizontal, dx, min_w);
     span v = resize_axis({r.y, r.h}, e.vertical, dy, min_h);
-    return {narrow(h.start), narrow(v.start), narrow(h.size), narrow(v.size)};
+    return {clamp_to_int(h.start), clamp_to_int(v.start), clamp_to_int(h.size), clamp_to_int(v.size)};
 }

@@ -1,7 +1,7 @@
 // Value handling and drawing of gauges.
 #include "ovui/tw_gauge.h"
 
-#include "ovui/scrollbar_geometry.h"
+#include "ovui/int_clamp.h"
 #include "ovui/tw_ovback.h"
 
 namespace {

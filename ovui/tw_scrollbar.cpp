@@ -3,6 +3,7 @@
 
 #include "app/output_channel.h"
 #include "duvi/template_elements.h"
+#include "ovui/int_clamp.h"
 #include "ovui/tw_ovback.h"
 
 namespace {
