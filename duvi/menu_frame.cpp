@@ -10,6 +10,13 @@ namespace {
 constexpr int corner = 16;
 constexpr int band = menu_margin;
 
+// A flat shade of the menu ramp over `place`.
+void add_menu_fill(tw_container& layer, int shade, tw_rect place) {
+    auto* fill = new tw_fill(0, menu_ramp, static_cast<std::int8_t>(shade));
+    layer.link(fill);
+    fill->move(place);
+}
+
 }  // namespace
 
 triwindow* add_menu_picture(tw_container& layer, int pic_w, int pic_h, int part, int mask_part, int ramp,
@@ -23,9 +30,7 @@ triwindow* add_menu_picture(tw_container& layer, int pic_w, int pic_h, int part,
 }
 
 void add_menu_background(tw_container& layer, int width, int height) {
-    auto* fill = new tw_fill(0, menu_ramp, static_cast<std::int8_t>(menu_background_shade));
-    layer.link(fill);
-    fill->move({0, 0, width, height});
+    add_menu_fill(layer, menu_background_shade, {0, 0, width, height});
 }
 
 tw_rect menu_bar_place(const tw_rect& row) {
@@ -44,12 +49,8 @@ void add_menu_frame_under(tw_container& layer, const menu_layout& layout, bool t
         // others begin higher).
         const int strip_h = menu_margin - menu_title_lift + menu_row_h - 1 - menu_band;
         const int strip_end = layout.columns.size() > 1 ? layout.columns[1].x - band / 2 : w - menu_band;
-        auto* strip = new tw_fill(0, menu_ramp, static_cast<std::int8_t>(menu_title_strip_shade));
-        layer.link(strip);
-        strip->move({menu_band, menu_band, strip_end - menu_band, strip_h});
-        auto* line = new tw_fill(0, menu_ramp, static_cast<std::int8_t>(menu_title_line_shade));
-        layer.link(line);
-        line->move({menu_band, menu_band + strip_h, strip_end - menu_band, 1});
+        add_menu_fill(layer, menu_title_strip_shade, {menu_band, menu_band, strip_end - menu_band, strip_h});
+        add_menu_fill(layer, menu_title_line_shade, {menu_band, menu_band + strip_h, strip_end - menu_band, 1});
     }
 }
 
