@@ -40,6 +40,19 @@ pair_values read_pair(const dex_table& table, int record, int key) {
     return {std::min(first, second), std::max(first, second)};
 }
 
+// Two unordered pairs as the pair rules order them: ascending by the smaller values, then the
+// larger; descending by the larger values first, then the smaller.
+std::int32_t compare_pairs(pair_values a, pair_values b, bool descending) {
+    if (!descending) {
+        if (std::int32_t d = sign_of_difference(a.low, b.low))
+            return d;
+        return sign_of_difference(a.high, b.high);
+    }
+    if (std::int32_t d = sign_of_difference(a.high, b.high))
+        return -d;
+    return -sign_of_difference(a.low, b.low);
+}
+
 // Evolution methods by rank; the parameter decides within a rank (W counts as level 20 and X
 // as level 7, the levels at which those branches happen).
 constexpr int no_method = '-';
@@ -84,16 +97,7 @@ std::int32_t compare_by_number(const dex_table&, int a, int b, int, bool descend
 }
 
 std::int32_t compare_pair(const dex_table& table, int a, int b, int key, bool descending, std::intptr_t) {
-    const pair_values pa = read_pair(table, a, key);
-    const pair_values pb = read_pair(table, b, key);
-    if (!descending) {
-        if (std::int32_t d = sign_of_difference(pa.low, pb.low))
-            return d;
-        return sign_of_difference(pa.high, pb.high);
-    }
-    if (std::int32_t d = sign_of_difference(pa.high, pb.high))
-        return -d;
-    return -sign_of_difference(pa.low, pb.low);
+    return compare_pairs(read_pair(table, a, key), read_pair(table, b, key), descending);
 }
 
 ability_name_order::ability_name_order(const dex_table& table, const index_list& list, int key, int variant) {
@@ -150,14 +154,7 @@ std::int32_t compare_ability_names(const dex_table&, int a, int b, int, bool des
         return 0;
     if (na->first == nb->first && na->second == nb->second)
         return 0;
-    if (!descending) {
-        if (std::int32_t d = sign_of_difference(na->low, nb->low))
-            return d;
-        return sign_of_difference(na->high, nb->high);
-    }
-    if (std::int32_t d = sign_of_difference(na->high, nb->high))
-        return -d;
-    return -sign_of_difference(na->low, nb->low);
+    return compare_pairs({na->low, na->high}, {nb->low, nb->high}, descending);
 }
 
 std::int32_t compare_evolution_method(const dex_table& table, int a, int b, int key, bool descending,
