@@ -67,24 +67,16 @@ TEST(window_tree, children_follow_their_anchor_when_the_parent_is_resized) {
 }
 
 TEST(window_tree, invalidation_is_clipped_ignored_when_hidden_and_travels_up) {
+    // Linking makes the child's whole area dirty in its new parent.
     tw_container root;
     root.set_rect({0, 0, 200, 200});
     auto* middle = new tw_container;
     middle->set_rect({50, 60, 100, 100});
-    root.link(middle);
     auto* leaf = new triwindow;
     leaf->set_rect({10, 10, 20, 20});
     middle->link(leaf);
-    // Linking made everything dirty so far; start from clean ancestors to see the path.
-    tw_container fresh;
-    fresh.set_rect({0, 0, 200, 200});
-    auto* mid2 = new tw_container;
-    mid2->set_rect({50, 60, 100, 100});
-    auto* leaf2 = new triwindow;
-    leaf2->set_rect({10, 10, 20, 20});
-    mid2->link(leaf2);
-    fresh.link(mid2);
-    EXPECT_EQ(fresh.dirty(), (tw_rect{50, 60, 100, 100}));
+    root.link(middle);
+    EXPECT_EQ(root.dirty(), (tw_rect{50, 60, 100, 100}));
 
     tw_container top;
     top.set_rect({0, 0, 200, 200});
