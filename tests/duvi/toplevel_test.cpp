@@ -217,6 +217,8 @@ TEST_F(toplevel_test, held_key_gives_one_press_and_a_keydown_per_repeat_and_char
 }
 
 TEST_F(toplevel_test, closing_hides_the_window_and_the_main_window_answers_no_visibility_itself) {
+    ASSERT_TRUE(window->visible());
+    EXPECT_EQ(window->message(TWM_ISVISIBLE, nullptr), 0);
     screen().request_close(window->hwnd());
     run();
     EXPECT_FALSE(window->visible());
