@@ -6,8 +6,6 @@
 #include "duvi/ui_data.h"
 #include "ovui/picture_blend.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdlib>
 
 namespace {
@@ -61,9 +59,7 @@ void tw_ovback::draw(bitmap* target, tw_rect clip, int ox, int oy) {
     clip = clip_to_target(target, clip);
     if (tw_rect_empty(clip))
         return;
-    std::array<std::uint32_t, 256> colours;
-    const std::uint32_t* pal = palette_get(m_pal_file, m_pal_part);
-    std::copy(pal, pal + 256, colours.begin());
+    const std::uint32_t* palette = palette_get(m_pal_file, m_pal_part);
     const std::string* image = ui_data_part(m_file, m_part);
     if (!image || image == bad_part_data()) {
         output->print_info("--OVUI: Nebyl nalezen obrazek pro vykresleni obrazku v [tw_ovback] (ID='%4s',file=%d,part=%d)!!\n",
@@ -73,7 +69,7 @@ void tw_ovback::draw(bitmap* target, tw_rect clip, int ox, int oy) {
         return;
     }
     const std::string* mask = ui_data_part(m_mask_file, m_mask_part);
-    draw_tiled_picture(*target, clip, ox, oy, m_pic_w, m_pic_h, *image, mask ? *mask : no_bytes, colours.data());
+    draw_tiled_picture(*target, clip, ox, oy, m_pic_w, m_pic_h, *image, mask ? *mask : no_bytes, palette);
 }
 
 tw_result tw_ovback::message(int code, void* data) {
