@@ -12,14 +12,12 @@ const std::string empty_contents;
 void pck_finder::end_search() {
     m_entries.clear();
     m_next_entry = 0;
-    m_searching = false;
+    m_count = -1;
 }
 
 void pck_finder::search(const std::string& pattern) {
     end_search();
-    m_count = -1;
     m_handle = -1;
-    m_opened = false;
     m_name.clear();
     m_want_dirs = false;
     m_want_files = true;
@@ -36,22 +34,23 @@ void pck_finder::search(const std::string& pattern) {
         component.clear();
     }
     m_prefix.clear();
-    m_spec.clear();
+    m_wildcard_path.clear();
     if (components.empty())
         return;
     for (std::size_t i = 0; i + 1 < components.size(); ++i)
         m_prefix += components[i] + "/";
-    m_spec = program_folder() + "/" + m_prefix + components.back();
+    m_wildcard_path = program_folder() + "/" + m_prefix + components.back();
 }
 
 bool pck_finder::next() {
-    if ((m_count != -1 && !m_searching) || m_spec.empty())
+    if (m_wildcard_path.empty())
         return false;
-    if (!m_searching) {
-        m_searching = the_platform().find_entries(m_spec, m_entries);
-        m_next_entry = 0;
+    // The first call of a search reads the folder; an unreadable one ends it at once.
+    if (m_count == -1 && !the_platform().find_entries(m_wildcard_path, m_entries)) {
+        end_search();
+        return false;
     }
-    while (m_searching && m_next_entry < m_entries.size()) {
+    while (m_next_entry < m_entries.size()) {
         const platform_dir_entry& entry = m_entries[m_next_entry++];
         if (entry.name.empty() || entry.name[0] == '.')
             continue;
@@ -61,27 +60,20 @@ bool pck_finder::next() {
             continue;
         // The previous match's archive stays in the archive table; only the finder forgets it.
         m_handle = -1;
-        m_opened = false;
         ++m_count;
         m_name = entry.name;
         return true;
     }
     end_search();
-    m_count = -1;
     return false;
 }
 
 bool pck_finder::open_current() {
     if (m_count == -1)
         return false;
-    if (m_opened)
-        return true;
-    int handle = pck_open(current_name(), PCK_MODE_DEFLATED, 3);
-    if (handle < 0)
-        return false;
-    m_handle = handle;
-    m_opened = true;
-    return true;
+    if (m_handle < 0)
+        m_handle = pck_open(current_name(), PCK_MODE_DEFLATED, 3);
+    return m_handle >= 0;
 }
 
 int pck_finder::part_count() {
@@ -97,6 +89,6 @@ const std::string* pck_finder::load_part(int part) {
 }
 
 void pck_finder::forget_part(int part) {
-    if (m_opened)
+    if (m_handle >= 0)
         pck_archives().forget_part(m_handle, part);
 }

@@ -36,24 +36,20 @@ public:
     void forget_part(int part);
 
     int count() const { return m_count; }
-    const std::string& spec() const { return m_spec; }
-    const std::string& prefix() const { return m_prefix; }
 
 private:
     void end_search();
     bool open_current();
 
     int m_count = -1;  // matches delivered so far; -1 before the first and after the end
-    int m_handle = -1;
-    bool m_opened = false;
+    int m_handle = -1;  // the current match opened as an archive; -1 while it is not
     std::string m_name;
-    std::string m_spec;
+    std::string m_wildcard_path;  // the program folder, the pattern's folders and its last component
     std::function<bool(const std::string&)> m_filter;
     // The running search: the matching entries and the next one to look at. The entries
     // are read when the search starts, as the system's find handle would deliver them.
     std::vector<platform_dir_entry> m_entries;
     std::size_t m_next_entry = 0;
-    bool m_searching = false;
     bool m_want_dirs = false;
     bool m_want_files = true;
     std::string m_prefix;

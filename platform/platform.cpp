@@ -115,11 +115,11 @@ bool wildcard_match(std::string_view pattern, std::string_view name) {
     return p == pattern.size();
 }
 
-bool platform::find_entries(const std::string& spec, std::vector<platform_dir_entry>& out) {
+bool platform::find_entries(const std::string& wildcard_path, std::vector<platform_dir_entry>& out) {
     out.clear();
-    auto cut = spec.find_last_of("/\\");
-    std::string folder = cut == std::string::npos ? std::string(".") : spec.substr(0, cut == 0 ? 1 : cut);
-    std::string pattern = cut == std::string::npos ? spec : spec.substr(cut + 1);
+    auto cut = wildcard_path.find_last_of("/\\");
+    std::string folder = cut == std::string::npos ? std::string(".") : wildcard_path.substr(0, cut == 0 ? 1 : cut);
+    std::string pattern = cut == std::string::npos ? wildcard_path : wildcard_path.substr(cut + 1);
     std::vector<platform_dir_entry> all;
     if (!list_directory(folder, all))
         return false;

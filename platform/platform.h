@@ -37,10 +37,11 @@ public:
     // Every entry of `folder` (an absolute path), "." and ".." included, in the system's order.
     // False when the folder cannot be read.
     virtual bool list_directory(const std::string& folder, std::vector<platform_dir_entry>& out) = 0;
-    // The entries matching `spec`: a folder, a slash or backslash, and a last component in
-    // which `*` and `?` are wildcards matched without regard to case. Sorted by name (ignoring
-    // case) so every run visits the same order. False when the folder cannot be read.
-    virtual bool find_entries(const std::string& spec, std::vector<platform_dir_entry>& out);
+    // The entries matching `wildcard_path`: a folder, a slash or backslash, and a last
+    // component in which `*` and `?` are wildcards matched without regard to case. Sorted by
+    // name (ignoring case) so every run visits the same order. False when the folder cannot
+    // be read.
+    virtual bool find_entries(const std::string& wildcard_path, std::vector<platform_dir_entry>& out);
 
     // [SECTION] Libraries
     // The handle of the running program itself (what `app_resources` keeps as its instance).
