@@ -7,8 +7,19 @@
 #include <cstdarg>
 
 namespace {
+
 std::FILE* log_file = stdout;
+
+// A point of `window` moved by the window's place and that of every ancestor: a point on the
+// screen.
+void to_screen(const triwindow* window, int& x, int& y) {
+    for (const triwindow* w = window; w; w = w->parent()) {
+        x += w->rect().x;
+        y += w->rect().y;
+    }
 }
+
+}  // namespace
 
 void set_demo_log(std::FILE* file) { log_file = file ? file : stdout; }
 
@@ -126,10 +137,7 @@ bool demo_handle::on_ldragstart(int, int, int x, int y) {
         m_parent->request(TWR_TAKELDRAG, this);
     triwindow* top = root();
     m_start_x = x, m_start_y = y;
-    for (triwindow* w = this; w; w = w->parent()) {
-        m_start_x += w->rect().x;
-        m_start_y += w->rect().y;
-    }
+    to_screen(this, m_start_x, m_start_y);
     m_origin_x = top->rect().x;
     m_origin_y = top->rect().y;
     m_dragging = true;
@@ -141,10 +149,7 @@ bool demo_handle::on_ldrag(int, int, int x, int y) {
     if (!m_dragging)
         return false;
     triwindow* top = root();
-    for (triwindow* w = this; w; w = w->parent()) {
-        x += w->rect().x;
-        y += w->rect().y;
-    }
+    to_screen(this, x, y);
     top->move({m_origin_x + x - m_start_x, m_origin_y + y - m_start_y, top->rect().w, top->rect().h});
     return true;
 }
