@@ -18,20 +18,6 @@ namespace {
 
 bool descriptor_open(int descriptor) { return fcntl(descriptor, F_GETFD) != -1; }
 
-// Writes every byte, riding over interrupted and partial writes.
-bool write_fully(int descriptor, const char* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(descriptor, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // Sorts raw terminal bytes into input records: focus reports (ESC [ I, ESC [ O) and mouse
 // reports (ESC [ M b x y, ESC [ < ... M/m) are not keys; every other byte is one key record.
 int classify_input(const unsigned char* bytes, int size, console_input_kind* kinds) {
@@ -174,7 +160,7 @@ int posix_platform::console_write(int handle, const char* text, int length) {
     if (handle < 0 || !text || length < 0)
         return -1;
     std::string converted = charset_to_utf8(std::string_view(text, static_cast<std::size_t>(length)));
-    return write_fully(handle, converted.data(), converted.size()) ? length : -1;
+    return posix_terminal::write_all(handle, converted.data(), converted.size()) ? length : -1;
 }
 
 bool posix_platform::console_get_attribute(int handle, int& attribute) {
@@ -192,7 +178,7 @@ bool posix_platform::console_set_attribute(int handle, int attribute) {
         return true;
     m_terminal.note_colours(handle);
     std::string sequence = posix_terminal::colour_sequence(m_attribute);
-    return write_fully(handle, sequence.data(), sequence.size());
+    return posix_terminal::write_all(handle, sequence.data(), sequence.size());
 }
 
 bool posix_platform::console_fill_attribute(int handle, int attribute) {
@@ -200,7 +186,7 @@ bool posix_platform::console_fill_attribute(int handle, int attribute) {
         return false;
     // Colour the rest of the screen below the cursor; what the user had above stays.
     if (posix_terminal::is_terminal(handle))
-        return write_fully(handle, "\x1b[J", 3);
+        return posix_terminal::write_all(handle, "\x1b[J", 3);
     return true;
 }
 
@@ -215,7 +201,7 @@ bool posix_platform::console_set_title(const char* title) {
     // Save the terminal's own title first so that it comes back when the console is freed.
     m_terminal.note_title(handle);
     std::string sequence = "\x1b[22;0t\x1b]0;" + text + "\x07";
-    return write_fully(handle, sequence.data(), sequence.size());
+    return posix_terminal::write_all(handle, sequence.data(), sequence.size());
 }
 
 int posix_platform::console_take_input(int handle, console_input_kind* kinds, int max) {

@@ -1,9 +1,9 @@
 // Terminal state for the console, and its restoration on every way out of the program.
 #include "platform/posix/posix_terminal.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <termios.h>
 #include <unistd.h>
 
@@ -19,25 +19,19 @@ struct terminal_state {
 };
 terminal_state state;
 
-void write_all(int descriptor, const char* text) {
-    std::size_t left = std::strlen(text);
-    while (left > 0) {
-        ssize_t n = ::write(descriptor, text, left);
-        if (n <= 0)
-            return;
-        text += n;
-        left -= static_cast<std::size_t>(n);
-    }
+template <std::size_t size>
+void write_sequence(int descriptor, const char (&sequence)[size]) {
+    posix_terminal::write_all(descriptor, sequence, size - 1);
 }
 
 // Async-signal-safe: only write() and tcsetattr().
 void restore_everything() {
     if (state.colour_descriptor >= 0) {
-        write_all(state.colour_descriptor, "\x1b[0m");
+        write_sequence(state.colour_descriptor, "\x1b[0m");
         state.colour_descriptor = -1;
     }
     if (state.title_descriptor >= 0) {
-        write_all(state.title_descriptor, "\x1b[23;0t");
+        write_sequence(state.title_descriptor, "\x1b[23;0t");
         state.title_descriptor = -1;
     }
     if (state.key_mode) {
@@ -65,6 +59,19 @@ void install_hooks() {
 }
 
 }  // namespace
+
+bool posix_terminal::write_all(int descriptor, const char* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(descriptor, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
 
 int posix_terminal::output_descriptor() {
     return is_terminal(STDOUT_FILENO) ? STDOUT_FILENO : STDERR_FILENO;

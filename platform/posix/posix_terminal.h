@@ -3,6 +3,7 @@
 // and on the usual termination signals, so the user's terminal is never left broken.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class posix_terminal {
@@ -14,6 +15,8 @@ public:
     // False for a terminal that belongs to another process group: touching it from the
     // background would stop the program (SIGTTIN, SIGTTOU).
     static bool in_foreground(int descriptor);
+    // Writes every byte, riding over interrupted and partial writes; safe in a signal handler.
+    static bool write_all(int descriptor, const char* data, std::size_t size);
 
     // Turns off line buffering and echo on standard input when it is a terminal.
     void enter_key_mode();
