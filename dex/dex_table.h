@@ -25,6 +25,8 @@ inline constexpr int dex_max_records = 65536;
 
 // Fields whose storing sets the `present` flag (ids 0 to 256).
 inline constexpr int dex_present_flags = 257;
+// So every int in a record's plain array has its flag, and the flags tell which ints were stored.
+static_assert(dex_dense_int_limit <= dex_present_flags);
 
 using dex_entry = std::vector<std::int32_t>;
 using dex_list = std::vector<dex_entry>;

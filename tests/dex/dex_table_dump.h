@@ -17,7 +17,7 @@ inline std::string dump_table(const dex_table& table) {
             out += " | ";
         out += "r" + std::to_string(i);
         for (std::size_t f = 0; f < r->ints.size(); ++f)
-            if (f < r->present.size() && r->present.test(f))
+            if (r->present.test(f))
                 out += " i" + std::to_string(f) + "=" + std::to_string(r->ints[f]);
         for (const auto& [f, v] : r->far_ints)
             out += " i" + std::to_string(f) + "=" + std::to_string(v);

@@ -52,7 +52,7 @@ std::string record_json(int number, const dex_record& r) {
         first = false;
     };
     for (std::size_t f = 0; f < r.ints.size(); ++f)
-        if ((f < r.present.size() && r.present.test(f)) || r.ints[f] != 0) {
+        if (r.present.test(f)) {
             key(static_cast<long long>(f));
             out += std::to_string(r.ints[f]);
         }
