@@ -211,7 +211,10 @@ int tw_popupmenu::item_at(int x, int y) const {
 bool tw_popupmenu::on_mousemove(int, int, int x, int y) {
     auto* over = dynamic_cast<menu_row*>(row_at(x, y));
     if (over) {
-        m_bar->move(menu_bar_place(over->rect()));
+        // Moves within the row leave the bar where it is, unpainted.
+        const tw_rect bar = menu_bar_place(over->rect());
+        if (m_bar->rect() != bar)
+            m_bar->move(bar);
         m_bar->show(true);
     } else {
         m_bar->show(false);
