@@ -1,6 +1,7 @@
 // dex_compiler: turns the Dex intermediate (tab-separated lines written by the importer)
 // into the Dex archives of the program folder.
 #include "app/charset.h"
+#include "dex/dex_table.h"
 #include "tools/dex_compiler/dex_part_writer.h"
 #include "tools/pck/pck_writer.h"
 
@@ -21,8 +22,8 @@ const char* const usage =
     "  Compiles the Dex intermediate into FOLDER/dxpokemon.pck (Pokemon) and FOLDER/dxmoves.pck\n"
     "  (moves). Lines: int|str|entry|bits, table kind, record, field id, value (see data/README.md).\n";
 
-constexpr int max_record = 65535;
-constexpr int max_field = 0xFFFFFF;
+constexpr int max_record = dex_max_records - 1;  // the largest record the program's tables hold
+constexpr int max_field = 0xFFFFFF;               // a 24-bit id of the part header
 
 using key = std::pair<int, int>;  // table kind, field id
 template <typename T>
@@ -108,7 +109,7 @@ private:
         if (!parse_number(cells[1], 0, 2, kind))
             return fail(line, "table kind must be 0, 1 or 2: \"" + cells[1] + "\"");
         if (!parse_number(cells[2], 0, max_record, record))
-            return fail(line, "record must be 0 to 65535: \"" + cells[2] + "\"");
+            return fail(line, "record must be 0 to " + std::to_string(max_record) + ": \"" + cells[2] + "\"");
         if (!parse_number(cells[3], 0, max_field, field))
             return fail(line, "field id must be 0 to 0xFFFFFF: \"" + cells[3] + "\"");
         key k{static_cast<int>(kind), static_cast<int>(field)};
