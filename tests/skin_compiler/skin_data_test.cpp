@@ -37,16 +37,16 @@ protected:
     }
 
     // Every element of a template and of the templates nested in it, by id4.
-    void collect(int template_part, std::map<std::string, template_record>& out, int depth = 1) {
+    void collect(int template_part, std::map<std::string, skin_record>& out, int depth = 1) {
         const std::string* bytes = part(3, template_part);
         ASSERT_NE(bytes, nullptr) << "template " << template_part;
         int w = 0, h = 0;
         std::string title;
-        std::vector<template_record> records;
+        std::vector<skin_record> records;
         ASSERT_TRUE(decode_template(*bytes, w, h, title, records));
         ASSERT_LE(depth, 10);
-        for (const template_record& r : records) {
-            std::string id(r.id.data(), 4);
+        for (const skin_record& r : records) {
+            std::string id(r.id4, 4);
             out[id.substr(0, id.find('\0'))] = r;
             if (r.tpe == 2)
                 collect(r.bp, out, depth + 1);
@@ -108,7 +108,7 @@ TEST_F(SkinData, EveryArchivePartInflates) {
 }
 
 TEST_F(SkinData, PokedexWindowHoldsEveryControlItAddresses) {
-    std::map<std::string, template_record> elements;
+    std::map<std::string, skin_record> elements;
     collect(1, elements);
     // What the window sends notifications to, and the kind of element each must be.
     std::map<std::string, int> wanted = {
@@ -156,7 +156,7 @@ TEST_F(SkinData, PokedexWindowHoldsEveryControlItAddresses) {
 }
 
 TEST_F(SkinData, EvolutionMemberAndStartWindowExist) {
-    std::map<std::string, template_record> member, start;
+    std::map<std::string, skin_record> member, start;
     collect(23, member);
     for (const char* id : {"ePIC", "eNAM", "GRAY"}) {
         ASSERT_TRUE(member.count(id)) << id;

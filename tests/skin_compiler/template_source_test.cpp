@@ -86,7 +86,7 @@ TEST(TemplateSource, RecordsHaveTheExactBytesOfTheFormat) {
 
     int w = 0, h = 0;
     std::string title;
-    std::vector<template_record> records;
+    std::vector<skin_record> records;
     ASSERT_TRUE(decode_template(t, w, h, title, records));
     EXPECT_EQ(w, 200);
     EXPECT_EQ(title, "Hi");

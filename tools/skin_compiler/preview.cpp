@@ -51,7 +51,7 @@ void draw_picture(const skin_model& model, canvas& target, int x0, int y0, int w
 
 void draw_template(const skin_model& model, canvas& target, int part, int ox, int oy, int depth, text_renderer* fonts);
 
-void draw_record(const skin_model& model, canvas& target, const template_record& r, int ox, int oy, int depth,
+void draw_record(const skin_model& model, canvas& target, const skin_record& r, int ox, int oy, int depth,
                  text_renderer* fonts) {
     int x = ox + r.x, y = oy + r.y;
     switch (r.tpe) {
@@ -109,10 +109,7 @@ void draw_record(const skin_model& model, canvas& target, const template_record&
     case 8:
         // The running program fills these; the preview marks where they are.
         if (fonts && fonts->has("regular")) {
-            std::string id;
-            for (char c : r.id)
-                if (c)
-                    id += c;
+            const std::string id = r.id4;
             target.fill(rect_shape(x, y, r.w, r.tpe == 8 ? r.lh : r.h), paint::solid({40, 80, 160, 40}));
             fonts->draw(target, "regular", 11, x + 2, y + 12, id, paint::solid({30, 50, 110, 255}), blend_mode::over);
         }
@@ -126,10 +123,10 @@ void draw_template(const skin_model& model, canvas& target, int part, int ox, in
     const std::string* bytes = part_bytes(model, {3, part});
     int w = 0, h = 0;
     std::string title;
-    std::vector<template_record> records;
+    std::vector<skin_record> records;
     if (!bytes || depth > 10 || !decode_template(*bytes, w, h, title, records))
         return;
-    for (const template_record& r : records)
+    for (const skin_record& r : records)
         if (!(r.opt & 1))
             draw_record(model, target, r, ox, oy, depth, fonts);
 }
@@ -168,7 +165,7 @@ canvas render_template(const skin_model& model, int template_part, int region_pa
     const std::string* bytes = part_bytes(model, {3, template_part});
     int w = 0, h = 0;
     std::string title;
-    std::vector<template_record> records;
+    std::vector<skin_record> records;
     if (!bytes || !decode_template(*bytes, w, h, title, records) || w == 0 || h == 0)
         return {};
     // Transparent where the template draws nothing, so that nested templates can be laid
@@ -177,10 +174,10 @@ canvas render_template(const skin_model& model, int template_part, int region_pa
     draw_template(model, out, template_part, 0, 0, 1, fonts);
     const std::string* region = region_part >= 0 ? part_bytes(model, {4, region_part}) : nullptr;
     int rw = 0, rh = 0;
-    std::vector<template_record> shapes;
+    std::vector<skin_record> shapes;
     if (region && decode_template(*region, rw, rh, title, shapes)) {
         std::vector<std::uint8_t> inside(static_cast<std::size_t>(w) * h, 0);
-        for (const template_record& s : shapes) {
+        for (const skin_record& s : shapes) {
             if ((s.opt & 1) || s.bf > 4 || s.tpe < 200 || s.tpe > 202)
                 continue;
             shape sh = s.tpe == 200   ? rect_shape(s.x, s.y, s.w, s.h)

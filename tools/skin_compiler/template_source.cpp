@@ -8,7 +8,10 @@
 
 #include "app/charset.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -17,10 +20,6 @@ namespace {
 void put_be16(std::string& out, int value) {
     out += static_cast<char>(value >> 8 & 255);
     out += static_cast<char>(value & 255);
-}
-
-int get_be16(const std::string& in, std::size_t at) {
-    return static_cast<unsigned char>(in[at]) << 8 | static_cast<unsigned char>(in[at + 1]);
 }
 
 const std::map<std::string, int> element_types = {
@@ -51,7 +50,7 @@ struct resolver {
     }
 };
 
-bool parse_id(const source_line& line, std::size_t index, std::array<char, 4>& id, skin_model& model) {
+bool parse_id(const source_line& line, std::size_t index, char (&id4)[5], skin_model& model) {
     if (line.words.size() <= index) {
         model.errors.push_back(line.error(line.words[0], "needs its id4 after the kind"));
         return false;
@@ -61,25 +60,23 @@ bool parse_id(const source_line& line, std::size_t index, std::array<char, 4>& i
         model.errors.push_back(line.error("id4", "'" + line.words[index] + "' is not 1 to 4 characters"));
         return false;
     }
-    id = {};
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        id[i] = bytes[i];
+    std::fill(std::begin(id4), std::end(id4), '\0');
+    bytes.copy(id4, bytes.size());
     return true;
 }
 
 }  // namespace
 
-void append_record(std::string& out, const template_record& r) {
+void append_record(std::string& out, const skin_record& r) {
     put_be16(out, r.tpe);
     out += static_cast<char>(r.ali);
     out += static_cast<char>(r.opt);
     for (int v : {r.bf, r.bp, r.mf, r.mp, r.pf, r.pp, r.lw, r.lh, r.x, r.y, r.w, r.h})
         put_be16(out, v);
-    out.append(r.id.data(), 4);
+    out.append(r.id4, 4);
 }
 
-std::string encode_template(int width, int height, const std::string& title,
-                            const std::vector<template_record>& records) {
+std::string encode_template(int width, int height, const std::string& title, const std::vector<skin_record>& records) {
     std::string out = "DUVI-SKIN";  // 12 bytes the toolkit skips: a label for people reading dumps
     out.resize(12, '\0');
     put_be16(out, width);
@@ -87,32 +84,24 @@ std::string encode_template(int width, int height, const std::string& title,
     std::string padded = title.substr(0, 16);
     padded.resize(16, '\0');
     out += padded;
-    for (const template_record& r : records)
+    for (const skin_record& r : records)
         append_record(out, r);
     return out;
 }
 
 bool decode_template(const std::string& bytes, int& width, int& height, std::string& title,
-                     std::vector<template_record>& records) {
-    if (bytes.size() < 32)
+                     std::vector<skin_record>& records) {
+    if (bytes.size() < static_cast<std::size_t>(skin_header_size))
         return false;
-    width = get_be16(bytes, 12);
-    height = get_be16(bytes, 14);
-    title = bytes.substr(16, 16);
-    title = title.substr(0, title.find('\0'));
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    const skin_header header = read_skin_header(data);
+    width = header.width;
+    height = header.height;
+    title = header.title;
     records.clear();
-    for (std::size_t at = 32; at + 32 <= bytes.size(); at += 32) {
-        template_record r;
-        r.tpe = get_be16(bytes, at);
-        r.ali = static_cast<unsigned char>(bytes[at + 2]);
-        r.opt = static_cast<unsigned char>(bytes[at + 3]);
-        int* fields[] = {&r.bf, &r.bp, &r.mf, &r.mp, &r.pf, &r.pp, &r.lw, &r.lh, &r.x, &r.y, &r.w, &r.h};
-        for (std::size_t i = 0; i < 12; ++i)
-            *fields[i] = get_be16(bytes, at + 4 + 2 * i);
-        for (std::size_t i = 0; i < 4; ++i)
-            r.id[i] = bytes[at + 28 + i];
-        records.push_back(r);
-    }
+    const int count = skin_record_count(bytes.size());
+    for (int n = 0; n < count; ++n)
+        records.push_back(read_skin_record(data + skin_header_size + static_cast<std::size_t>(n) * skin_record_size));
     return true;
 }
 
@@ -265,14 +254,14 @@ bool expect_part(resolver& r, const source_line& line, const std::string& field,
     return true;
 }
 
-bool resolve_element(const template_source& owner, const source_line& line, template_record& rec, resolver& r) {
+bool resolve_element(const template_source& owner, const source_line& line, skin_record& rec, resolver& r) {
     const std::string& kind = line.words[0];
     auto type = element_types.find(kind);
     if (type == element_types.end()) {
         r.fail(line.error(kind, "unknown element kind"));
         return false;
     }
-    if (!parse_id(line, 1, rec.id, r.model)) {
+    if (!parse_id(line, 1, rec.id4, r.model)) {
         r.ok = false;
         return false;
     }
@@ -581,14 +570,14 @@ bool resolve_element(const template_source& owner, const source_line& line, temp
     return true;
 }
 
-bool resolve_shape(const source_line& line, template_record& rec, resolver& r) {
+bool resolve_shape(const source_line& line, skin_record& rec, resolver& r) {
     auto type = shape_types.find(line.words[0]);
     if (type == shape_types.end()) {
         r.fail(line.error(line.words[0], "unknown shape; expected rect, ellipse or rrect"));
         return false;
     }
     rec.tpe = type->second;
-    if (line.words.size() >= 2 && line.words[1] != "off" && !parse_id(line, 1, rec.id, r.model)) {
+    if (line.words.size() >= 2 && line.words[1] != "off" && !parse_id(line, 1, rec.id4, r.model)) {
         r.ok = false;
         return false;
     }
@@ -637,7 +626,7 @@ void compile_templates(std::vector<template_source>& sources, skin_model& model)
     for (template_source& s : sources) {
         s.records.clear();
         for (const source_line& line : s.lines) {
-            template_record rec;
+            skin_record rec;
             if (s.region ? resolve_shape(line, rec, r) : resolve_element(s, line, rec, r))
                 s.records.push_back(rec);
         }
@@ -658,7 +647,7 @@ void compile_templates(std::vector<template_source>& sources, skin_model& model)
                 return 1000;
         chain.push_back(s->part);
         int deepest = 0;
-        for (const template_record& rec : s->records) {
+        for (const skin_record& rec : s->records) {
             std::vector<int> parts;
             if (rec.tpe == 2 && rec.bf == 3)
                 parts = {rec.bp};
