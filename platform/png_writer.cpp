@@ -1,6 +1,8 @@
 // A minimal PNG encoder: one IHDR, one IDAT with filter 0 rows, IEND.
 #include "platform/png_writer.h"
 
+#include "platform/window_support.h"
+
 #include <zlib.h>
 
 #include <cstdio>
@@ -26,8 +28,7 @@ void put_chunk(std::string& out, const char* type, const std::string& data) {
 }  // namespace
 
 std::string png_encode(const platform_image& image) {
-    if (image.width < 1 || image.height < 1 ||
-        image.pixels.size() != static_cast<std::size_t>(image.width) * image.height)
+    if (!platform_image_complete(image))
         return {};
     std::string raw;
     raw.reserve(static_cast<std::size_t>(image.height) * (1 + 3 * static_cast<std::size_t>(image.width)));

@@ -35,6 +35,30 @@ bool platform_rect_contains(const platform_rect& r, int x, int y) {
     return x >= r.x && y >= r.y && std::int64_t{x} - r.x < r.w && std::int64_t{y} - r.y < r.h;
 }
 
+bool platform_outline_contains(const std::vector<platform_rect>& outline, int x, int y) {
+    return std::any_of(outline.begin(), outline.end(), [&](const platform_rect& r) { return platform_rect_contains(r, x, y); });
+}
+
+platform_rect platform_outline_box(const std::vector<platform_rect>& outline) {
+    platform_rect box;
+    for (const auto& r : outline)
+        box = platform_union(box, r);
+    return box;
+}
+
+bool platform_image_complete(const platform_image& image) {
+    return image.width >= 1 && image.height >= 1 &&
+           image.pixels.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+}
+
+std::uint32_t platform_button_flag_of(int button) {
+    switch (button) {
+    case 0: return PLATFORM_BUTTON_LEFT;
+    case 1: return PLATFORM_BUTTON_RIGHT;
+    default: return PLATFORM_BUTTON_MIDDLE;
+    }
+}
+
 void timer_table::set(platform_window window, std::uintptr_t id, int period_ms, std::function<void()> callback,
                       std::uint32_t now) {
     timer& t = m_timers[{window, id}];

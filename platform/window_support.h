@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 
 // Intersection of two rectangles; empty (all zero) when they do not overlap.
 platform_rect platform_intersect(const platform_rect& a, const platform_rect& b);
@@ -15,6 +16,14 @@ platform_rect platform_intersect(const platform_rect& a, const platform_rect& b)
 platform_rect platform_union(const platform_rect& a, const platform_rect& b);
 bool platform_rect_empty(const platform_rect& r);
 bool platform_rect_contains(const platform_rect& r, int x, int y);
+// An outline as the backends keep it: rectangles in window coordinates.
+bool platform_outline_contains(const std::vector<platform_rect>& outline, int x, int y);
+platform_rect platform_outline_box(const std::vector<platform_rect>& outline);
+
+// True when the image has a size and one pixel for each of its points.
+bool platform_image_complete(const platform_image& image);
+// The held-button flag of a button number: 0 left, 1 right, any other middle.
+std::uint32_t platform_button_flag_of(int button);
 
 // Timers as the original platform keeps them: each falls due `period` milliseconds after it
 // last ran, runs at most once per round of the loop, and is rescheduled from the time it ran.

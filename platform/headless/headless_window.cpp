@@ -155,9 +155,7 @@ bool headless_windows::window_shape_box(platform_window window, platform_rect& b
     auto it = m_windows.find(window);
     if (it == m_windows.end() || !it->second.shape)
         return false;
-    box = {};
-    for (const auto& r : *it->second.shape)
-        box = platform_union(box, r);
+    box = platform_outline_box(*it->second.shape);
     return true;
 }
 
@@ -187,16 +185,14 @@ void headless_windows::present(platform_window window, const std::uint32_t* pixe
 void headless_windows::post_event(const platform_event& event) { m_posted.push_back(event); }
 
 platform_cursor headless_windows::create_cursor(const platform_image& image, int hot_x, int hot_y) {
-    if (image.width < 1 || image.height < 1 ||
-        image.pixels.size() != static_cast<std::size_t>(image.width) * image.height)
+    if (!platform_image_complete(image))
         return 0;
     m_cursors.emplace_back(image, platform_point{hot_x, hot_y});
     return static_cast<platform_cursor>(m_cursors.size());
 }
 
 platform_icon headless_windows::create_icon(const platform_image& image) {
-    if (image.width < 1 || image.height < 1 ||
-        image.pixels.size() != static_cast<std::size_t>(image.width) * image.height)
+    if (!platform_image_complete(image))
         return 0;
     m_icons.push_back(image);
     return static_cast<platform_icon>(m_icons.size());
@@ -239,12 +235,7 @@ void headless_windows::deliver(platform_event event) {
 bool headless_windows::inside_shape(const window_state& w, int screen_x, int screen_y) const {
     if (!platform_rect_contains(w.rect, screen_x, screen_y))
         return false;
-    if (!w.shape)
-        return true;
-    for (const auto& r : *w.shape)
-        if (platform_rect_contains(r, screen_x - w.rect.x, screen_y - w.rect.y))
-            return true;
-    return false;
+    return !w.shape || platform_outline_contains(*w.shape, screen_x - w.rect.x, screen_y - w.rect.y);
 }
 
 platform_window headless_windows::window_at(int screen_x, int screen_y) const {
@@ -352,23 +343,13 @@ void headless_windows::move_mouse(int screen_x, int screen_y) {
     queue_mouse(platform_event_type::mouse_move, 0, 0);
 }
 
-namespace {
-std::uint32_t button_flag(int button) {
-    switch (button) {
-    case 0: return PLATFORM_BUTTON_LEFT;
-    case 1: return PLATFORM_BUTTON_RIGHT;
-    default: return PLATFORM_BUTTON_MIDDLE;
-    }
-}
-}  // namespace
-
 void headless_windows::press_button(int button) {
-    m_buttons |= button_flag(button);
+    m_buttons |= platform_button_flag_of(button);
     queue_mouse(platform_event_type::button_down, button, 0);
 }
 
 void headless_windows::release_button(int button) {
-    m_buttons &= ~button_flag(button);
+    m_buttons &= ~platform_button_flag_of(button);
     queue_mouse(platform_event_type::button_up, button, 0);
 }
 

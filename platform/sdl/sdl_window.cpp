@@ -402,9 +402,7 @@ bool sdl_windows::window_shape_box(platform_window window, platform_rect& box) {
     window_record* w = find(window);
     if (!w || !w->shape)
         return false;
-    box = {};
-    for (const auto& r : *w->shape)
-        box = platform_union(box, r);
+    box = platform_outline_box(*w->shape);
     return true;
 }
 
@@ -463,8 +461,7 @@ void sdl_windows::release_capture() {
 platform_point sdl_windows::cursor_position() { return m_mouse; }
 
 platform_cursor sdl_windows::create_cursor(const platform_image& image, int hot_x, int hot_y) {
-    if (!ensure_video() || image.width < 1 || image.height < 1 ||
-        image.pixels.size() != static_cast<std::size_t>(image.width) * image.height)
+    if (!ensure_video() || !platform_image_complete(image))
         return 0;
     std::vector<std::uint32_t> copy = image.pixels;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), image.width, image.height, 32,
@@ -480,8 +477,7 @@ platform_cursor sdl_windows::create_cursor(const platform_image& image, int hot_
 }
 
 platform_icon sdl_windows::create_icon(const platform_image& image) {
-    if (!ensure_video() || image.width < 1 || image.height < 1 ||
-        image.pixels.size() != static_cast<std::size_t>(image.width) * image.height)
+    if (!ensure_video() || !platform_image_complete(image))
         return 0;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface)
@@ -679,20 +675,15 @@ void sdl_windows::mouse_event(std::uint32_t source_id, platform_event_type type,
     e.wheel = wheel;
     // Outside the outline the press belongs to what lies below; without the shape
     // extension the window is still rectangular, so drop it here at least.
-    if (!m_capture && w->shape && !(m_x11 && m_x11->usable())) {
-        bool inside = false;
-        for (const auto& r : *w->shape)
-            inside = inside || platform_rect_contains(r, e.x, e.y);
-        if (!inside)
-            return;
-    }
+    if (!m_capture && w->shape && !(m_x11 && m_x11->usable()) && !platform_outline_contains(*w->shape, e.x, e.y))
+        return;
     if (type == platform_event_type::button_down)
         e.double_click = m_clicks.is_double(target, button, sx, sy, SDL_GetTicks());
     m_pending.push_back(e);
 }
 
 void sdl_windows::press_flags(int button, bool down) {
-    std::uint32_t flag = button == 0 ? PLATFORM_BUTTON_LEFT : button == 1 ? PLATFORM_BUTTON_RIGHT : PLATFORM_BUTTON_MIDDLE;
+    std::uint32_t flag = platform_button_flag_of(button);
     if (down)
         m_buttons |= flag;
     else
