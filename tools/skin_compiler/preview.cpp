@@ -2,6 +2,7 @@
 #include "tools/skin_compiler/preview.h"
 
 #include "duvi/palette.h"
+#include "duvi/tw_template.h"
 #include "ovui/picture_blend.h"
 #include "tools/skin_compiler/palette_builder.h"
 #include "tools/skin_compiler/template_source.h"
@@ -124,7 +125,7 @@ void draw_template(const skin_model& model, canvas& target, int part, int ox, in
     int w = 0, h = 0;
     std::string title;
     std::vector<skin_record> records;
-    if (!bytes || depth > 10 || !decode_template(*bytes, w, h, title, records))
+    if (!bytes || depth > template_max_depth || !decode_template(*bytes, w, h, title, records))
         return;
     for (const skin_record& r : records)
         if (!(r.opt & 1))

@@ -7,6 +7,7 @@
 #include "tools/skin_compiler/template_source.h"
 
 #include "app/charset.h"
+#include "duvi/tw_template.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -126,9 +127,11 @@ bool read_template_source(const std::string& name, const std::string& text, skin
             long long part = 0, w = 0, h = 0;
             bool shape_ok = region ? line.words.size() == 3 : line.words.size() == 5;
             if (!shape_ok || !parse_int(line.words[2], 0, 255, part) ||
-                (!region && (!parse_int(line.words[3], 0, 4000, w) || !parse_int(line.words[4], 0, 4000, h)))) {
+                (!region && (!parse_int(line.words[3], 0, skin_size_limit, w) ||
+                             !parse_int(line.words[4], 0, skin_size_limit, h)))) {
                 model.errors.push_back(line.error(kind, region ? "needs a name and a part 0..255"
-                                                               : "needs a name, a part 0..255, a width and a height 0..4000"));
+                                                               : "needs a name, a part 0..255, a width and a height 0.." +
+                                                                     std::to_string(skin_size_limit)));
                 ok = false;
                 current = nullptr;
                 continue;
@@ -512,17 +515,20 @@ bool resolve_element(const template_source& owner, const source_line& line, skin
         const char* name;
         int value, max;
     };
-    const limit limits[] = {{"tpe", rec.tpe, 255},          {"bf", rec.bf, 255},  {"bp", rec.bp, 255},
-                            {"mf", rec.mf, 255},            {"mp", rec.mp, 255},  {"pf", rec.pf, 255},
-                            {"pp", rec.pp, 255},            {"lw", rec.lw, 4000}, {"lh", rec.lh, 4000},
-                            {"x", rec.x, owner.width + 10}, {"y", rec.y, owner.height + 10},
-                            {"w", rec.w, owner.width + 10}, {"h", rec.h, owner.height + 10}};
+    const int max_x = owner.width + skin_position_slack, max_y = owner.height + skin_position_slack;
+    const limit limits[] = {{"tpe", rec.tpe, skin_field_limit}, {"bf", rec.bf, skin_field_limit},
+                            {"bp", rec.bp, skin_field_limit},   {"mf", rec.mf, skin_field_limit},
+                            {"mp", rec.mp, skin_field_limit},   {"pf", rec.pf, skin_field_limit},
+                            {"pp", rec.pp, skin_field_limit},   {"lw", rec.lw, skin_size_limit},
+                            {"lh", rec.lh, skin_size_limit},    {"x", rec.x, max_x},
+                            {"y", rec.y, max_y},                {"w", rec.w, max_x},
+                            {"h", rec.h, max_y}};
     for (const limit& l : limits)
         if (l.value > l.max) {
             r.fail(line.error(l.name, std::to_string(l.value) + " is above its limit " + std::to_string(l.max)));
             return false;
         }
-    if (kind != "raw" && kind != "container" && (rec.x + rec.w > owner.width + 10 || rec.y + rec.h > owner.height + 10)) {
+    if (kind != "raw" && kind != "container" && (rec.x + rec.w > max_x || rec.y + rec.h > max_y)) {
         r.fail(line.error("x", "the element reaches past its container (" + std::to_string(owner.width) + " x " +
                                    std::to_string(owner.height) + ")"));
         return false;
@@ -635,7 +641,7 @@ void compile_templates(std::vector<template_source>& sources, skin_model& model)
     }
 
     // Nesting: containers and template-look buttons build their templates one level deeper;
-    // the toolkit stops at ten levels, so a deeper or circular chain is refused.
+    // the toolkit stops at its deepest level, so a deeper or circular chain is refused.
     std::map<int, const template_source*> by_part;
     for (const template_source& s : sources)
         if (!s.region)
@@ -665,10 +671,11 @@ void compile_templates(std::vector<template_source>& sources, skin_model& model)
             continue;
         std::vector<int> chain;
         int d = depth(&s, chain);
-        if (d > 10)
+        if (d > template_max_depth)
             r.fail(s.header.error("template", d >= 1000 ? "template '" + s.name + "' contains itself"
                                                         : "template '" + s.name + "' nests " + std::to_string(d) +
-                                                              " levels; the toolkit builds at most 10"));
+                                                              " levels; the toolkit builds at most " +
+                                                              std::to_string(template_max_depth)));
     }
 
     for (const template_source& s : sources) {
