@@ -2,7 +2,9 @@
 #include "tools/skin_compiler/preview.h"
 
 #include "duvi/palette.h"
+#include "duvi/template_elements.h"
 #include "duvi/tw_template.h"
+#include "ovui/tw_button.h"
 #include "ovui/picture_blend.h"
 #include "tools/skin_compiler/palette_builder.h"
 #include "tools/skin_compiler/template_source.h"
@@ -56,10 +58,10 @@ void draw_record(const skin_model& model, canvas& target, const skin_record& r, 
                  text_renderer* fonts) {
     int x = ox + r.x, y = oy + r.y;
     switch (r.tpe) {
-    case 0:
+    case ELEMENT_PICTURE:
         draw_picture(model, target, x, y, r.w, r.h, r.lw, r.lh, {r.bf, r.bp}, {r.mf, r.mp}, {r.pf, r.pp});
         break;
-    case 1: {
+    case ELEMENT_FILL: {
         palette_table palette = palette_of(model, r.mf, r.mp);
         std::uint32_t c = palette[static_cast<std::size_t>(static_cast<signed char>(r.pf & 255) + 128)];
         target.fill(rect_shape(x, y, r.w, r.h), paint::solid({static_cast<std::uint8_t>(c >> 16),
@@ -67,22 +69,22 @@ void draw_record(const skin_model& model, canvas& target, const skin_record& r, 
                                                                static_cast<std::uint8_t>(c), 255}));
         break;
     }
-    case 2:
+    case ELEMENT_TEMPLATE:
         if (r.bf == 3)
             draw_template(model, target, r.bp, x, y, depth + 1, fonts);
         break;
-    case 3: {
-        int look = (r.bp & 8) ? r.pf : r.mf;
-        if (r.bp & 0x100)
+    case ELEMENT_BUTTON: {
+        int look = (r.bp & BUTTON_STYLE_INITIALLY_DOWN) ? r.pf : r.mf;
+        if (r.bp & BUTTON_STYLE_TEMPLATE_LOOKS)
             draw_template(model, target, look, x, y, depth + 1, fonts);
         else
             draw_picture(model, target, x, y, r.w, r.h, r.w, r.h, {r.bf, look}, {r.lw, r.lh}, {r.bf, r.pp});
         break;
     }
-    case 5:
-    case 6: {
+    case ELEMENT_VSCROLLBAR:
+    case ELEMENT_HSCROLLBAR: {
         // The starting state: maximum 100, thumb 25, value 50.
-        bool vertical = r.tpe == 5;
+        bool vertical = r.tpe == ELEMENT_VSCROLLBAR;
         int length = vertical ? r.h : r.w;
         int track = length - r.mf - r.pf;
         int thumb = 25 * track / 125;
@@ -100,18 +102,18 @@ void draw_record(const skin_model& model, canvas& target, const skin_record& r, 
         }
         break;
     }
-    case 9: {
+    case ELEMENT_GAUGE: {
         int len = (r.w - r.bp) * 50 / 100;
         draw_picture(model, target, x, y, len, r.h, 1, r.h, {r.pf, r.pp}, {r.mf, r.mp}, {r.pf, r.pp + 1});
         draw_picture(model, target, x + len, y, r.bp, r.h, r.bp, r.h, {r.lw, r.lh}, {r.mf, r.mp}, {r.lw, r.lh + 1});
         break;
     }
-    case 7:
-    case 8:
+    case ELEMENT_LABEL:
+    case ELEMENT_LISTVIEW:
         // The running program fills these; the preview marks where they are.
         if (fonts && fonts->has("regular")) {
             const std::string id = r.id4;
-            target.fill(rect_shape(x, y, r.w, r.tpe == 8 ? r.lh : r.h), paint::solid({40, 80, 160, 40}));
+            target.fill(rect_shape(x, y, r.w, r.tpe == ELEMENT_LISTVIEW ? r.lh : r.h), paint::solid({40, 80, 160, 40}));
             fonts->draw(target, "regular", 11, x + 2, y + 12, id, paint::solid({30, 50, 110, 255}), blend_mode::over);
         }
         break;

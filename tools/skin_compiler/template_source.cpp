@@ -7,7 +7,9 @@
 #include "tools/skin_compiler/template_source.h"
 
 #include "app/charset.h"
+#include "duvi/template_elements.h"
 #include "duvi/tw_template.h"
+#include "ovui/tw_button.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,8 +26,10 @@ void put_be16(std::string& out, int value) {
 }
 
 const std::map<std::string, int> element_types = {
-    {"picture", 0}, {"fill", 1},     {"container", 2}, {"button", 3}, {"mover", 4}, {"vscroll", 5},
-    {"hscroll", 6}, {"label", 7},    {"list", 8},      {"gauge", 9},  {"raw", -1}};
+    {"picture", ELEMENT_PICTURE},   {"fill", ELEMENT_FILL},   {"container", ELEMENT_TEMPLATE},
+    {"button", ELEMENT_BUTTON},     {"mover", ELEMENT_MOVER}, {"vscroll", ELEMENT_VSCROLLBAR},
+    {"hscroll", ELEMENT_HSCROLLBAR}, {"label", ELEMENT_LABEL}, {"list", ELEMENT_LISTVIEW},
+    {"gauge", ELEMENT_GAUGE},       {"raw", -1}};
 
 const std::map<std::string, int> shape_types = {{"rect", 200}, {"ellipse", 201}, {"rrect", 202}};
 
@@ -344,7 +348,12 @@ bool resolve_element(const template_source& owner, const source_line& line, skin
         sugar({"up", "hover", "down", "style"});
         if (const std::string* style = line.field("style")) {
             static const std::map<std::string, int> bits = {
-                {"push", 0}, {"toggle", 1}, {"radio", 2}, {"sticky", 4}, {"down", 8}, {"templates", 0x100}};
+                {"push", 0},
+                {"toggle", BUTTON_STYLE_TOGGLE},
+                {"radio", BUTTON_STYLE_RADIO},
+                {"sticky", BUTTON_STYLE_STICKY},
+                {"down", BUTTON_STYLE_INITIALLY_DOWN},
+                {"templates", BUTTON_STYLE_TEMPLATE_LOOKS}};
             std::size_t start = 0;
             for (;;) {
                 std::size_t plus = style->find('+', start);
@@ -360,7 +369,7 @@ bool resolve_element(const template_source& owner, const source_line& line, skin
                 start = plus + 1;
             }
         }
-        bool templates = (rec.bp & 0x100) != 0;
+        bool templates = (rec.bp & BUTTON_STYLE_TEMPLATE_LOOKS) != 0;
         const std::string* up = line.field("up");
         if (up && templates) {
             int* parts[] = {&rec.mf, &rec.mp, &rec.pf};
@@ -539,7 +548,7 @@ bool resolve_element(const template_source& owner, const source_line& line, skin
     }
 
     // What the element's reader will fetch must be there, with the sizes it assumes.
-    if (kind == "button" && !(rec.bp & 0x100) && line.field("up")) {
+    if (kind == "button" && !(rec.bp & BUTTON_STYLE_TEMPLATE_LOOKS) && line.field("up")) {
         for (int part : {rec.mf, rec.mp, rec.pf})
             if (!expect_part(r, line, "up", {rec.bf, part}, part_kind::image, rec.w, rec.h))
                 return false;
@@ -655,9 +664,9 @@ void compile_templates(std::vector<template_source>& sources, skin_model& model)
         int deepest = 0;
         for (const skin_record& rec : s->records) {
             std::vector<int> parts;
-            if (rec.tpe == 2 && rec.bf == 3)
+            if (rec.tpe == ELEMENT_TEMPLATE && rec.bf == 3)
                 parts = {rec.bp};
-            if (rec.tpe == 3 && (rec.bp & 0x100) && rec.bf == 3)
+            if (rec.tpe == ELEMENT_BUTTON && (rec.bp & BUTTON_STYLE_TEMPLATE_LOOKS) && rec.bf == 3)
                 parts = {rec.mf, rec.mp, rec.pf};
             for (int p : parts)
                 if (auto found = by_part.find(p); found != by_part.end())
