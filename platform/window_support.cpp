@@ -78,17 +78,21 @@ void timer_table::kill_window(platform_window window) {
 
 bool timer_table::run_due(std::uint32_t now, std::uint64_t round) {
     // Callbacks may change the table: walk a snapshot of the keys and look each one up again.
-    std::vector<std::pair<key, std::uint64_t>> due;
+    struct due_timer {
+        key k;
+        std::uint64_t serial;
+        std::uint32_t due;
+    };
+    std::vector<due_timer> due;
     for (const auto& [k, t] : m_timers)
         if (static_cast<std::int32_t>(now - t.due) >= 0 && t.last_round != round)
-            due.emplace_back(k, t.serial);
-    std::sort(due.begin(), due.end(), [this](const auto& a, const auto& b) {
-        return static_cast<std::int32_t>(m_timers[a.first].due - m_timers[b.first].due) < 0;
-    });
+            due.push_back({k, t.serial, t.due});
+    std::sort(due.begin(), due.end(),
+              [](const due_timer& a, const due_timer& b) { return static_cast<std::int32_t>(a.due - b.due) < 0; });
     bool ran = false;
-    for (const auto& [k, serial] : due) {
-        auto it = m_timers.find(k);
-        if (it == m_timers.end() || it->second.serial != serial)
+    for (const due_timer& timer : due) {
+        auto it = m_timers.find(timer.k);
+        if (it == m_timers.end() || it->second.serial != timer.serial)
             continue;  // killed or replaced by an earlier callback of this round
         it->second.last_round = round;
         it->second.due = now + static_cast<std::uint32_t>(it->second.period);
