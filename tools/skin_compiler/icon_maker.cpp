@@ -1,6 +1,7 @@
 // Icon drawing and the icon part format.
 #include "tools/skin_compiler/icon_maker.h"
 
+#include "ovui/icon_part.h"
 #include "tools/skin_compiler/palette_builder.h"
 
 #include <algorithm>
@@ -292,7 +293,7 @@ std::string encode_icon(const canvas& pixels) {
         index = ++colours;
     if (colours > 254)
         colours = 254;
-    std::string out = "\xA5ICO";
+    std::string out(reinterpret_cast<const char*>(icon_magic), sizeof icon_magic);
     auto be32 = [&out](int v) {
         for (int shift = 24; shift >= 0; shift -= 8)
             out += static_cast<char>(v >> shift & 255);

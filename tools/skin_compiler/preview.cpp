@@ -5,6 +5,7 @@
 #include "duvi/template_elements.h"
 #include "duvi/tw_template.h"
 #include "ovui/tw_button.h"
+#include "ovui/icon_part.h"
 #include "ovui/picture_blend.h"
 #include "tools/skin_compiler/palette_builder.h"
 #include "tools/skin_compiler/template_source.h"
@@ -13,6 +14,12 @@
 #include <cmath>
 
 namespace {
+
+// A pixel value 0x00RRGGBB as an opaque colour of the canvas.
+rgba opaque(std::uint32_t pixel) {
+    return {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+            static_cast<std::uint8_t>(pixel), 255};
+}
 
 const std::string* part_bytes(const skin_model& model, part_ref ref) {
     const part_entry* entry = model.find(ref);
@@ -47,8 +54,7 @@ void draw_picture(const skin_model& model, canvas& target, int x0, int y0, int w
             const rgba d = target.pixel(x, y);
             const std::uint32_t under = std::uint32_t{d.r} << 16 | std::uint32_t{d.g} << 8 | d.b;
             const std::uint32_t p = blend_pixel(palette[static_cast<std::size_t>(c)], under, m);
-            target.set_pixel(x, y, {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
-                                    static_cast<std::uint8_t>(p), 255});
+            target.set_pixel(x, y, opaque(p));
         }
 }
 
@@ -64,9 +70,7 @@ void draw_record(const skin_model& model, canvas& target, const skin_record& r, 
     case ELEMENT_FILL: {
         palette_table palette = palette_of(model, r.mf, r.mp);
         std::uint32_t c = palette[static_cast<std::size_t>(static_cast<signed char>(r.pf & 255) + 128)];
-        target.fill(rect_shape(x, y, r.w, r.h), paint::solid({static_cast<std::uint8_t>(c >> 16),
-                                                               static_cast<std::uint8_t>(c >> 8),
-                                                               static_cast<std::uint8_t>(c), 255}));
+        target.fill(rect_shape(x, y, r.w, r.h), paint::solid(opaque(c)));
         break;
     }
     case ELEMENT_TEMPLATE:
@@ -208,29 +212,16 @@ canvas render_template(const skin_model& model, int template_part, int region_pa
 }
 
 canvas render_icon(const std::string& bytes) {
-    auto be32 = [&](std::size_t at) {
-        return static_cast<int>(static_cast<unsigned char>(bytes[at]) << 24 | static_cast<unsigned char>(bytes[at + 1]) << 16 |
-                                static_cast<unsigned char>(bytes[at + 2]) << 8 | static_cast<unsigned char>(bytes[at + 3]));
-    };
-    if (bytes.size() < 13 || bytes.compare(0, 4, "\xA5ICO") != 0)
+    icon_view icon;
+    if (decode_icon(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), icon) != icon_problem::none)
         return {};
-    int w = be32(4), h = be32(8), n = static_cast<unsigned char>(bytes[12]);
-    if (w < 1 || w > 100 || h < 1 || h > 100 || n == 0)
-        return {};
-    canvas out(w, h);
-    std::size_t data = 13 + 3 * static_cast<std::size_t>(n);
-    bool eight = bytes.size() >= data + static_cast<std::size_t>(w) * h;
-    for (int i = 0; i < w * h; ++i) {
-        int k = 0;
-        if (eight)
-            k = static_cast<unsigned char>(bytes[data + i]);
-        else if (data + i / 2 < bytes.size())
-            k = (i % 2 == 0 ? static_cast<unsigned char>(bytes[data + i / 2]) >> 4 : bytes[data + i / 2] & 15);
-        if (k == 0 || k >= n)
+    canvas out(icon.width, icon.height);
+    for (int i = 0; i < icon.width * icon.height; ++i) {
+        // As the toolkit draws it: colour 0 and colours past the palette are never drawn.
+        const int k = icon.index(i);
+        if (k == 0 || k >= icon.colors)
             continue;
-        std::size_t p = 13 + 3 * static_cast<std::size_t>(k);
-        out.set_pixel(i % w, i / w, {static_cast<std::uint8_t>(bytes[p]), static_cast<std::uint8_t>(bytes[p + 1]),
-                                     static_cast<std::uint8_t>(bytes[p + 2]), 255});
+        out.set_pixel(i % icon.width, i / icon.width, opaque(icon.color(k)));
     }
     return out;
 }
