@@ -45,6 +45,7 @@ void hide_start_window() {
         window->show(false);
 }
 
+// Nothing to test yet: there is no Pokédex window to make (see the header).
 void test_toolkit() {}
 
 void show_dex_window() {

@@ -12,9 +12,12 @@ app_cursor_handle load_cursor_resource(int id);
 // Creates the start window on first use (skin template 22) and shows it.
 void show_start_window();
 void hide_start_window();
-// Creates a Pokédex window, adds it to the window list and deletes it again, with its log lines.
+// Creates a Pokédex window, adds it to the window list and deletes it again, with its log
+// lines. The Pokédex window comes with the dex_window library: until that library makes
+// one, this does nothing.
 void test_toolkit();
-// Creates the Pokédex window on first use and shows it.
+// Creates the Pokédex window on first use and shows it; until the dex_window library makes
+// one there is none, so the main loop ends as soon as the start window is hidden.
 void show_dex_window();
 // Deletes every window of the window list, last first.
 void destroy_all_windows();
