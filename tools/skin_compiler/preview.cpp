@@ -3,15 +3,15 @@
 
 #include "duvi/palette.h"
 #include "duvi/template_elements.h"
+#include "duvi/tw_region.h"
 #include "duvi/tw_template.h"
-#include "ovui/tw_button.h"
 #include "ovui/icon_part.h"
 #include "ovui/picture_blend.h"
+#include "ovui/tw_button.h"
 #include "tools/skin_compiler/palette_builder.h"
 #include "tools/skin_compiler/template_source.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -138,6 +138,28 @@ void draw_template(const skin_model& model, canvas& target, int part, int ox, in
             draw_record(model, target, r, ox, oy, depth, fonts);
 }
 
+// The outline of a window of the given size as the toolkit combines its region shapes: the
+// toolkit's own shapes and operations, so that the preview is cut exactly where the window is.
+tw_region outline_of(const std::vector<skin_record>& shapes, tw_rect window) {
+    tw_region outline;
+    for (const skin_record& s : shapes) {
+        if ((s.opt & 1) || s.bf > 4)
+            continue;
+        const int x1 = s.x + s.w, y1 = s.y + s.h;
+        tw_region shape;
+        if (s.tpe == 200)
+            shape = tw_region::rectangle(s.x, s.y, x1, y1, window);
+        else if (s.tpe == 201)
+            shape = tw_region::ellipse(s.x, s.y, x1, y1, window);
+        else if (s.tpe == 202)
+            shape = tw_region::rounded_rectangle(s.x, s.y, x1, y1, s.lw, s.lh, window);
+        else
+            continue;
+        outline.combine(shape, static_cast<tw_region_op>(s.bf));
+    }
+    return outline;
+}
+
 }  // namespace
 
 canvas render_image(const skin_model& model, part_ref image) {
@@ -183,29 +205,10 @@ canvas render_template(const skin_model& model, int template_part, int region_pa
     int rw = 0, rh = 0;
     std::vector<skin_record> shapes;
     if (region && decode_template(*region, rw, rh, title, shapes)) {
-        std::vector<std::uint8_t> inside(static_cast<std::size_t>(w) * h, 0);
-        for (const skin_record& s : shapes) {
-            if ((s.opt & 1) || s.bf > 4 || s.tpe < 200 || s.tpe > 202)
-                continue;
-            shape sh = s.tpe == 200   ? rect_shape(s.x, s.y, s.w, s.h)
-                       : s.tpe == 201 ? ellipse_shape(s.x, s.y, s.w, s.h)
-                                      : round_rect_shape(s.x, s.y, s.w, s.h, std::min(s.lw, s.lh) / 2.0);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    bool in = sh.contains(x + 0.5, y + 0.5);
-                    std::uint8_t& v = inside[static_cast<std::size_t>(y) * w + x];
-                    switch (s.bf) {
-                    case 0: v = v || in; break;
-                    case 1: v = v && in; break;
-                    case 2: v = v != in; break;
-                    case 3: v = in; break;
-                    case 4: v = v && !in; break;
-                    }
-                }
-        }
+        const tw_region inside = outline_of(shapes, {0, 0, w, h});
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                if (!inside[static_cast<std::size_t>(y) * w + x])
+                if (!inside.contains(x, y))
                     out.set_pixel(x, y, {0, 0, 0, 0});
     }
     return out;
