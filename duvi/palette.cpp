@@ -9,10 +9,10 @@
 
 namespace {
 
-struct ramp_spec {
+struct ramp_values {
     int hue, saturation, gamma;
 };
-constexpr ramp_spec ramps[builtin_ramp_count] = {
+constexpr ramp_values ramps[builtin_ramp_count] = {
     {0, 0, 128},    {220, 255, 128}, {60, 155, 128}, {0, 255, 128},   {240, 255, 128}, {120, 255, 128},
     {30, 255, 128}, {180, 255, 128}, {0, 0, 128},    {180, 100, 128}, {0, 255, 128},   {240, 255, 128},
     {55, 150, 128}, {200, 255, 150}, {0, 255, 128},  {0, 0, 225},
@@ -91,7 +91,7 @@ palette read_palette_part(const std::string& bytes) {
 palette make_builtin_ramp(int part) {
     if (part < 0 || part >= builtin_ramp_count)
         return {};
-    const ramp_spec& r = ramps[part];
+    const ramp_values& r = ramps[part];
     return make_ramp(r.hue, r.saturation, r.gamma);
 }
 
