@@ -1,7 +1,6 @@
 // The start-up sequence, the stop path and the normal end.
 #include "app/start_sequence.h"
 
-#include "app/app_resources.h"
 #include "app/channel_factory.h"
 #include "app/command_line.h"
 #include "app/main_loop.h"
@@ -22,15 +21,6 @@ namespace {
 
 // Severity from which bad files stop the program.
 constexpr int stopping_severity = 3;
-
-void load_resources(void* instance) {
-    app_resources.instance = instance;
-    app_resources.large_icon = load_icon_resource(app_icon_resource_id, app_large_icon_size);
-    app_resources.small_icon = load_icon_resource(app_icon_resource_id, app_small_icon_size);
-    // Failures are ignored: a missing cursor makes the toolkit show the system arrow.
-    for (int id : cursor_resource_ids)
-        app_resources.add_cursor(load_cursor_resource(id));
-}
 
 // Deletes the chosen channel; `output` points at the static default first, so nothing
 // printed meanwhile lands in a deleted channel.

@@ -3,7 +3,9 @@
 // window and the Pokédex window join the list through show_start_window and show_dex_window.
 #include "app/window_steps.h"
 
+#include "app/app_resources.h"
 #include "duvi/app_images.h"
+#include "duvi/tool_resources.h"
 #include "duvi/triwindow.h"
 #include "duvi/tw_skinwindow.h"
 #include "duvi/window_lists.h"
@@ -19,18 +21,12 @@ int dex_window_index = -1;
 
 }  // namespace
 
-app_icon_handle load_icon_resource(int id, int size) {
-    platform_image image = icon_resource_image(id, size);
-    if (image.pixels.empty())
-        return 0;
-    return the_windows().create_icon(image);
-}
-
-app_cursor_handle load_cursor_resource(int id) {
-    const cursor_resource* resource = find_cursor_resource(id);
-    if (!resource)
-        return 0;
-    return the_windows().create_cursor(cursor_resource_image(id), resource->hot_x, resource->hot_y);
+void load_resources(void* instance) {
+    // The windowed tools' set (the instance, the large icon and the cursors), and the small
+    // icon that only the program's own windows show.
+    load_tool_resources(instance);
+    app_resources.small_icon =
+        the_windows().create_icon(icon_resource_image(app_icon_resource_id, app_small_icon_size));
 }
 
 void show_start_window() {

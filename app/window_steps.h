@@ -3,11 +3,10 @@
 // the start-up sequence calls only these.
 #pragma once
 
-#include "app/app_resources.h"
-
-// The executable's own images, made into icons and cursors by the window layer; 0 on failure.
-app_icon_handle load_icon_resource(int id, int size);
-app_cursor_handle load_cursor_resource(int id);
+// Fills app_resources: the instance, the large and the small application icon and the cursor
+// table, made by the window layer from the executable's images. What cannot be made is 0 (a
+// missing cursor makes the toolkit show the system arrow).
+void load_resources(void* instance);
 
 // Creates the start window on first use (skin template 22) and shows it.
 void show_start_window();
