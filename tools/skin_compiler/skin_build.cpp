@@ -11,6 +11,7 @@
 #include "tools/skin_compiler/text_renderer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,6 +41,20 @@ std::vector<fs::path> sources_with(const fs::path& root, const std::string& exte
         return ca != cb ? ca : a < b;
     });
     return out;
+}
+
+// Writes `bytes` through a temporary file and a rename, so that a failed write never leaves
+// half a file behind.
+bool write_through_temporary(const std::string& path, const std::string& bytes) {
+    const std::string temporary = path + ".tmp";
+    std::ofstream file(temporary, std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
 }
 
 std::string relative_name(const fs::path& path, const fs::path& root) {
@@ -236,9 +251,9 @@ int run_skin_build(const skin_build_options& options, std::string& log) {
         log += "skin_compiler: " + std::to_string(model.errors.size()) + " error(s); no archive was written\n";
         return 1;
     }
-    // Archives are assembled completely before the first is written, and each is written
-    // through a temporary file, so a refused source never leaves a half-written skin.
-    std::vector<std::pair<std::string, std::vector<std::string>>> archives;
+    // Archives are built completely, each once, before the first is written, and each is
+    // written through a temporary file, so a refused source never leaves a half-written skin.
+    std::vector<std::pair<std::string, std::string>> archives;
     for (int file = 1; file < static_cast<int>(model.archives.size()); ++file) {
         const auto& parts = model.archives[file];
         if (file == ui_font_file || parts.empty())
@@ -251,14 +266,13 @@ int run_skin_build(const skin_build_options& options, std::string& log) {
             log += "skin_compiler: " + std::string(ui_archive_names[file]) + ": " + error + "\n";
             return 1;
         }
-        archives.emplace_back((fs::path(options.out_dir) / ui_archive_names[file]).string(), std::move(contents));
+        archives.emplace_back((fs::path(options.out_dir) / ui_archive_names[file]).string(), std::move(archive));
     }
     std::error_code ignored;
     fs::create_directories(options.out_dir, ignored);
-    for (const auto& [path, contents] : archives) {
-        std::string error;
-        if (!pck_write_archive(path, contents, error)) {
-            log += "skin_compiler: " + error + "\n";
+    for (const auto& [path, archive] : archives) {
+        if (!write_through_temporary(path, archive)) {
+            log += "skin_compiler: cannot write " + path + "\n";
             return 1;
         }
     }
@@ -270,11 +284,7 @@ int run_skin_build(const skin_build_options& options, std::string& log) {
                 out << ui_archive_names[file] << ' ' << part << ' ' << part_kind_name(entry.kind) << ' ' << entry.width
                     << 'x' << entry.height << ' ' << entry.bytes.size() << ' ' << entry.name << ' ' << entry.where << '\n';
         fs::create_directories(fs::path(options.manifest_out).parent_path(), ignored);
-        std::string temporary = options.manifest_out + ".tmp";
-        std::ofstream file(temporary, std::ios::binary);
-        file << out.str();
-        file.close();
-        if (!file || std::rename(temporary.c_str(), options.manifest_out.c_str()) != 0) {
+        if (!write_through_temporary(options.manifest_out, out.str())) {
             log += "skin_compiler: cannot write " + options.manifest_out + "\n";
             return 1;
         }
