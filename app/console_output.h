@@ -31,8 +31,6 @@ public:
     bool key_pressed() override;
     void report_api_error() override;
 
-    bool is_open() const { return m_is_open; }
-
 protected:
     // Writes text straight into the console, in `attribute` when it is not -1 (the previous
     // attribute is put back afterwards). The number written, or -1.

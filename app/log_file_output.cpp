@@ -21,13 +21,9 @@ std::string calendar_time() {
 
 }  // namespace
 
-log_file_output::~log_file_output() {
-    if (m_is_open)
-        close();
-}
+log_file_output::~log_file_output() { close(); }
 
 bool log_file_output::open() {
-    m_is_open = true;
     if (m_file)
         return false;
     if (program_folder().empty())
@@ -47,12 +43,11 @@ bool log_file_output::close() {
     std::fprintf(m_file, "--- (OV) LOGGING TO FILE FINISHED AT %24.24s ---\n\n\n", calendar_time().c_str());
     std::fclose(m_file);
     m_file = nullptr;
-    m_is_open = false;
     return true;
 }
 
 int log_file_output::append(const char* format, va_list args) {
-    if (!m_is_open || !m_file)
+    if (!m_file)
         return -1;
     message_buffer buffer;
     int n = format_message(buffer, format, args);

@@ -27,6 +27,5 @@ public:
 private:
     int append(const char* format, va_list args) DUVI_VPRINTF(2);
 
-    bool m_is_open = false;
-    std::FILE* m_file = nullptr;
+    std::FILE* m_file = nullptr;  // null while no file is open (also when it could not be made)
 };
