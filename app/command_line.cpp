@@ -1,5 +1,5 @@
-// The command-line scanner: one pass, one character at a time, as the original program
-// scanned its single command-line text.
+// The command-line scanner: one pass, one character at a time, over the single
+// command-line text the program is handed.
 #include "app/command_line.h"
 
 namespace {
