@@ -32,7 +32,7 @@ protected:
     const std::string* part(int file, int number) {
         int& handle = m_handles[file];
         if (handle == 0)
-            handle = pck_open(ui_archive_names[static_cast<std::size_t>(file)], PCK_MODE_DEFLATED, 3) + 1;
+            handle = pck_open(ui_file_name(file), PCK_MODE_DEFLATED, 3) + 1;
         return handle > 0 ? pck_load_part(handle - 1, number, 3) : nullptr;
     }
 
@@ -98,11 +98,11 @@ TEST_F(SkinData, EveryPartOfTheManifestOpens) {
 TEST_F(SkinData, EveryArchivePartInflates) {
     // "-ok" reads every part of every archive: unused numbers must be readable too.
     for (int file : {1, 2, 3, 4, 6, 7, 8}) {
-        int handle = pck_open(ui_archive_names[static_cast<std::size_t>(file)], PCK_MODE_DEFLATED, 3);
-        ASSERT_GE(handle, 0) << ui_archive_names[static_cast<std::size_t>(file)];
+        int handle = pck_open(ui_file_name(file), PCK_MODE_DEFLATED, 3);
+        ASSERT_GE(handle, 0) << ui_file_name(file);
         int count = pck_part_count(handle, 3);
         for (int n = 0; n < count; ++n)
-            EXPECT_NE(pck_load_part(handle, n, 3), nullptr) << ui_archive_names[static_cast<std::size_t>(file)] << " " << n;
+            EXPECT_NE(pck_load_part(handle, n, 3), nullptr) << ui_file_name(file) << " " << n;
     }
     EXPECT_EQ(max_bad_file_severity(), 0);
 }

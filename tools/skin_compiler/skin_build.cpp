@@ -140,7 +140,7 @@ bool write_previews(const skin_build_options& options, const skin_model& model, 
     };
     for (int file = 1; file < static_cast<int>(model.archives.size()); ++file)
         for (const auto& [part, entry] : model.archives[file]) {
-            std::string stem = std::string(ui_archive_names[file]).substr(0, 8) + "-" + std::to_string(part) + "-" + entry.name;
+            std::string stem = std::string(ui_file_name(file)).substr(0, 8) + "-" + std::to_string(part) + "-" + entry.name;
             std::replace(stem.begin(), stem.end(), '/', '_');
             if (entry.kind == part_kind::image && !save(stem + ".png", render_image(model, {file, part})))
                 return false;
@@ -263,10 +263,10 @@ int run_skin_build(const skin_build_options& options, std::string& log) {
             contents[static_cast<std::size_t>(part)] = entry.bytes;
         std::string archive, error;
         if (!pck_build_archive(contents, archive, error)) {
-            log += "skin_compiler: " + std::string(ui_archive_names[file]) + ": " + error + "\n";
+            log += "skin_compiler: " + std::string(ui_file_name(file)) + ": " + error + "\n";
             return 1;
         }
-        archives.emplace_back((fs::path(options.out_dir) / ui_archive_names[file]).string(), std::move(archive));
+        archives.emplace_back((fs::path(options.out_dir) / ui_file_name(file)).string(), std::move(archive));
     }
     std::error_code ignored;
     fs::create_directories(options.out_dir, ignored);
@@ -281,7 +281,7 @@ int run_skin_build(const skin_build_options& options, std::string& log) {
         out << "# Every part of the skin archives and the source it comes from.\n";
         for (int file = 1; file < static_cast<int>(model.archives.size()); ++file)
             for (const auto& [part, entry] : model.archives[file])
-                out << ui_archive_names[file] << ' ' << part << ' ' << part_kind_name(entry.kind) << ' ' << entry.width
+                out << ui_file_name(file) << ' ' << part << ' ' << part_kind_name(entry.kind) << ' ' << entry.width
                     << 'x' << entry.height << ' ' << entry.bytes.size() << ' ' << entry.name << ' ' << entry.where << '\n';
         fs::create_directories(fs::path(options.manifest_out).parent_path(), ignored);
         if (!write_through_temporary(options.manifest_out, out.str())) {

@@ -2,8 +2,8 @@
 #include "tools/skin_compiler/skin_model.h"
 
 int ui_archive_number(const std::string& text) {
-    for (int i = 1; i < static_cast<int>(ui_archive_names.size()); ++i)
-        if (text == ui_archive_names[i] || text == std::to_string(i))
+    for (int i = ui_file_first; i <= ui_file_last; ++i)
+        if (text == ui_file_name(i) || text == std::to_string(i))
             return i;
     return 0;
 }
@@ -31,7 +31,7 @@ bool skin_model::add_part(const source_line& line, const std::string& field, int
     }
     auto& parts = archives[file];
     if (auto old = parts.find(part); old != parts.end()) {
-        errors.push_back(line.error(field, std::string(ui_archive_names[file]) + " part " + std::to_string(part) +
+        errors.push_back(line.error(field, std::string(ui_file_name(file)) + " part " + std::to_string(part) +
                                                " is already defined at " + old->second.where));
         return false;
     }

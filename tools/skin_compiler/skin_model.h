@@ -2,6 +2,7 @@
 // seven skin archives with the source line each comes from.
 #pragma once
 
+#include "duvi/ui_data.h"
 #include "tools/skin_compiler/canvas.h"
 #include "tools/skin_compiler/source_text.h"
 
@@ -10,10 +11,8 @@
 #include <string>
 #include <vector>
 
-// UI archive numbers 1 to 8; file 5 (the font) is built elsewhere.
-inline constexpr std::array<const char*, 9> ui_archive_names = {
-    "",           "ovuinpal.pck", "ovuiwpal.pck", "ovuiwndf.pck", "ovuiwrgn.pck",
-    "ovuifont.pck", "ovuidxbg.pck", "pkdxicos.pck", "ovuievbg.pck"};
+// UI archive numbers 1 to 8, named as the toolkit names them (`ui_file_name`); file 5 (the
+// font) is built elsewhere.
 inline constexpr int ui_font_file = 5;
 
 // The archive number of a name ("ovuiwpal.pck") or a number ("2"); 0 when neither.

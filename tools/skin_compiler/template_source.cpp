@@ -242,8 +242,8 @@ struct field_reader {
 bool expect_part(resolver& r, const source_line& line, const std::string& field, part_ref ref, part_kind kind,
                  int w, int h) {
     const part_entry* entry = r.model.find(ref);
-    std::string where = std::string(ui_archive_names[std::max(0, std::min(ref.file, 8))]) + " part " +
-                        std::to_string(ref.part);
+    const char* archive = ui_file_name(ref.file);
+    std::string where = std::string(archive ? archive : "") + " part " + std::to_string(ref.part);
     if (!entry) {
         r.fail(line.error(field, where + " does not exist"));
         return false;
