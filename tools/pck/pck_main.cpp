@@ -28,27 +28,22 @@ int usage(std::FILE* to) {
 // A part's contents; false with a reason for a file that cannot be read or is too large
 // for a part (checked before reading, so a huge file is never loaded).
 bool read_file(const char* path, std::string& data, std::string& reason) {
+    reason = "cannot read " + std::string(path);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        reason = "cannot read " + std::string(path);
+    if (!std::filesystem::is_regular_file(path, error))
         return false;
-    }
     auto size = std::filesystem::file_size(path, error);
-    if (error || size > pck_max_part_size) {
-        reason = std::string(path) + " is larger than a part may be (16777215 bytes)";
+    if (error)
+        return false;
+    if (size > pck_max_part_size) {
+        reason = std::string(path) + " is larger than a part may be (" + std::to_string(pck_max_part_size) + " bytes)";
         return false;
     }
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        reason = "cannot read " + std::string(path);
+    if (!in)
         return false;
-    }
     data.assign(std::istreambuf_iterator<char>(in), {});
-    if (in.bad()) {
-        reason = "cannot read " + std::string(path);
-        return false;
-    }
-    return true;
+    return !in.bad();
 }
 
 // The reader names archives relative to the program folder: point it at the archive's folder.
