@@ -268,28 +268,14 @@ class listview_window_test : public listview_test {
 protected:
     void SetUp() override {
         listview_test::SetUp();
-        window = std::make_unique<tw_mainwindow>();
-        window->move({100, 50, 200, 100});
+        window = make_host(200, 100);
         owned = list.release();
         window->link(owned);
-        window->show(true);
         run();
     }
     void TearDown() override {
         window.reset();
         skin_test::TearDown();
-    }
-    void at(int x, int y) {
-        screen().move_mouse(100 + x, 50 + y);
-        run();
-    }
-    void press(int b) {
-        screen().press_button(b);
-        run();
-    }
-    void release(int b) {
-        screen().release_button(b);
-        run();
     }
     strings sent(int msg) const {
         strings out;
@@ -306,10 +292,10 @@ protected:
 
 TEST_F(listview_window_test, a_press_and_a_drag_over_the_rows_select_continuously) {
     owned->on_notify(NOTIFY_TYPE_SETVAL, 3, 0, 0, nullptr);
-    at(50, 40);
+    move_to(50, 40);
     press(0);
-    at(50, 60);
-    at(50, 90);
+    move_to(50, 60);
+    move_to(50, 90);
     release(0);
     EXPECT_EQ(sent(NOTIFY_TYPE_SETSELECTED), (strings{"4,0,0", "5,0,0", "7,0,0", "7,0,0"}));
     EXPECT_TRUE(sent(NOTIFY_TYPE_CAPTIONCLICK).empty());
@@ -321,11 +307,11 @@ TEST_F(listview_window_test, clicks_in_place_on_captions_and_edge_drags) {
     owned->on_notify(NOTIFY_TYPE_ADDCAPTION, 5, 50, 0, nullptr);
     owned->on_notify(NOTIFY_TYPE_ADDCAPTION, 6, 70, 0, nullptr);
     owner.log.clear();
-    at(60, 5);
+    move_to(60, 5);
     press(1);
     EXPECT_EQ(sent(NOTIFY_TYPE_CAPTIONCLICK), (strings{"5,1,0"})) << "a right press is a click at once";
     release(1);
-    at(62, 5);
+    move_to(62, 5);
     press(0);
     release(0);
     EXPECT_EQ(sent(NOTIFY_TYPE_CAPTIONCLICK), (strings{"5,1,0", "5,0,0"}));
@@ -336,16 +322,16 @@ TEST_F(listview_window_test, clicks_in_place_on_captions_and_edge_drags) {
     };
     const cursor_case cursors[] = {{78, listview_sizing_cursor}, {100, 0}, {24, 0}, {152, 0}};
     for (const auto& c : cursors) {
-        at(c.x, 5);
+        move_to(c.x, 5);
         EXPECT_EQ(window->cursor_no(), c.cursor) << "x " << c.x;
     }
-    at(150, 40);
+    move_to(150, 40);
     EXPECT_EQ(window->cursor_no(), 0) << "over the rows";
 
-    at(150, 5);
+    move_to(150, 5);
     press(0);
-    at(165, 5);
-    at(180, 5);
+    move_to(165, 5);
+    move_to(180, 5);
     EXPECT_EQ(window->cursor_no(), listview_sizing_cursor) << "kept while sizing";
     release(0);
     EXPECT_EQ(owned->columns()[2].width, 100);
