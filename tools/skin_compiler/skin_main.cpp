@@ -18,7 +18,7 @@ int usage(std::FILE* to) {
         "A source with an error is reported with its file, line and field, and then no archive\n"
         "is written.\n"
         "  --species FILE   species facts for the Pokémon icons (number, name, types, colour)\n"
-"  --dex FILE       the Dex intermediate, read for the same facts\n"
+        "  --dex FILE       the Dex intermediate, read for the same facts\n"
         "  --icons N        make icons 0..N even without facts (default 386)\n"
         "  --font STYLE=F   a font file for text in pictures (styles: regular, bold)\n"
         "  --png DIR        also write every picture, template and the icon sheet as PNG\n"
