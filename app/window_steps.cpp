@@ -64,9 +64,6 @@ bool all_windows_finished() {
     return true;
 }
 
-void pump_messages() {
-    the_platform().pump_events();
-    the_windows().dispatch_events();
-}
+void pump_messages() { the_windows().dispatch_events(); }
 
 void wait_for_messages(int timeout_ms) { the_windows().wait_events(timeout_ms); }

@@ -83,14 +83,11 @@ public:
     // Text and caption are in the program's character set.
     virtual void message_box(const std::string& text, const std::string& caption, message_box_icon icon) = 0;
 
-    // [SECTION] Time and the main loop
+    // [SECTION] Time
     virtual std::uint32_t milliseconds() = 0;
-    // Waits until input arrives or `timeout_ms` pass.
-    virtual void wait_for_input(int timeout_ms) = 0;
-    // Dispatches every pending event; returns when the queue is empty.
-    virtual void pump_events() = 0;
 
-    // The second half of the interface, windows and input, is `the_windows()` below.
+    // The second half of the interface, windows and input with the loop's dispatch and
+    // wait, is `the_windows()` below.
 };
 
 // The backend in use: chosen on first use by the environment variable DUVI_PLATFORM

@@ -13,7 +13,3 @@ void headless_platform::message_box(const std::string& text, const std::string& 
     std::fwrite(shown.data(), 1, shown.size(), stderr);
     std::fflush(stderr);
 }
-
-void headless_platform::wait_for_input(int) {}
-
-void headless_platform::pump_events() {}

@@ -4,9 +4,7 @@
 #include "app/charset.h"
 
 #include <SDL.h>
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 void sdl_platform::message_box(const std::string& text, const std::string& caption, message_box_icon icon) {
     Uint32 flags = icon == message_box_icon::error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
@@ -16,18 +14,4 @@ void sdl_platform::message_box(const std::string& text, const std::string& capti
         std::fprintf(stderr, "[%s] %s\n", shown_caption.c_str(), shown_text.c_str());
         std::fflush(stderr);
     }
-}
-
-void sdl_platform::wait_for_input(int timeout_ms) {
-    if (ensure_video()) {
-        SDL_WaitEventTimeout(nullptr, timeout_ms);
-        return;
-    }
-    // No display: still wait, so a caller's loop never spins.
-    std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms > 0 ? timeout_ms : 0));
-}
-
-void sdl_platform::pump_events() {
-    if (m_video.live())
-        SDL_PumpEvents();
 }

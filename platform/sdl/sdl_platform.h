@@ -7,8 +7,6 @@
 class sdl_platform : public posix_platform {
 public:
     void message_box(const std::string& text, const std::string& caption, message_box_icon icon) override;
-    void wait_for_input(int timeout_ms) override;
-    void pump_events() override;
 
 protected:
     // Starts SDL's video on first use; false (and no further attempts) without a display.

@@ -220,7 +220,6 @@ int main(int argc, char** argv) {
         std::signal(SIGTERM, request_stop);
         while (!stop_requested && window->message(TWM_ISVISIBLE, nullptr) != 0) {
             the_windows().wait_events(100);
-            the_platform().pump_events();
             the_windows().dispatch_events();
         }
     }
