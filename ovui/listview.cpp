@@ -8,6 +8,7 @@
 #include "duvi/ui_data.h"
 #include "ovui/int_clamp.h"
 #include "ovui/list_text.h"
+#include "ovui/move_if_changed.h"
 #include "ovui/tw_label.h"
 
 #include <algorithm>
@@ -359,9 +360,7 @@ void listview::draw(bitmap* target, tw_rect clip, int ox, int oy) {
     if (!m_visible || !target)
         return;
     if (m_search_label->visible()) {
-        const tw_rect place{8, m_header_h + 4, m_rect.w - 16, m_rect.h - 8};
-        if (!(m_search_label->rect() == place))
-            m_search_label->move(place);
+        move_if_changed(m_search_label, {8, m_header_h + 4, m_rect.w - 16, m_rect.h - 8});
     }
     const int rows = visible_rows();
     const std::int64_t selected = clamp_to_int(control2array(NOTIFY_TYPE_GETSELECTED, 0, 0, 0, nullptr));

@@ -2,17 +2,8 @@
 #include "ovui/tw_gauge.h"
 
 #include "ovui/int_clamp.h"
+#include "ovui/move_if_changed.h"
 #include "ovui/tw_ovback.h"
-
-namespace {
-
-// Moves a piece only when its place changes, so that drawing does not ask for another paint.
-void place(triwindow* piece, tw_rect r) {
-    if (piece && !(piece->rect() == r))
-        piece->move(r);
-}
-
-}  // namespace
 
 tw_gauge::tw_gauge(int piece_h, int cap_w, int bar_file, int bar_part, int cap_file, int cap_part,
                    int bar_mask_file, int bar_mask_part, int cap_mask_file, int cap_mask_part, int bar_pal_file,
@@ -50,8 +41,8 @@ int tw_gauge::bar_length() const {
 
 void tw_gauge::draw(bitmap* target, tw_rect clip, int ox, int oy) {
     const int len = bar_length();
-    place(m_children.get(0), {0, 0, len, m_rect.h});
-    place(m_children.get(1), {len, 0, m_cap_w, m_rect.h});
+    move_if_changed(m_children.get(0), {0, 0, len, m_rect.h});
+    move_if_changed(m_children.get(1), {len, 0, m_cap_w, m_rect.h});
     tw_interactive::draw(target, clip, ox, oy);
 }
 

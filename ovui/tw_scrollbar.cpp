@@ -4,6 +4,7 @@
 #include "app/output_channel.h"
 #include "duvi/template_elements.h"
 #include "ovui/int_clamp.h"
+#include "ovui/move_if_changed.h"
 #include "ovui/tw_ovback.h"
 
 namespace {
@@ -12,12 +13,6 @@ void add_piece(tw_template& look, const scrollbar_piece& p, int tile_w, int tile
     auto* picture = new tw_ovback(tile_w, tile_h, p.file, p.part, p.pal_file, p.pal_part, p.mask_file, p.mask_part);
     look.link(picture);
     picture->move(place);
-}
-
-// Moves a piece only when its place changes, so that drawing does not ask for another paint.
-void place(triwindow* piece, tw_rect r) {
-    if (piece && !(piece->rect() == r))
-        piece->move(r);
 }
 
 }  // namespace
@@ -145,16 +140,16 @@ void tw_scrollbar::place_pieces(tw_template& look) {
     triwindow* middle = look.children().get(1);
     triwindow* last = look.children().get(2);
     if (m_horizontal) {
-        place(first, {p, 0, m_cap_first, m_rect.h});
-        place(middle, {p + m_cap_first, 0, t, m_rect.h});
-        place(last, {p + m_cap_first + t, 0, m_cap_last, m_rect.h});
+        move_if_changed(first, {p, 0, m_cap_first, m_rect.h});
+        move_if_changed(middle, {p + m_cap_first, 0, t, m_rect.h});
+        move_if_changed(last, {p + m_cap_first + t, 0, m_cap_last, m_rect.h});
     } else {
         if (first)
-            place(first, {first->rect().x, p, first->rect().w, first->rect().h});
+            move_if_changed(first, {first->rect().x, p, first->rect().w, first->rect().h});
         if (middle)
-            place(middle, {middle->rect().x, p + m_cap_first, middle->rect().w, t});
+            move_if_changed(middle, {middle->rect().x, p + m_cap_first, middle->rect().w, t});
         if (last)
-            place(last, {last->rect().x, p + m_cap_first + t, last->rect().w, last->rect().h});
+            move_if_changed(last, {last->rect().x, p + m_cap_first + t, last->rect().w, last->rect().h});
     }
 }
 
