@@ -15,10 +15,6 @@ std::string abilities_of_row(const index_list& list, int row, int field, int var
     return abilities_text(list.row_int(row, field), list.row_int(row, field + 1), variant);
 }
 
-}  // namespace
-
-namespace {
-
 // The byte `base` + `offset`, taken modulo 256: a damaged Dex may hold any number, and it then
 // shows as some character rather than overflowing.
 char byte_after(unsigned base, std::int32_t offset) {
