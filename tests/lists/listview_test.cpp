@@ -403,7 +403,11 @@ TEST_F(listview_draw_test, mad_answers_and_values_stay_bounded) {
     owner.log.clear();
     list->on_mousemove(0, 0, 30, 90);
     EXPECT_EQ(owner.log, (strings{"4 2147483647,30,90"})) << "the row number saturates";
+    owner.items_asked.clear();
     draw();
+    ASSERT_FALSE(owner.items_asked.empty());
+    for (const std::string& asked : owner.items_asked)
+        EXPECT_EQ(asked.substr(asked.rfind(',') + 1), "2147483647") << "rows past the last saturate: " << asked;
 }
 
 TEST_F(listview_draw_test, colour_codes_work_in_normal_rows_only) {
