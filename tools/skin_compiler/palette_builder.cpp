@@ -195,11 +195,7 @@ void encode_pictures(skin_model& model) {
                 continue;
             const picture& pic = model.pictures.at(entry.name);
             auto fail = [&](const std::string& message) {
-                // `where` is "file:line", as the part's declaration recorded it.
-                std::size_t colon = entry.where.rfind(':');
-                long long line = 0;
-                parse_int(entry.where.substr(colon + 1), 0, 1 << 30, line);
-                model.errors.push_back({entry.where.substr(0, colon), static_cast<int>(line), "image", message});
+                model.errors.push_back({entry.file, entry.line, "image", message});
             };
             const palette_table* palette = nullptr;
             if (entry.palette.file != 0) {

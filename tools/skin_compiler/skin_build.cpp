@@ -233,10 +233,10 @@ void check_manifest(const std::string& name, const std::string& text, skin_model
                 model.errors.push_back(line.error("part", what + " is read by the program but no source defines it"));
             else if (entry->kind != kind->second)
                 model.errors.push_back(line.error("kind", what + " is a " + part_kind_name(entry->kind) + " (" +
-                                                              entry->where + "), not a " + line.words[2]));
+                                                              entry->where() + "), not a " + line.words[2]));
             else if (w >= 0 && (entry->width != w || entry->height != h))
                 model.errors.push_back(line.error("size", what + " is " + std::to_string(entry->width) + "x" +
-                                                              std::to_string(entry->height) + " (" + entry->where +
+                                                              std::to_string(entry->height) + " (" + entry->where() +
                                                               "), not " + line.words[3]));
         }
     }
@@ -282,7 +282,7 @@ int run_skin_build(const skin_build_options& options, std::string& log) {
         for (int file = 1; file < static_cast<int>(model.archives.size()); ++file)
             for (const auto& [part, entry] : model.archives[file])
                 out << ui_file_name(file) << ' ' << part << ' ' << part_kind_name(entry.kind) << ' ' << entry.width
-                    << 'x' << entry.height << ' ' << entry.bytes.size() << ' ' << entry.name << ' ' << entry.where << '\n';
+                    << 'x' << entry.height << ' ' << entry.bytes.size() << ' ' << entry.name << ' ' << entry.where() << '\n';
         fs::create_directories(fs::path(options.manifest_out).parent_path(), ignored);
         if (!write_through_temporary(options.manifest_out, out.str())) {
             log += "skin_compiler: cannot write " + options.manifest_out + "\n";

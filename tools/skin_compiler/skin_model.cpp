@@ -32,10 +32,11 @@ bool skin_model::add_part(const source_line& line, const std::string& field, int
     auto& parts = archives[file];
     if (auto old = parts.find(part); old != parts.end()) {
         errors.push_back(line.error(field, std::string(ui_file_name(file)) + " part " + std::to_string(part) +
-                                               " is already defined at " + old->second.where));
+                                               " is already defined at " + old->second.where()));
         return false;
     }
-    entry.where = line.file + ":" + std::to_string(line.number);
+    entry.file = line.file;
+    entry.line = line.number;
     parts.emplace(part, std::move(entry));
     return true;
 }

@@ -38,7 +38,8 @@ struct part_ref {
 
 struct part_entry {
     part_kind kind = part_kind::image;
-    std::string where;  // file:line that declares the part
+    std::string file;  // the source file and line that declare the part
+    int line = 0;
     std::string name;   // picture, template or icon name
     std::string bytes;  // the part's contents, filled when the skin is assembled
     // Images: size, palette (file 0 = built-in ramp) and mask (file 0 = none).
@@ -46,6 +47,9 @@ struct part_entry {
     part_ref palette, mask;
     // Palettes: the pictures whose colours it holds.
     std::vector<std::string> members;
+
+    // "file:line", as messages name the declaration.
+    std::string where() const { return file + ":" + std::to_string(line); }
 };
 
 struct skin_model {
