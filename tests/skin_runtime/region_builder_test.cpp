@@ -25,7 +25,7 @@ TEST(region, region_records_are_cut_to_the_window_with_the_same_outline_inside_i
                               region_shape(202, 2, 100, 50, 1800, 900, 300, 200), region_shape(201, 1, 0, 0, 600, 3000),
                               region_shape(200, 0, 290, 0, 2000, 10), region_shape(202, 3, 20, 20, 2500, 2500, 80, 80),
                               region_shape(201, 0, 150, 100, 4000, 4000)});
-    const auto* data = reinterpret_cast<const std::uint8_t*>(records.data());
+    const std::uint8_t* data = bytes_of(records);
     const int length = static_cast<int>(records.size());
     const built_region uncut = combine_region_records(data, length, 0, 0, 10000, 10000);
     for (const tw_rect window : {tw_rect{0, 0, 300, 200}, tw_rect{0, 0, 2000, 40}, tw_rect{0, 0, 1, 1}}) {
@@ -43,7 +43,7 @@ TEST(region, shapes_of_the_largest_record_size_cost_only_the_rows_of_the_window)
     // but for its own rounded corner, which a small one of the same corner shows as well.
     const std::string records = template_bytes(0, 0, {region_shape(201, 0, 0, 0, 65535, 65535),
                                                       region_shape(202, 0, 0, 0, 65535, 65535, 40, 40)});
-    const auto* data = reinterpret_cast<const std::uint8_t*>(records.data());
+    const std::uint8_t* data = bytes_of(records);
     const built_region outline = combine_region_records(data, static_cast<int>(records.size()), 0, 0, 200, 100);
     EXPECT_EQ(outline.combined, 2);
     EXPECT_EQ(outline.outline, cut(tw_region::rounded_rectangle(0, 0, 1000, 1000, 40, 40), {0, 0, 200, 100}));

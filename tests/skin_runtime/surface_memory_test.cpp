@@ -43,8 +43,7 @@ TEST_F(surface_memory_test, a_template_of_many_huge_elements_costs_only_the_pain
     write_ui_archive(3, {"", huge_template(30, 0)});
     auto content = std::make_unique<tw_template>();
     std::string bytes = huge_template(30, 10);
-    content->build_from_template(reinterpret_cast<const std::uint8_t*>(bytes.data()), static_cast<int>(bytes.size()),
-                                 0, nullptr);
+    content->build_from_template(bytes_of(bytes), static_cast<int>(bytes.size()), 0, nullptr);
     ASSERT_EQ(tree_size(*content), 1 + 30 + 10 * 31);
     EXPECT_EQ(content->surface().width(), 4000);
     EXPECT_EQ(tree_bytes(*content), 0u);
