@@ -33,8 +33,6 @@ public:
              std::uint32_t now);
     void kill(platform_window window, std::uintptr_t id);
     void kill_window(platform_window window);
-    void clear() { m_timers.clear(); }
-    bool empty() const { return m_timers.empty(); }
     bool contains(platform_window window, std::uintptr_t id) const { return m_timers.count({window, id}) != 0; }
 
     // Runs every timer that is due at `now` and has not run in this round yet; a callback may
@@ -65,7 +63,6 @@ private:
 class click_tracker {
 public:
     bool is_double(platform_window window, int button, int screen_x, int screen_y, std::uint32_t now);
-    void forget() { m_window = 0; }
 
 private:
     platform_window m_window = 0;
