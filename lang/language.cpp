@@ -95,7 +95,7 @@ bool start_language() {
 
     module_name() = parsed.name + the_platform().library_suffix();
 
-    void* library = the_platform().load_library(program_path(module_name()));
+    void* library = load_program_library(module_name());
     if (!library) {
         output->print("Language DLL not found!\n");
         report_bad_file(module_name(), -1, severity, BAD_FILE_NOT_FOUND);
