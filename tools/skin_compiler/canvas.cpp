@@ -133,20 +133,19 @@ void canvas::fill(const shape& s, const paint& p, blend_mode mode) {
     constexpr int n = 4;
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-            // Pixel centres decide interior pixels quickly; only edges pay for 16 samples.
+            // A pixel whose corners and centre all lie inside is covered whole; every other
+            // pixel of the box is sampled 16 times, so that thin shapes between the test
+            // points are not lost.
             int hits = 0;
             bool corners[4] = {s.contains(x + 0.01, y + 0.01), s.contains(x + 0.99, y + 0.01),
                                s.contains(x + 0.01, y + 0.99), s.contains(x + 0.99, y + 0.99)};
             bool all = corners[0] && corners[1] && corners[2] && corners[3] && s.contains(x + 0.5, y + 0.5);
-            bool none = !corners[0] && !corners[1] && !corners[2] && !corners[3] && !s.contains(x + 0.5, y + 0.5);
             if (all) {
                 hits = n * n;
             } else {
                 for (int sy = 0; sy < n; ++sy)
                     for (int sx = 0; sx < n; ++sx)
                         hits += s.contains(x + (sx + 0.5) / n, y + (sy + 0.5) / n) ? 1 : 0;
-                if (none && hits == 0)
-                    continue;
             }
             if (hits == 0)
                 continue;
