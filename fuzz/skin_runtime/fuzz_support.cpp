@@ -9,7 +9,6 @@
 #include "tools/pck/pck_writer.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,10 +46,9 @@ std::string template_part(int w, int h, const std::vector<std::vector<int>>& rec
 }
 
 void write_archive(const std::string& folder, const char* name, const std::vector<std::string>& parts) {
-    std::string archive, error;
-    if (!pck_build_archive(parts, archive, error))
+    std::string error;
+    if (!pck_write_archive(folder + "/" + name, parts, error))
         std::abort();
-    std::ofstream(folder + "/" + name, std::ios::binary).write(archive.data(), static_cast<std::streamsize>(archive.size()));
 }
 
 }  // namespace
