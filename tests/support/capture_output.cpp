@@ -1,3 +1,4 @@
+// The capturing output channel of the tests.
 #include "tests/support/capture_output.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// The throw-away program folder of one test.
 #include "tests/support/temp_folder.h"
 
 #include "tests/support/program_folder.h"
