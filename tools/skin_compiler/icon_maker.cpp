@@ -113,18 +113,6 @@ bool next_line(const std::string& text, std::size_t& start, std::string& line) {
     return true;
 }
 
-// The tab-separated cells of a line; two tabs in a row make an empty cell.
-std::vector<std::string> tab_cells(const std::string& line) {
-    std::vector<std::string> cells;
-    for (std::size_t at = 0;;) {
-        std::size_t tab = line.find('\t', at);
-        cells.push_back(line.substr(at, tab - at));
-        if (tab == std::string::npos)
-            return cells;
-        at = tab + 1;
-    }
-}
-
 }  // namespace
 
 bool read_species(const std::string& name, const std::string& text, std::vector<species_facts>& out,
@@ -139,7 +127,7 @@ bool read_species(const std::string& name, const std::string& text, std::vector<
             line.pop_back();
         if (line.empty() || line[0] == '#')
             continue;
-        const std::vector<std::string> cells = tab_cells(line);
+        const std::vector<std::string> cells = split_at(line, '\t');
         auto fail = [&](const std::string& field, const std::string& message) {
             model.errors.push_back({name, number, field, message});
             ok = false;
@@ -182,7 +170,7 @@ bool read_dex_species(const std::string& name, const std::string& text, std::vec
     std::string line;
     while (next_line(text, start, line)) {
         ++number;
-        const std::vector<std::string> cells = tab_cells(line);
+        const std::vector<std::string> cells = split_at(line, '\t');
         if (cells.size() != 5 || cells[1] != "0" || (cells[0] != "int" && cells[0] != "str"))
             continue;
         long long record = 0, field = 0, value = 0;

@@ -32,19 +32,7 @@ struct reader {
 };
 
 bool parse_paint(const std::string& text, const skin_model& model, paint& out) {
-    auto split = [](const std::string& s) {
-        std::vector<std::string> parts;
-        std::size_t start = 0;
-        for (;;) {
-            std::size_t colon = s.find(':', start);
-            parts.push_back(s.substr(start, colon - start));
-            if (colon == std::string::npos)
-                break;
-            start = colon + 1;
-        }
-        return parts;
-    };
-    std::vector<std::string> parts = split(text);
+    std::vector<std::string> parts = split_at(text, ':');
     if (parts.size() == 1) {
         rgba c;
         if (!parse_colour(text, model, c))

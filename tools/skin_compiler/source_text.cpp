@@ -99,6 +99,17 @@ std::optional<source_error> split_source(const std::string& file, const std::str
     return std::nullopt;
 }
 
+std::vector<std::string> split_at(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    for (std::size_t at = 0;;) {
+        std::size_t next = text.find(separator, at);
+        pieces.push_back(text.substr(at, next - at));
+        if (next == std::string::npos)
+            return pieces;
+        at = next + 1;
+    }
+}
+
 bool parse_int(const std::string& text, long long low, long long high, long long& value) {
     if (text.empty())
         return false;

@@ -36,6 +36,10 @@ struct source_line {
 std::optional<source_error> split_source(const std::string& file, const std::string& text,
                                          std::vector<source_line>& lines);
 
+// The pieces of `text` between the separators; two separators in a row make an empty piece,
+// and a text without one is one piece.
+std::vector<std::string> split_at(const std::string& text, char separator);
+
 // Numbers of the sources: decimal, or hexadecimal with 0x; false when `text` is neither or
 // lies outside [low, high].
 bool parse_int(const std::string& text, long long low, long long high, long long& value);

@@ -354,19 +354,13 @@ bool resolve_element(const template_source& owner, const source_line& line, skin
                 {"sticky", BUTTON_STYLE_STICKY},
                 {"down", BUTTON_STYLE_INITIALLY_DOWN},
                 {"templates", BUTTON_STYLE_TEMPLATE_LOOKS}};
-            std::size_t start = 0;
-            for (;;) {
-                std::size_t plus = style->find('+', start);
-                std::string word = style->substr(start, plus - start);
+            for (const std::string& word : split_at(*style, '+')) {
                 auto bit = bits.find(word);
                 if (bit == bits.end()) {
                     r.fail(line.error("style", "'" + word + "' is none of push, toggle, radio, sticky, down, templates"));
                     return false;
                 }
                 rec.bp |= bit->second;
-                if (plus == std::string::npos)
-                    break;
-                start = plus + 1;
             }
         }
         bool templates = (rec.bp & BUTTON_STYLE_TEMPLATE_LOOKS) != 0;
