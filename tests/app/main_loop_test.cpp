@@ -62,6 +62,7 @@ TEST(main_loop, a_key_in_console_mode_reloads_once_per_drain) {
     run_main_loop(run.steps());
     settings = {};
     EXPECT_EQ(run.events, "pdsppppppppppwp");
+    EXPECT_EQ(keys.checks, 11) << "one check that reloads, then ten rounds of draining";
     EXPECT_EQ(keys.printed, "Reloading.\nReloaded.\n");
 }
 
@@ -72,6 +73,7 @@ TEST(main_loop, other_channels_never_reload) {
     loop_run run{2};
     run_main_loop(run.steps());
     EXPECT_EQ(run.events, "pwpwp");
+    EXPECT_EQ(keys.checks, 2) << "one check a round, and no draining";
     EXPECT_EQ(keys.printed, "");
 }
 
