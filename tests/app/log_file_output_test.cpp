@@ -5,17 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 namespace {
-
-std::string read_log(const temp_folder& folder) {
-    std::ifstream in(folder.path() + "/log.log", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // True for the C library's 24-character calendar form, "Wed Jan  3 14:05:09 2024".
 bool is_calendar_time(const std::string& t) {
@@ -57,7 +48,7 @@ TEST(log_file_output, a_run_is_framed_by_banners_and_a_second_run_appends) {
         EXPECT_EQ(log.print_error("error\n"), 6);
         EXPECT_EQ(log.print_info("info\n"), 5);
     }
-    EXPECT_EQ(masked(read_log(folder)), started + "line 0\nerror\ninfo\n" + finished + started +
+    EXPECT_EQ(masked(folder.read("log.log")), started + "line 0\nerror\ninfo\n" + finished + started +
                                             "line 1\nerror\ninfo\n" + finished);
 }
 
@@ -70,7 +61,7 @@ TEST(log_file_output, messages_above_the_limit_are_dropped) {
         EXPECT_EQ(log.print("%s", std::string(1001, 'b').c_str()), -1);
         EXPECT_EQ(log.print_error("%s", std::string(1001, 'c').c_str()), -1);
     }
-    std::string text = read_log(folder);
+    std::string text = folder.read("log.log");
     EXPECT_NE(text.find(std::string(1000, 'a')), std::string::npos);
     EXPECT_EQ(text.find(std::string(10, 'b')), std::string::npos);
     EXPECT_EQ(text.find(std::string(10, 'c')), std::string::npos);
@@ -85,7 +76,7 @@ TEST(log_file_output, print_needs_an_open_file_but_errors_open_it) {
         EXPECT_EQ(log.print_info("first\n"), 6);
         EXPECT_EQ(log.print("kept\n"), 5);
     }
-    EXPECT_EQ(masked(read_log(folder)), started + "first\nkept\n" + finished);
+    EXPECT_EQ(masked(folder.read("log.log")), started + "first\nkept\n" + finished);
 }
 
 TEST(log_file_output, an_unwritable_folder_loses_lines_quietly) {

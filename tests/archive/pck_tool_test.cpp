@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -17,21 +16,13 @@ struct result {
     std::string err;
 };
 
-std::string read_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 result run_pck(const temp_folder& folder, const std::string& arguments) {
     const char* program_dir = std::getenv("DUVI_PROGRAM_DIR");
     EXPECT_NE(program_dir, nullptr);
     std::string command = "cd '" + folder.path() + "' && '" + std::string(program_dir ? program_dir : ".") +
                           "/pck' " + arguments + " >out.bin 2>err.txt </dev/null";
     int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_text(folder.path() + "/out.bin"),
-            read_text(folder.path() + "/err.txt")};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.read("out.bin"), folder.read("err.txt")};
 }
 
 TEST(pck_tool, create_list_and_extract_round_trip) {

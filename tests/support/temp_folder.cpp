@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 temp_folder::temp_folder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "duvi-test-XXXXXX").string();
@@ -30,6 +31,13 @@ void temp_folder::write(const std::string& relative, const std::string& bytes) c
     std::filesystem::create_directories(full.parent_path());
     std::ofstream out(full, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string temp_folder::read(const std::string& relative) const {
+    std::ifstream in(std::filesystem::path(m_path) / relative, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 void temp_folder::write_archive(const std::string& relative, const std::vector<std::string>& parts) const {

@@ -18,6 +18,8 @@ public:
     void write(const std::string& relative, const std::string& bytes) const;
     // Writes an archive whose parts hold `parts` (through the real archive writer).
     void write_archive(const std::string& relative, const std::vector<std::string>& parts) const;
+    // The bytes of `relative`; empty when there is no such file.
+    std::string read(const std::string& relative) const;
 
 private:
     std::string m_path;
