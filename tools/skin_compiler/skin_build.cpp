@@ -75,38 +75,32 @@ bool read_all(const skin_build_options& options, skin_model& model, build_state&
     for (const auto& [style, path] : options.fonts)
         if (!state.fonts.load(style, path))
             model.errors.push_back({path, 0, "", "cannot load the " + style + " font"});
-    for (const fs::path& path : sources_with(root, ".pic")) {
+    // Hands the text of a source to `read`, or notes that the source cannot be read.
+    auto with_text = [&model](const fs::path& path, const std::string& name, auto read) {
         std::string text;
         if (!slurp(path, text))
-            model.errors.push_back({relative_name(path, root), 0, "", "cannot read the file"});
+            model.errors.push_back({name, 0, "", "cannot read the file"});
         else
-            read_picture_script(relative_name(path, root), text, model, state.fonts, root.string());
-    }
+            read(name, text);
+    };
+    for (const fs::path& path : sources_with(root, ".pic"))
+        with_text(path, relative_name(path, root), [&](const std::string& name, const std::string& text) {
+            read_picture_script(name, text, model, state.fonts, root.string());
+        });
     std::vector<fs::path> layouts = sources_with(root, ".tpl");
     std::vector<fs::path> regions = sources_with(root, ".rgn");
     layouts.insert(layouts.end(), regions.begin(), regions.end());
-    for (const fs::path& path : layouts) {
-        std::string text;
-        if (!slurp(path, text))
-            model.errors.push_back({relative_name(path, root), 0, "", "cannot read the file"});
-        else
-            read_template_source(relative_name(path, root), text, model, state.templates);
-    }
+    for (const fs::path& path : layouts)
+        with_text(path, relative_name(path, root), [&](const std::string& name, const std::string& text) {
+            read_template_source(name, text, model, state.templates);
+        });
     std::vector<species_facts> species;
-    if (!options.species_file.empty()) {
-        std::string text;
-        if (!slurp(options.species_file, text))
-            model.errors.push_back({fs::path(options.species_file).filename().string(), 0, "", "cannot read the file"});
-        else
-            read_species(fs::path(options.species_file).filename().string(), text, species, model);
-    }
-    if (!options.dex_file.empty()) {
-        std::string text;
-        if (!slurp(options.dex_file, text))
-            model.errors.push_back({fs::path(options.dex_file).filename().string(), 0, "", "cannot read the file"});
-        else
-            read_dex_species(fs::path(options.dex_file).filename().string(), text, species, model);
-    }
+    if (!options.species_file.empty())
+        with_text(options.species_file, fs::path(options.species_file).filename().string(),
+                  [&](const std::string& name, const std::string& text) { read_species(name, text, species, model); });
+    if (!options.dex_file.empty())
+        with_text(options.dex_file, fs::path(options.dex_file).filename().string(),
+                  [&](const std::string& name, const std::string& text) { read_dex_species(name, text, species, model); });
     int highest = options.icon_count;
     for (const species_facts& f : species)
         highest = std::max(highest, f.number);
