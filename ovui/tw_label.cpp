@@ -5,7 +5,6 @@
 #include "ovui/label_tokens.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 

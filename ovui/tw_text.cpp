@@ -3,8 +3,6 @@
 
 #include "duvi/font.h"
 
-#include <cstring>
-
 tw_text::tw_text(const std::string& text, tw_color colour) : m_color(colour) { set_text(text); }
 
 tw_text::tw_text(const char* chars, int length, tw_color colour) : m_color(colour) {

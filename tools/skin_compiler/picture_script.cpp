@@ -13,7 +13,6 @@
 #include "tools/skin_compiler/png_io.h"
 
 #include <cmath>
-#include <functional>
 #include <map>
 
 namespace {
