@@ -25,6 +25,15 @@ bool begins_with_ignoring_case(const std::string& text, const std::string& prefi
 
 }  // namespace
 
+const std::string& record_string(const dex_table& table, int record, int field) {
+    static const std::string empty;
+    const dex_record* r = table.record(record);
+    if (!r)
+        return empty;
+    auto found = r->strings.find(field);
+    return found == r->strings.end() ? empty : found->second;
+}
+
 void index_list::build_index(const dex_table& table, int min_level) {
     m_table = &table;
     m_items.clear();
@@ -93,15 +102,10 @@ int index_list::find_value(std::int32_t v, int field, int start) const {
 }
 
 int index_list::find_text(const std::string& text, int field, int start) const {
-    return find_from(start, [&](int r) {
-        const dex_record* record = m_table ? m_table->record(item(r)) : nullptr;
-        if (!record)
-            return text.empty();
-        auto found = record->strings.find(field);
-        if (found == record->strings.end())
-            return text.empty();
-        return begins_with_ignoring_case(found->second, text);
-    });
+    if (!m_table)
+        return -1;
+    return find_from(start,
+                     [&](int r) { return begins_with_ignoring_case(record_string(*m_table, item(r), field), text); });
 }
 
 void index_list::reverse() { std::reverse(m_items.begin(), m_items.end()); }

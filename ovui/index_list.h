@@ -88,5 +88,9 @@ private:
     const dex_table* m_table = nullptr;
 };
 
+// A string field of a record without a copy (the sort and the search read one for every
+// comparison); the empty text for a record or field that does not exist.
+const std::string& record_string(const dex_table& table, int record, int field);
+
 // Compares two records with a list of comparators, as `sort` does.
 std::int32_t compare_records(const dex_table& table, int a, int b, const std::vector<list_comparator>& comparators);

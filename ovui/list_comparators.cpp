@@ -13,15 +13,6 @@ std::int32_t sign_of_difference(std::int64_t a, std::int64_t b) { return a < b ?
 
 std::int32_t directed(std::int32_t answer, bool descending) { return descending ? -answer : answer; }
 
-const std::string& string_field(const dex_table& table, int record, int field) {
-    static const std::string empty;
-    const dex_record* r = table.record(record);
-    if (!r)
-        return empty;
-    auto found = r->strings.find(field);
-    return found == r->strings.end() ? empty : found->second;
-}
-
 std::int32_t compare_texts(const std::string& a, const std::string& b) {
     const int answer = a.compare(b);  // bytes as unsigned, a prefix before the longer text
     return answer < 0 ? -1 : (answer > 0 ? 1 : 0);
@@ -89,7 +80,7 @@ std::int32_t method_parameter(std::int32_t method, std::int32_t parameter) {
 std::int32_t compare_by_field(const dex_table& table, int a, int b, int key, bool descending, std::intptr_t) {
     if (key < dex_first_string_field)
         return directed(sign_of_difference(get_int(table, a, key), get_int(table, b, key)), descending);
-    return directed(compare_texts(string_field(table, a, key), string_field(table, b, key)), descending);
+    return directed(compare_texts(record_string(table, a, key), record_string(table, b, key)), descending);
 }
 
 std::int32_t compare_by_number(const dex_table&, int a, int b, int, bool descending, std::intptr_t) {
@@ -217,7 +208,7 @@ std::int32_t compare_pre_evolution(const dex_table& table, int a, int b, int key
 const std::string& formatted_text_cache::text(const dex_table& table, int record, int field) {
     auto found = m_texts.find(record);
     if (found == m_texts.end())
-        found = m_texts.emplace(record, lang_format_text(string_field(table, record, field))).first;
+        found = m_texts.emplace(record, lang_format_text(record_string(table, record, field))).first;
     return found->second;
 }
 
@@ -225,8 +216,8 @@ std::int32_t compare_entry_text(const dex_table& table, int a, int b, int key, b
                                 std::intptr_t extra) {
     if (auto* cache = reinterpret_cast<formatted_text_cache*>(extra))
         return directed(compare_texts(cache->text(table, a, key), cache->text(table, b, key)), descending);
-    return directed(compare_texts(lang_format_text(string_field(table, a, key)),
-                                  lang_format_text(string_field(table, b, key))),
+    return directed(compare_texts(lang_format_text(record_string(table, a, key)),
+                                  lang_format_text(record_string(table, b, key))),
                     descending);
 }
 
@@ -239,7 +230,7 @@ bool predicate_pair_match(const dex_table& table, int record, int key, int value
 }
 
 bool predicate_first_letter(const dex_table& table, int record, int key, int value, std::intptr_t) {
-    const std::string& text = string_field(table, record, key);
+    const std::string& text = record_string(table, record, key);
     if (text.empty())
         return false;
     char first = text[0];
