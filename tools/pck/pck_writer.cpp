@@ -70,17 +70,14 @@ bool pck_build_archive(const std::vector<std::string>& parts, std::string& archi
     return true;
 }
 
-bool pck_write_archive(const std::string& path, const std::vector<std::string>& parts, std::string& error) {
-    std::string archive;
-    if (!pck_build_archive(parts, archive, error))
-        return false;
+bool pck_write_file(const std::string& path, const std::string& bytes, std::string& error) {
     std::string temporary = path + ".tmp";
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file) {
         error = "cannot create " + temporary;
         return false;
     }
-    bool written = std::fwrite(archive.data(), 1, archive.size(), file) == archive.size();
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     written = (std::fclose(file) == 0) && written;
     if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::remove(temporary.c_str());
@@ -88,4 +85,9 @@ bool pck_write_archive(const std::string& path, const std::vector<std::string>& 
         return false;
     }
     return true;
+}
+
+bool pck_write_archive(const std::string& path, const std::vector<std::string>& parts, std::string& error) {
+    std::string archive;
+    return pck_build_archive(parts, archive, error) && pck_write_file(path, archive, error);
 }

@@ -43,20 +43,6 @@ std::vector<fs::path> sources_with(const fs::path& root, const std::string& exte
     return out;
 }
 
-// Writes `bytes` through a temporary file and a rename, so that a failed write never leaves
-// half a file behind.
-bool write_through_temporary(const std::string& path, const std::string& bytes) {
-    const std::string temporary = path + ".tmp";
-    std::ofstream file(temporary, std::ios::binary);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
-}
-
 std::string relative_name(const fs::path& path, const fs::path& root) {
     return fs::relative(path, root.parent_path()).generic_string();
 }
@@ -265,8 +251,9 @@ int run_skin_build(const skin_build_options& options, std::string& log) {
     std::error_code ignored;
     fs::create_directories(options.out_dir, ignored);
     for (const auto& [path, archive] : archives) {
-        if (!write_through_temporary(path, archive)) {
-            log += "skin_compiler: cannot write " + path + "\n";
+        std::string error;
+        if (!pck_write_file(path, archive, error)) {
+            log += "skin_compiler: " + error + "\n";
             return 1;
         }
     }
@@ -278,8 +265,9 @@ int run_skin_build(const skin_build_options& options, std::string& log) {
                 out << ui_file_name(file) << ' ' << part << ' ' << part_kind_name(entry.kind) << ' ' << entry.width
                     << 'x' << entry.height << ' ' << entry.bytes.size() << ' ' << entry.name << ' ' << entry.where() << '\n';
         fs::create_directories(fs::path(options.manifest_out).parent_path(), ignored);
-        if (!write_through_temporary(options.manifest_out, out.str())) {
-            log += "skin_compiler: cannot write " + options.manifest_out + "\n";
+        std::string error;
+        if (!pck_write_file(options.manifest_out, out.str(), error)) {
+            log += "skin_compiler: " + error + "\n";
             return 1;
         }
     }
