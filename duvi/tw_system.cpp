@@ -1,7 +1,6 @@
 // Thin wrappers over the platform's window services.
 #include "duvi/tw_system.h"
 
-#include "platform/headless/headless_window.h"
 #include "platform/platform.h"
 
 namespace {
@@ -33,13 +32,7 @@ void tw_cursor_position(int& x, int& y) {
     y = p.y;
 }
 
-std::uint32_t tw_milliseconds() {
-    // The test backend's clock moves only when a test moves it; timers and the times that
-    // controls read must agree.
-    if (headless_windows* headless = headless_window_system())
-        return headless->now();
-    return the_platform().milliseconds();
-}
+std::uint32_t tw_milliseconds() { return the_windows().milliseconds(); }
 
 void tw_show_outline(tw_rect r) { the_windows().show_outline({r.x, r.y, r.w, r.h}); }
 

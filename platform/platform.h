@@ -253,6 +253,10 @@ public:
     virtual void set_timer(platform_window window, std::uintptr_t id, int period_ms,
                            std::function<void()> callback) = 0;
     virtual void kill_timer(platform_window window, std::uintptr_t id) = 0;
+    // The clock the timers run on, in milliseconds; what controls that time themselves read,
+    // so that their times and the timers agree (the test backend's clock moves only when a
+    // test moves it).
+    virtual std::uint32_t milliseconds() = 0;
 
     // A rubber-band outline on the screen (the sizer's); showing it again moves it.
     virtual void show_outline(const platform_rect& rect) = 0;

@@ -90,6 +90,7 @@ public:
 
     // [SECTION] Test clock
     std::uint32_t now() const { return m_now; }
+    std::uint32_t milliseconds() override { return m_now; }
     // Moves the clock forward, running each timer at its due time and dispatching the
     // events that follow from it before the clock moves on.
     void advance(std::uint32_t milliseconds);

@@ -516,6 +516,8 @@ void sdl_windows::set_timer(platform_window window, std::uintptr_t id, int perio
     arm_wake();
 }
 
+std::uint32_t sdl_windows::milliseconds() { return SDL_GetTicks(); }
+
 void sdl_windows::kill_timer(platform_window window, std::uintptr_t id) { m_timers.kill(window, id); }
 
 void sdl_windows::arm_wake() {
