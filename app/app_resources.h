@@ -19,13 +19,6 @@ inline constexpr int app_small_icon_size = 16;
 inline constexpr int app_cursor_count = 11;
 inline constexpr int cursor_resource_ids[app_cursor_count] = {104, 108, 106, 107, 102, 109,
                                                               105, 111, 112, 113, 114};
-struct cursor_hot_spot {
-    int x;
-    int y;
-};
-inline constexpr cursor_hot_spot cursor_hot_spots[app_cursor_count] = {
-    {10, 5}, {12, 4}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {16, 15}, {15, 15}, {15, 15}, {14, 14}, {14, 16}};
-
 struct application_resources {
     void* instance = nullptr;
     app_icon_handle large_icon = 0;

@@ -7,13 +7,21 @@
 
 namespace {
 
+// The hot spot of each cursor of the table, in table order.
+struct hot_spot {
+    int x;
+    int y;
+};
+constexpr hot_spot expected_hot_spots[app_cursor_count] = {
+    {10, 5}, {12, 4}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {16, 15}, {15, 15}, {15, 15}, {14, 14}, {14, 16}};
+
 TEST(app_images, every_cursor_of_the_table_exists_with_the_table_hot_spot_on_its_shape) {
     for (int index = 0; index < app_cursor_count; ++index) {
         int id = cursor_resource_ids[index];
         const cursor_resource* r = find_cursor_resource(id);
         ASSERT_NE(r, nullptr) << id;
-        EXPECT_EQ(r->hot_x, cursor_hot_spots[index].x) << id;
-        EXPECT_EQ(r->hot_y, cursor_hot_spots[index].y) << id;
+        EXPECT_EQ(r->hot_x, expected_hot_spots[index].x) << id;
+        EXPECT_EQ(r->hot_y, expected_hot_spots[index].y) << id;
         platform_image image = cursor_resource_image(id);
         ASSERT_EQ(image.width, 32);
         ASSERT_EQ(image.height, 32);
