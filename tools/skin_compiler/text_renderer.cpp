@@ -1,6 +1,8 @@
 // FreeType glyph rendering for the picture scripts.
 #include "tools/skin_compiler/text_renderer.h"
 
+#include "app/charset.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -8,21 +10,12 @@
 
 namespace {
 
+// A malformed sequence draws as "?".
 std::u32string decode_utf8(const std::string& text) {
     std::u32string out;
-    for (std::size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || i + extra >= text.size() + (extra == 0 ? 1 : 0)) {
-            out += U'?';
-            ++i;
-            continue;
-        }
-        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        out += cp;
-        i += extra + 1;
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t c = utf8_next(text, at);
+        out += c == 0xFFFD ? U'?' : c;
     }
     return out;
 }
