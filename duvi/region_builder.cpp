@@ -10,8 +10,6 @@
 
 namespace {
 
-enum region_shape : int { SHAPE_RECTANGLE = 200, SHAPE_ELLIPSE = 201, SHAPE_ROUNDED = 202 };
-
 std::optional<tw_region> make_shape(const skin_record& r, tw_rect clip) {
     const int x1 = r.x + r.w, y1 = r.y + r.h;
     switch (r.tpe) {

@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+// The shape a region record draws (its `tpe`); records of other types are skipped.
+enum region_shape : int { SHAPE_RECTANGLE = 200, SHAPE_ELLIPSE = 201, SHAPE_ROUNDED = 202 };
+
 // `r`'s shape moved and sized by its anchor when the window is (dw, dh) larger than its skin.
 void anchor_region_record(skin_record& r, int dw, int dh);
 

@@ -2,6 +2,7 @@
 #include "tools/skin_compiler/preview.h"
 
 #include "duvi/palette.h"
+#include "duvi/region_builder.h"
 #include "duvi/template_elements.h"
 #include "duvi/tw_region.h"
 #include "duvi/tw_template.h"
@@ -147,11 +148,11 @@ tw_region outline_of(const std::vector<skin_record>& shapes, tw_rect window) {
             continue;
         const int x1 = s.x + s.w, y1 = s.y + s.h;
         tw_region shape;
-        if (s.tpe == 200)
+        if (s.tpe == SHAPE_RECTANGLE)
             shape = tw_region::rectangle(s.x, s.y, x1, y1, window);
-        else if (s.tpe == 201)
+        else if (s.tpe == SHAPE_ELLIPSE)
             shape = tw_region::ellipse(s.x, s.y, x1, y1, window);
-        else if (s.tpe == 202)
+        else if (s.tpe == SHAPE_ROUNDED)
             shape = tw_region::rounded_rectangle(s.x, s.y, x1, y1, s.lw, s.lh, window);
         else
             continue;

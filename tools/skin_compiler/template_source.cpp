@@ -7,6 +7,7 @@
 #include "tools/skin_compiler/template_source.h"
 
 #include "app/charset.h"
+#include "duvi/region_builder.h"
 #include "duvi/template_elements.h"
 #include "duvi/tw_template.h"
 #include "ovui/tw_button.h"
@@ -31,7 +32,7 @@ const std::map<std::string, int> element_types = {
     {"hscroll", ELEMENT_HSCROLLBAR}, {"label", ELEMENT_LABEL}, {"list", ELEMENT_LISTVIEW},
     {"gauge", ELEMENT_GAUGE},       {"raw", -1}};
 
-const std::map<std::string, int> shape_types = {{"rect", 200}, {"ellipse", 201}, {"rrect", 202}};
+const std::map<std::string, int> shape_types = {{"rect", SHAPE_RECTANGLE}, {"ellipse", SHAPE_ELLIPSE}, {"rrect", SHAPE_ROUNDED}};
 
 const std::map<std::string, int> combine_ops = {
     {"union", 0}, {"intersect", 1}, {"xor", 2}, {"replace", 3}, {"subtract", 4}};
