@@ -6,12 +6,14 @@
 #include "dex/dex_loader.h"
 #include "dex/dex_part_parser.h"
 #include "dex/dex_table.h"
+#include "tools/dex_compiler/dex_part_writer.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,40 +47,26 @@ void bm_start_dex(benchmark::State& state) {
 }
 BENCHMARK(bm_start_dex)->Unit(benchmark::kMillisecond);
 
-void put_be(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = bytes - 1; i >= 0; --i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-std::string header(std::uint32_t field, std::int32_t first, std::int32_t count, const char* tag, int parameter) {
-    std::string out(1, '\0');
-    put_be(out, field, 3);
-    put_be(out, static_cast<std::uint32_t>(first), 4);
-    put_be(out, static_cast<std::uint32_t>(count), 4);
-    out.append(tag, 3);
-    out += static_cast<char>(parameter);
-    return out;
-}
-
-// A learnset part like the real ones: 386 records of 60 entries with 8 codes each.
+// A learnset part like the real ones: 386 records of 60 entries with 8 codes each, written
+// by the Dex compiler's own part writer.
 std::string learnset_part() {
-    std::string part = header(0x200, 1, 386, "MV\x02", 8);
-    for (int r = 0; r < 386; ++r) {
+    std::vector<std::vector<std::vector<std::int32_t>>> lists(386);
+    for (int r = 0; r < 386; ++r)
         for (int e = 0; e < 60; ++e) {
-            put_be(part, static_cast<std::uint32_t>(1 + (r * 7 + e) % 354), 2);
+            std::vector<std::int32_t> entry{1 + (r * 7 + e) % 354};
             for (int k = 0; k < 8; ++k)
-                part += static_cast<char>((e + k) % 100);
+                entry.push_back((e + k) % 100);
+            lists[static_cast<std::size_t>(r)].push_back(std::move(entry));
         }
-        part += static_cast<char>(0xFF);
-    }
-    return part;
+    std::string error;
+    return dex_moves_part(0, 0x200, 1, lists, error);
 }
 
 std::string int_part() {
-    std::string part = header(0x13, 1, 386, "INT", 2);
+    std::vector<std::int32_t> values;
     for (int r = 0; r < 386; ++r)
-        put_be(part, static_cast<std::uint32_t>(r * 3), 2);
-    return part;
+        values.push_back(r * 3);
+    return dex_int_part(0, 0x13, 1, values);
 }
 
 void bm_parse(benchmark::State& state, const std::string& part) {
