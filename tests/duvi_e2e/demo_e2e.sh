@@ -89,7 +89,7 @@ at() { echo $((120 + $1)) $((90 + $2)); }
 pause() { sleep 0.6; }  # longer than the double-click time
 
 # In a sanitizer build, the leak check ignores what SDL's system libraries keep.
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/../support/lsan.supp:print_suppressions=0"
 "$demo" --data "$data" --log "$log" --frame "$work/frame.png" --at 120,90 --backdrop &
 demo_pid=$!
 for _ in $(seq 1 50); do

@@ -25,7 +25,7 @@ trap cleanup EXIT
 start_display 71
 
 # In a sanitizer build, the leak check ignores what SDL's system libraries keep.
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/../support/lsan.supp:print_suppressions=0"
 # Starts the demo writing its log to LOG (and what it prints to LOG.out), and waits for its
 # window.
 start_demo() {
@@ -39,15 +39,8 @@ start_demo() {
 }
 # Waits up to five seconds for the demo to end; `status` is its exit status, or "running".
 wait_demo() {
-  status=running
-  for _ in $(seq 50); do
-    kill -0 "$demo_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$demo_pid" 2>/dev/null && return
-  status=0
-  wait "$demo_pid" || status=$?
-  demo_pid=
+  wait_exit "$demo_pid"
+  [ "$status" = running ] || demo_pid=
 }
 
 log="$out/demo.log"

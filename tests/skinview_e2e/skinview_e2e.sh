@@ -21,7 +21,7 @@ trap cleanup EXIT
 start_display 63
 
 # In a sanitizer build, the leak check ignores what SDL's system libraries keep.
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/../support/lsan.supp:print_suppressions=0"
 
 # Starts skinview with the given arguments and waits for its window.
 start_viewer() {
@@ -46,17 +46,10 @@ start_viewer() {
 # Asks skinview to end with SIGTERM, as a session manager would, and checks that it does.
 stop_viewer() {
   kill -TERM "$viewer_pid" 2>/dev/null || true
-  for _ in $(seq 50); do
-    kill -0 "$viewer_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  local status=running
-  if kill -0 "$viewer_pid" 2>/dev/null; then
+  wait_exit "$viewer_pid"
+  if [ "$status" = running ]; then
     kill -9 "$viewer_pid" 2>/dev/null || true
     wait "$viewer_pid" 2>/dev/null || true
-  else
-    status=0
-    wait "$viewer_pid" || status=$?
   fi
   viewer_pid=
   check "SIGTERM ends skinview within seconds (exit status $status)" [ "$status" = 0 ]

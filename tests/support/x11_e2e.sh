@@ -34,6 +34,19 @@ check() {  # check DESCRIPTION COMMAND...
 
 shot() { import -window root "$out/$1.png"; }
 
+# wait_exit PID: waits up to five seconds for the program to end; `status` is then its exit
+# status, or "running" when it still runs.
+wait_exit() {
+  status=running
+  for _ in $(seq 50); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$1" 2>/dev/null && return
+  status=0
+  wait "$1" || status=$?
+}
+
 # The verdict over every check, as the script's last step.
 finish_checks() {
   if [ "$failures" -ne 0 ]; then
