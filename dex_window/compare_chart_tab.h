@@ -1,0 +1,36 @@
+// The comparison chart tab: the chart put in place of "DRAW", the six measure selectors
+// ("CM~A".."CM~F" with labels "CMoA".."CMoF"), the five subject selectors ("CM~0".."CM~4"
+// with labels "CMo0".."CMo4"), the statistics over the Pokémon list and their menus.
+#pragma once
+
+#include "dex_window/dex_window_part.h"
+
+#include <array>
+
+class compare_chart_tab : public dex_window_part {
+public:
+    using dex_window_part::dex_window_part;
+
+    // At construction: the chart over "DRAW" with five subjects.
+    void build();
+    // Selectors, labels and chart series after a change of the measures, then the values.
+    void refresh_measures();
+    // The values and subject labels; with only_current just the current Pokémon's subjects.
+    void refresh_subjects(bool only_current);
+    // The minimum, average and maximum of every measure over the rows of the Pokémon list's
+    // index (after each of its changes), then refresh_subjects(false).
+    void refresh_statistics();
+
+    // "CM~" selectors pressed (their menus; answer -3).
+    bool on_notify(const char* from, int msg, int a, int x, int y, void* ptr, tw_result& answer) override;
+    // Kinds 13 (chart style), 0x2000000 + n (measure), 0x3000000 + n (subject) and
+    // 0x4000000 + 256 * letter + n (a subject's letter submenu).
+    bool on_menu_notify(int msg, int kind, int id, void* ptr, tw_result& answer) override;
+
+    const std::array<int, 6>& chart_measures() const { return m_measures; }
+    const std::array<int, 5>& chart_slots() const { return m_slots; }
+
+private:
+    std::array<int, 6> m_measures{1, 0, 0, 0, 0, 0};  // height, then five empty
+    std::array<int, 5> m_slots{0x3000000, 0x1000000, 0x2000000, 0x1000000, 0x4000000};
+};

@@ -1,0 +1,37 @@
+// The state of the Pokédex window that its parts share: the Pokémon list's index and
+// selection, the Pokémon on the detail page, the tab, the family of the evolution view and the
+// one answer buffer for the lists' questions. The parts' own state lives in the parts.
+#pragma once
+
+#include "duvi/tw_messages.h"
+#include "ovui/index_list.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct dex_window_state {
+    index_list pokemon_index;  // record numbers of the Pokémon table shown in "LIST"
+    int full_count = 0;        // rows of the unfiltered index, taken once at construction
+    int selected_row = -1;     // row of "LIST"; -1 = none
+    int current_pokemon = -1;  // record chosen for the detail page; -1 = none
+    int displayed_pokemon = -1;  // record the detail page was last filled for; -1 = none
+    int current_tab = 0;       // 0..8; -1 = detail panel closed
+    int search_column = 0;     // column kind 0..4 of the first column of "LIST"
+    std::string search_text;   // the incremental search text
+    std::vector<int> family;   // records of the evolution scheme shown, stage by stage
+    bool chart_hovered = false;    // the type chart reported a cell during this pointer move
+    bool crosshair_shown = false;  // the type chart's cross-hair bars are visible
+
+    // The lists read the answer text before they ask again, so one buffer serves every
+    // question: at most 255 characters are kept.
+    static constexpr std::size_t answer_limit = 255;
+    tw_result answer(std::string_view text) {
+        m_answer.assign(text.substr(0, answer_limit));
+        return reinterpret_cast<tw_result>(m_answer.c_str());
+    }
+
+private:
+    std::string m_answer;
+};

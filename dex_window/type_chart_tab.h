@@ -1,0 +1,30 @@
+// The type chart tab: the chart and its four glyph strips put in place of their template
+// placeholders, the two row markers on the displayed Pokémon's types, the cross-hair that
+// follows the pointer over the grid, and the mode menu ("TpC~").
+#pragma once
+
+#include "dex_window/dex_window_part.h"
+
+class type_chart_tab : public dex_window_part {
+public:
+    using dex_window_part::dex_window_part;
+
+    // At construction: the markers "TpC1" and "TpC2", the strips over "TpCt", "TpCl", "TpCb"
+    // and "TpCr", the chart over "TpCg" made 40 pixels taller, and the chart's origin.
+    void build();
+    // For the displayed Pokémon: the markers on rows t1 and t2 (t2 0 hides the second) and
+    // the chart's types and abilities.
+    void show_pokemon(int type1, int type2, int ability1, int ability2);
+
+    // "TpCg" VALCHANGED (the cross-hair), "TpC~" PRESSED (the mode menu), the strips' hints.
+    bool on_notify(const char* from, int msg, int a, int x, int y, void* ptr, tw_result& answer) override;
+    // Menu kind 4 (DEX_MENU_TYPECHART).
+    bool on_menu_notify(int msg, int kind, int id, void* ptr, tw_result& answer) override;
+
+    int origin_x() const { return m_origin_x; }
+    int origin_y() const { return m_origin_y; }
+
+private:
+    int m_origin_x = 0;  // the chart's position minus 16: the frame of glyph strips
+    int m_origin_y = 0;
+};
