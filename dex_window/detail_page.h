@@ -1,0 +1,38 @@
+// The detail page: everything shown for the opened Pokémon (name, Pokédex text, types, egg
+// groups, abilities, category, height, weight, colour, catch rate, picture, base stats with
+// their gauges and level-100 ranges, the alternative stat sets), and the other parts asked to
+// show it too (type chart markers, move lists, evolution view, comparison chart values).
+#pragma once
+
+#include "dex_window/dex_window_part.h"
+
+class compare_chart_tab;
+class evolution_view;
+class move_lists;
+class type_chart_tab;
+
+class detail_page : public dex_window_part {
+public:
+    detail_page(tw_skinwindow& window, tw_menu_holder& menus, dex_window_state& state, type_chart_tab& type_chart,
+                evolution_view& evolution, move_lists& moves, compare_chart_tab& compare);
+
+    // Fills the page for a record of the Pokémon table; nothing when it is already shown.
+    void fill_detail(int number);
+    // Stat set i of the displayed Pokémon's alternative sets.
+    void show_stat_set(int i);
+
+    // The abilities' hints and message windows ("dAB1", "dAB2") and the stat-set menu
+    // button "STV~".
+    bool on_notify(const char* from, int msg, int a, int x, int y, void* ptr, tw_result& answer) override;
+    // Kind 11 (DEX_MENU_STATSET).
+    bool on_menu_notify(int msg, int kind, int id, void* ptr, tw_result& answer) override;
+
+    int stat_set() const { return m_stat_set; }
+
+private:
+    type_chart_tab& m_type_chart;
+    evolution_view& m_evolution;
+    move_lists& m_moves;
+    compare_chart_tab& m_compare;
+    int m_stat_set = 0;
+};
