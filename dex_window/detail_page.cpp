@@ -1,7 +1,52 @@
-// The detail page (not built yet: it records the Pokémon and fills nothing).
+// The detail page: one fill per opened Pokémon, in the order the page has always been
+// filled, so that the other parts see the new Pokémon when they are asked.
 #include "dex_window/detail_page.h"
 
+#include "dex/dex_table.h"
+#include "dex_window/compare_chart_tab.h"
+#include "dex_window/detail_texts.h"
+#include "dex_window/dex_menu_kinds.h"
 #include "dex_window/dex_window_state.h"
+#include "dex_window/evolution_view.h"
+#include "dex_window/move_lists.h"
+#include "dex_window/type_chart_tab.h"
+#include "duvi/notify_types.h"
+#include "duvi/tw_menu_holder.h"
+#include "duvi/tw_msgwindow.h"
+#include "duvi/tw_skinwindow.h"
+#include "lang/lang_wrappers.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Fields of a Pokémon record.
+constexpr int field_type1 = 4, field_type2 = 5;
+constexpr int field_height = 6, field_weight = 7, field_height_in = 8, field_weight_lb = 9;
+constexpr int field_ability1 = 0xA, field_ability2 = 0xB, field_colour = 0xC, field_experience = 0xD;
+constexpr int field_egg_group1 = 0xE, field_egg_group2 = 0xF;
+constexpr int field_special = 0x19, field_catch_rate = 0x1D, field_egg_moves = 0x1E;
+constexpr int field_name = 0x100, field_category = 0x140, field_entry = 0x180;
+constexpr int field_stat_sets = 0x250;
+// An egg group that cannot breed at all.
+constexpr int egg_group_none = 15;
+
+struct stat_row {
+    const char* suffix;
+    int field;
+    bool is_hp;
+};
+constexpr stat_row base_stats[] = {
+    {" HP", 0x13, true},   {" ATK", 0x14, false}, {" DEF", 0x15, false},
+    {" SPD", 0x16, false}, {" SAT", 0x17, false}, {" SDE", 0x18, false},
+};
+
+int pokemon_int(int p, int field) { return get_int(pokemon_table, p, field); }
+
+bool is(const char* id, const char* name) { return std::strncmp(id, name, 4) == 0; }
+
+}  // namespace
 
 detail_page::detail_page(tw_skinwindow& window, tw_menu_holder& menus, dex_window_state& state,
                          type_chart_tab& type_chart, evolution_view& evolution, move_lists& moves,
@@ -9,15 +54,221 @@ detail_page::detail_page(tw_skinwindow& window, tw_menu_holder& menus, dex_windo
     : dex_window_part(window, menus, state), m_type_chart(type_chart), m_evolution(evolution), m_moves(moves),
       m_compare(compare) {}
 
-void detail_page::fill_detail(int number) {
-    if (m_state.displayed_pokemon == number)
+detail_page::~detail_page() = default;
+
+void detail_page::fill_detail(int p) {
+    if (m_state.displayed_pokemon == p)
         return;
-    m_state.current_pokemon = number;
-    m_state.displayed_pokemon = number;
+    m_state.current_pokemon = p;
+
+    show_basic_data(p);
+    show_sizes(p);
+    show_catch_rate(p);
+    show_base_stats(p);
+    send("dPIC", NOTIFY_TYPE_SWITCHFILE, 7, p, 3);
+    show_captions(p);
+
+    m_moves.fill(p);
+    const int base = m_evolution.build_evolution(p);
+    // Egg moves belong to the Pokémon itself when it has any, else to its family's base form.
+    const int parent = pokemon_int(p, field_egg_moves) != 0 ? p : base;
+    send("BRD~", pokemon_int(parent, field_egg_moves) != 0 ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE);
+    m_moves.show_egg_moves(parent);
+
+    m_state.displayed_pokemon = p;
+    m_moves.group_versions();
+    m_compare.refresh_subjects(true);
 }
 
-void detail_page::show_stat_set(int i) { m_stat_set = i; }
+void detail_page::show_basic_data(int p) {
+    auto caption = [this](const char* id, const std::string& text) {
+        send(id, NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(text.c_str()));
+    };
+    caption("dNME", name_in_capitals(get_string(pokemon_table, p, field_name)));
 
-bool detail_page::on_notify(const char*, int, int, int, int, void*, tw_result&) { return false; }
+    std::string entry = lang_format_text(get_string(pokemon_table, p, field_entry));
+    if (!entry.empty() && entry[0] == '[')
+        entry.clear();
+    caption("dDEX", entry);
 
-bool detail_page::on_menu_notify(int, int, int, void*, tw_result&) { return false; }
+    const int t1 = pokemon_int(p, field_type1);
+    const int t2 = pokemon_int(p, field_type2);
+    caption("dTP1", lang_get_type(t1));
+    caption("dTP2", lang_get_type(t2));
+    m_type_chart.show_pokemon(t1, t2, pokemon_int(p, field_ability1), pokemon_int(p, field_ability2));
+
+    const int g1 = pokemon_int(p, field_egg_group1);
+    const int g2 = pokemon_int(p, field_egg_group2);
+    caption("dBR1", egg_group_text(g1));
+    caption("dBR2", g2 != 0 ? egg_group_text(g2) : std::string());
+    send("BRDS", g1 != egg_group_none ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE);
+
+    caption("dAB1", lang_get_ability(pokemon_int(p, field_ability1), 0));
+    caption("dAB2", lang_get_ability(pokemon_int(p, field_ability2), 0));
+    caption("dGEN", get_string(pokemon_table, p, field_category));
+}
+
+void detail_page::show_sizes(int p) {
+    auto caption = [this](const char* id, const std::string& text) {
+        send(id, NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(text.c_str()));
+    };
+    caption("dHTM", height_metric_text(pokemon_int(p, field_height)));
+    caption("dHTU", height_imperial_text(pokemon_int(p, field_height_in)));
+    caption("dWTM", weight_metric_text(pokemon_int(p, field_weight)));
+    caption("dWTU", weight_imperial_text(pokemon_int(p, field_weight_lb)));
+    caption("dCOL", lang_get_color(pokemon_int(p, field_colour)));
+    caption("dEXP", lang_format_int(pokemon_int(p, field_experience)));
+}
+
+void detail_page::show_catch_rate(int p) {
+    const int rate = pokemon_int(p, field_catch_rate);
+    std::string value, share;
+    if (rate != 0) {
+        value = lang_format_int(rate);
+        const std::string percent = lang_format_percent(catch_rate_share(rate));
+        share = lang_get_text(text_ids::catch_rate_share, {.p5 = percent.c_str()});
+    }
+    send("dCTC", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(value.c_str()));
+    send("dCTc", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(share.c_str()));
+}
+
+void detail_page::show_base_stats(int p) {
+    for (const stat_row& s : base_stats)
+        show_stats(s.suffix, pokemon_int(p, s.field), s.is_hp);
+
+    const int special = pokemon_int(p, field_special);
+    if (special != 0) {
+        const std::string text = lang_format_int(special);
+        send("dSPC", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(text.c_str()));
+        send("sSPC", NOTIFY_TYPE_SETVAL, special);
+    }
+    for (const char* id : {"dSPC", "sSPC", "cSPC"})
+        send(id, special != 0 ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE);
+
+    const bool has_sets = list_size(pokemon_table, p, field_stat_sets) > 0;
+    for (const char* id : {"Ver:", "STV~", "(ver"})
+        send(id, has_sets ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE);
+    if (has_sets) {
+        const std::string name =
+            lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, field_stat_sets, 0, 0));
+        send("(ver", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(name.c_str()));
+    }
+    m_stat_set = 0;
+}
+
+void detail_page::show_captions(int p) {
+    auto caption = [this](const char* id, const std::string& text) {
+        send(id, NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(text.c_str()));
+    };
+    using namespace text_ids;
+    caption("cTP1", lang_get_text(caption_types, {.p1 = pokemon_int(p, field_type1), .p2 = pokemon_int(p, field_type2)}));
+    caption("cBRG", lang_get_text(caption_egg_groups,
+                                  {.p1 = pokemon_int(p, field_egg_group1), .p2 = pokemon_int(p, field_egg_group2)}));
+    caption("cAB1", lang_get_text(caption_abilities,
+                                  {.p1 = pokemon_int(p, field_ability1), .p2 = pokemon_int(p, field_ability2)}));
+    caption("cSTA", lang_get_text(caption_base_stats));
+    caption("cHP", lang_get_text(caption_hp));
+    caption("cATK", lang_get_text(caption_attack));
+    caption("cDEF", lang_get_text(caption_defence));
+    caption("cSPD", lang_get_text(caption_speed));
+    caption("cSAT", lang_get_text(caption_special_attack));
+    caption("cSDE", lang_get_text(caption_special_defence));
+    caption("cSPC", lang_get_text(caption_special));
+    caption("cGEN", lang_get_text(caption_category));
+    caption("cHT", lang_get_text(caption_height));
+    caption("cWT", lang_get_text(caption_weight));
+    caption("cCOL", lang_get_text(caption_colour));
+    caption("cEXP", lang_get_text(caption_experience));
+    caption("cCTC", pokemon_int(p, field_catch_rate) != 0 ? lang_get_text(caption_catch_rate) : std::string());
+    caption("Ver:", lang_get_text(caption_stat_set));
+}
+
+void detail_page::show_stats(const char* suffix, int base, bool is_hp) {
+    char id[5] = {};
+    std::strncpy(id, suffix, 4);
+    auto with = [&id](char letter) {
+        id[0] = letter;
+        return id;
+    };
+    const std::string value = lang_format_int(base);
+    send(with('d'), NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(value.c_str()));
+    send(with('s'), NOTIFY_TYPE_SETVAL, base);
+    send(with('g'), NOTIFY_TYPE_SETVAL, stat_gauge_value(base));
+    const std::string lowest = stat_lowest_text(base, is_hp);
+    send(with('v'), NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(lowest.c_str()));
+    const std::string highest = stat_highest_text(base, is_hp);
+    send(with('^'), NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(highest.c_str()));
+}
+
+void detail_page::show_stat_set(int i) {
+    const int p = m_state.current_pokemon;
+    m_stat_set = i;
+    const std::string name =
+        lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, field_stat_sets, i, 0));
+    send("(ver", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(name.c_str()));
+    for (int s = 0; s < 6; ++s)
+        show_stats(base_stats[s].suffix, get_list_value(pokemon_table, p, field_stat_sets, i, s + 1),
+                   base_stats[s].is_hp);
+}
+
+int detail_page::ability(int which) const {
+    if (m_state.displayed_pokemon < 0)
+        return 0;
+    return pokemon_int(m_state.displayed_pokemon, which == 1 ? field_ability1 : field_ability2);
+}
+
+void detail_page::open_stat_set_menu() {
+    const int p = m_state.current_pokemon;
+    menu_items items;
+    const int count = list_size(pokemon_table, p, field_stat_sets);
+    for (int i = 0; i < count; ++i) {
+        menu_item item;
+        item.item_id = i;
+        item.item_flags = MENU_ITEM_RADIO | (i == m_stat_set ? MENU_ITEM_CHECKED : 0u);
+        item.text = lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, field_stat_sets, i, 0));
+        items.push_back(std::move(item));
+    }
+    if (!items.empty())
+        m_menus.open(items, 0, DEX_MENU_STATSET, &m_window, &m_window, -1, -1);
+}
+
+bool detail_page::on_notify(const char* from, int msg, int, int, int, void*, tw_result& answer) {
+    const bool first = is(from, "dAB1");
+    if (first || is(from, "dAB2")) {
+        const int a = ability(first ? 1 : 2);
+        if (msg == NOTIFY_TYPE_PRESSED) {
+            if (a != 0)
+                m_ability_window = std::make_unique<tw_msgwindow>(
+                    lang_get_text(text_ids::ability_description.group, a), lang_get_ability(a, 0));
+            answer = 0;
+            return true;
+        }
+        if (msg == NOTIFY_TYPE_MOUSEMOVE) {
+            if (a == 0) {
+                answer = -3;
+                return true;
+            }
+            const std::string hint =
+                lang_get_ability(a, 0) + ": " + lang_get_text(text_ids::ability_description.group, a);
+            send("SBAR", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, reinterpret_cast<void*>(m_state.answer(hint)));
+            answer = 1;
+            return true;
+        }
+        return false;
+    }
+    if (is(from, "STV~") && msg == NOTIFY_TYPE_PRESSED) {
+        open_stat_set_menu();
+        answer = 0;
+        return true;
+    }
+    return false;
+}
+
+bool detail_page::on_menu_notify(int msg, int kind, int id, void*, tw_result& answer) {
+    if (kind != DEX_MENU_STATSET)
+        return false;
+    if (msg == NOTIFY_TYPE_MENU)
+        show_stat_set(id);
+    answer = 0;
+    return true;
+}

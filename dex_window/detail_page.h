@@ -6,15 +6,19 @@
 
 #include "dex_window/dex_window_part.h"
 
+#include <memory>
+
 class compare_chart_tab;
 class evolution_view;
 class move_lists;
+class tw_msgwindow;
 class type_chart_tab;
 
 class detail_page : public dex_window_part {
 public:
     detail_page(tw_skinwindow& window, tw_menu_holder& menus, dex_window_state& state, type_chart_tab& type_chart,
                 evolution_view& evolution, move_lists& moves, compare_chart_tab& compare);
+    ~detail_page() override;
 
     // Fills the page for a record of the Pokémon table; nothing when it is already shown.
     void fill_detail(int number);
@@ -28,11 +32,26 @@ public:
     bool on_menu_notify(int msg, int kind, int id, void* ptr, tw_result& answer) override;
 
     int stat_set() const { return m_stat_set; }
+    // The ability message window while one is open (tests).
+    tw_msgwindow* ability_window() const { return m_ability_window.get(); }
 
 private:
+    void show_basic_data(int p);
+    void show_sizes(int p);
+    void show_catch_rate(int p);
+    void show_base_stats(int p);
+    void show_captions(int p);
+    // One base stat: value "d", bar "s", gauge "g", lowest "v" and highest "^" at level 100,
+    // each id being the letter followed by `suffix` (" HP", " ATK", ...).
+    void show_stats(const char* suffix, int base, bool is_hp);
+    void open_stat_set_menu();
+    // The first or second ability of the displayed Pokémon, 0 without one.
+    int ability(int which) const;
+
     type_chart_tab& m_type_chart;
     evolution_view& m_evolution;
     move_lists& m_moves;
     compare_chart_tab& m_compare;
     int m_stat_set = 0;
+    std::unique_ptr<tw_msgwindow> m_ability_window;
 };

@@ -1,0 +1,85 @@
+// The detail page's text forms.
+#include "dex_window/detail_texts.h"
+
+#include "lang/lang_wrappers.h"
+
+#include <algorithm>
+#include <climits>
+
+std::string name_in_capitals(const std::string& name) {
+    std::string out = name;
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+std::string height_metric_text(int centimetres) {
+    std::string out;
+    if (const int m = centimetres / 100; m != 0)
+        out += lang_format_int(m) + " m ";
+    if (const int c = centimetres % 100; c != 0)
+        out += lang_format_int(c) + " cm";
+    return out;
+}
+
+std::string height_imperial_text(int inches) {
+    std::string out;
+    if (const int f = inches / 12; f != 0)
+        out += lang_format_int(f) + "' ";
+    if (const int i = inches % 12; i != 0)
+        out += lang_format_int(i) + "''";
+    return out;
+}
+
+std::string weight_metric_text(int grams) {
+    std::string out;
+    if (const int k = grams / 1000; k != 0)
+        out += lang_format_int(k) + " kg ";
+    if (const int g = grams % 1000; g != 0)
+        out += lang_format_int(g) + " g";
+    return out;
+}
+
+std::string weight_imperial_text(int tenths) {
+    const int pounds = tenths / 10;
+    const int rest = tenths % 10;
+    std::string out = pounds != 0 ? lang_format_int(pounds) : std::string("0");
+    if (rest != 0)
+        out += "." + lang_format_int(rest);
+    return out + " lb";
+}
+
+std::string egg_group_text(int group) {
+    // Groups run 1..15, one hexadecimal digit; anything else still gets a printable mark.
+    char digit = '?';
+    if (group >= 0 && group <= 9)
+        digit = static_cast<char>('0' + group);
+    else if (group >= 10 && group <= 35)
+        digit = static_cast<char>('A' + group - 10);
+    return std::string(1, digit) + " - " + lang_get_text(text_ids::egg_group_name.group, group) + " ";
+}
+
+namespace {
+
+// Damaged data may hold any int; the arithmetic runs wider and is cut to the int range.
+int clamp_to_int(double v) { return static_cast<int>(std::clamp(v, double(INT_MIN), double(INT_MAX))); }
+
+std::string bound_text(int base, int factor_add) {
+    if (base == 0)
+        return "1";
+    return lang_format_int(clamp_to_int(2.0 * base + factor_add));
+}
+
+}  // namespace
+
+int stat_gauge_value(int base) {
+    const double q = (255.0 - base) * (1.0 / 256);
+    return clamp_to_int(255 - q * q * 256);
+}
+
+std::string stat_lowest_text(int base, bool is_hp) { return bound_text(base, is_hp ? 110 : 5); }
+
+std::string stat_highest_text(int base, bool is_hp) { return bound_text(base, is_hp ? 204 : 99); }
+
+float catch_rate_share(int rate) { return static_cast<float>(rate * 100.0 / 255.0); }

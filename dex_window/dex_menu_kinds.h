@@ -1,0 +1,25 @@
+// The kinds of the Pokédex window's popup menus: a menu reports its choices, hovered entries
+// and submenu requests with its kind, so that the window knows which menu spoke.
+#pragma once
+
+enum dex_menu_kind : int {
+    DEX_MENU_ADDREMOVE_LIST = 1,
+    DEX_MENU_SYSTEM = 2,
+    DEX_MENU_CAPTION_LIST = 3,
+    DEX_MENU_TYPECHART = 4,
+    DEX_MENU_ADDREMOVE_LEVEL = 5,
+    DEX_MENU_CAPTION_LEVEL = 6,
+    DEX_MENU_ADDREMOVE_EGG = 7,
+    DEX_MENU_CAPTION_EGG = 8,
+    DEX_MENU_ADDREMOVE_MACHINE = 9,
+    DEX_MENU_CAPTION_MACHINE = 10,
+    DEX_MENU_STATSET = 11,
+    DEX_MENU_PARENT = 12,
+    DEX_MENU_CHARTSTYLE = 13,
+    // The kinds below carry a number in their low bits (a column kind, a selector position,
+    // a letter and a position).
+    DEX_MENU_FILTER = 0x1000000,
+    DEX_MENU_MEASURE = 0x2000000,
+    DEX_MENU_SLOT = 0x3000000,
+    DEX_MENU_SLOT_LETTER = 0x4000000,
+};

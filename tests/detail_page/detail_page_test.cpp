@@ -1,0 +1,260 @@
+// The detail page's fill on hand-made records with a stand-in language module: which control
+// receives which text or value, what is shown and hidden, the stat sets and their menu, and
+// that opening the same Pokémon again fills nothing.
+#include "dex/dex_loader.h"
+#include "dex/dex_table.h"
+#include "dex_window/compare_chart_tab.h"
+#include "dex_window/detail_page.h"
+#include "dex_window/dex_menu_kinds.h"
+#include "dex_window/dex_window_state.h"
+#include "dex_window/evolution_view.h"
+#include "dex_window/move_lists.h"
+#include "dex_window/type_chart_tab.h"
+#include "duvi/control.h"
+#include "duvi/tw_menu_holder.h"
+#include "duvi/tw_msgwindow.h"
+#include "duvi/tw_skinwindow.h"
+#include "tests/lists/fake_language.h"
+#include "tests/skin_runtime/skin_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Stands in for every control the page fills: keeps the last caption, value and visibility.
+class probe : public control {
+public:
+    tw_result on_notify(int msg, int a, int x, int y, void* ptr) override {
+        ++calls;
+        if (msg == NOTIFY_TYPE_SETCAPTION)
+            caption = ptr ? static_cast<const char*>(ptr) : "";
+        else if (msg == NOTIFY_TYPE_SETVAL)
+            value = a;
+        else if (msg == NOTIFY_TYPE_SHOW)
+            shown = 1;
+        else if (msg == NOTIFY_TYPE_HIDE)
+            shown = 0;
+        else if (msg == NOTIFY_TYPE_SWITCHFILE)
+            picture = {a, x, y};
+        return 0;
+    }
+    int calls = 0;
+    std::string caption;
+    int value = -1;
+    int shown = -1;  // -1 never told
+    std::vector<int> picture;
+};
+
+class detail_page_test : public skin_test {
+protected:
+    void SetUp() override {
+        skin_test::SetUp();
+        window = std::make_unique<tw_skinwindow>();
+        type_chart = std::make_unique<type_chart_tab>(*window, menus, state);
+        evolution = std::make_unique<evolution_view>(*window, menus, state);
+        moves = std::make_unique<move_lists>(*window, menus, state);
+        compare = std::make_unique<compare_chart_tab>(*window, menus, state);
+        type_chart->build();
+        evolution->build();
+        moves->build();
+        compare->build();
+        page = std::make_unique<detail_page>(*window, menus, state, *type_chart, *evolution, *moves, *compare);
+        clear_dex();
+    }
+    void TearDown() override {
+        page.reset();
+        menus.close();
+        compare.reset();
+        moves.reset();
+        evolution.reset();
+        type_chart.reset();
+        probes.clear();
+        window.reset();
+        clear_dex();
+        skin_test::TearDown();
+    }
+    probe& at(const char* id) {
+        auto& p = probes[id];
+        if (!p) {
+            p = std::make_unique<probe>();
+            p->attach(window.get(), id);
+        }
+        return *p;
+    }
+    // A Pokémon as the Dex stores one, with the fields the page reads.
+    static void add_pokemon(int number, const std::string& name) {
+        set_string(pokemon_table, number, 0x100, name);
+        set_string(pokemon_table, number, 0x140, "Mouse");
+        set_string(pokemon_table, number, 0x180, "An entry.");
+        const std::pair<int, int> ints[] = {
+            {4, 13},   {5, 0},    {6, 40},   {7, 6000}, {8, 16},   {9, 132},  {0xA, 9},  {0xB, 0},
+            {0xC, 2},  {0xD, 82}, {0xE, 5},  {0xF, 6},  {0x13, 35}, {0x14, 55}, {0x15, 30}, {0x16, 90},
+            {0x17, 50}, {0x18, 40}, {0x19, 0}, {0x1D, 190},
+        };
+        for (auto [field, value] : ints)
+            set_int(pokemon_table, number, field, value);
+    }
+
+    fake_language language;
+    std::unique_ptr<tw_skinwindow> window;
+    tw_menu_holder menus;
+    dex_window_state state;
+    std::unique_ptr<type_chart_tab> type_chart;
+    std::unique_ptr<evolution_view> evolution;
+    std::unique_ptr<move_lists> moves;
+    std::unique_ptr<compare_chart_tab> compare;
+    std::unique_ptr<detail_page> page;
+    std::map<std::string, std::unique_ptr<probe>> probes;
+};
+
+TEST_F(detail_page_test, fills_every_field_in_its_text_form) {
+    add_pokemon(25, "Mr. Mime");
+    for (const char* id : {"dNME", "dDEX", "dTP1", "dTP2", "dBR1", "dBR2", "dAB1", "dAB2", "dGEN", "dHTM", "dHTU",
+                           "dWTM", "dWTU", "dCOL", "dEXP", "dCTC", "dCTc", "cTP1", "cCTC", "Ver:"})
+        at(id);
+    page->fill_detail(25);
+
+    const std::map<std::string, std::string> expected = {
+        {"dNME", "MR. MIME"}, {"dDEX", ""}, {"dTP1", "Type13"}, {"dTP2", ""},
+        {"dBR1", "5 - T16.5 "},     {"dBR2", "6 - T16.6 "},  {"dAB1", "Ab9.0 "}, {"dAB2", ""},
+        {"dGEN", "Mouse"},          {"dHTM", "40 cm"},       {"dHTU", "1' 4''"}, {"dWTM", "6 kg "},
+        {"dWTU", "13.2 lb"},        {"dCOL", "Col2"},        {"dEXP", "82"},     {"dCTC", "190"},
+        {"dCTc", "T2.80|5=74.5%"},  {"cTP1", "T2.13|1=13"},  {"cCTC", "T2.27"},  {"Ver:", "T2.59"},
+    };
+    for (const auto& [id, text] : expected)
+        EXPECT_EQ(probes[id]->caption, text) << id;
+    EXPECT_EQ(state.current_pokemon, 25);
+    EXPECT_EQ(state.displayed_pokemon, 25);
+}
+
+TEST_F(detail_page_test, base_stats_bars_gauges_and_ranges) {
+    add_pokemon(25, "Pikachu");
+    for (const char* id : {"dHP", "sHP", "gHP", "vHP", "^HP", "dSPD", "vSPD", "^SPD", "dSPC", "sSPC", "cSPC"})
+        at(id);
+    page->fill_detail(25);
+    EXPECT_EQ(probes["dHP"]->caption, "35");
+    EXPECT_EQ(probes["sHP"]->value, 35);
+    EXPECT_EQ(probes["gHP"]->value, 65);
+    EXPECT_EQ(probes["vHP"]->caption, "180");
+    EXPECT_EQ(probes["^HP"]->caption, "274");
+    EXPECT_EQ(probes["vSPD"]->caption, "185");
+    EXPECT_EQ(probes["^SPD"]->caption, "279");
+    // No Special in this generation's data: its value, bar and caption are hidden.
+    for (const char* id : {"dSPC", "sSPC", "cSPC"})
+        EXPECT_EQ(probes[id]->shown, 0) << id;
+}
+
+TEST_F(detail_page_test, catch_rate_0_and_egg_group_15_empty_and_hide_their_controls) {
+    add_pokemon(7, "Nobody");
+    set_int(pokemon_table, 7, 0x1D, 0);
+    set_int(pokemon_table, 7, 0xE, 15);
+    set_int(pokemon_table, 7, 0xF, 0);
+    set_int(pokemon_table, 7, 0x19, 65);
+    for (const char* id : {"dCTC", "dCTc", "cCTC", "BRDS", "dBR2", "dSPC", "sSPC"})
+        at(id).caption = "old";
+    page->fill_detail(7);
+    for (const char* id : {"dCTC", "dCTc", "cCTC", "dBR2"})
+        EXPECT_EQ(probes[id]->caption, "") << id;
+    EXPECT_EQ(probes["BRDS"]->shown, 0);
+    EXPECT_EQ(probes["dSPC"]->caption, "65");
+    EXPECT_EQ(probes["dSPC"]->shown, 1);
+    EXPECT_EQ(probes["sSPC"]->value, 65);
+}
+
+TEST_F(detail_page_test, an_entry_that_formats_to_a_bracket_shows_nothing) {
+    // The stand-in module wraps every formatted text in brackets, as a module does with an
+    // entry it cannot format.
+    add_pokemon(25, "Pikachu");
+    at("dDEX").caption = "old";
+    page->fill_detail(25);
+    EXPECT_EQ(probes["dDEX"]->caption, "");
+}
+
+TEST_F(detail_page_test, the_same_pokemon_is_not_filled_twice) {
+    add_pokemon(25, "Pikachu");
+    set_list_value(pokemon_table, 25, 0x250, 0, 0, 5);
+    set_list_value(pokemon_table, 25, 0x250, 1, 0, 10);
+    for (int v = 1; v <= 6; ++v)
+        set_list_value(pokemon_table, 25, 0x250, 1, v, 10 * v);
+    probe& name = at("dNME");
+    at("dHP");
+    page->fill_detail(25);
+    const int calls = name.calls;
+    page->show_stat_set(1);
+    EXPECT_EQ(probes["dHP"]->caption, "10");
+    page->fill_detail(25);
+    EXPECT_EQ(name.calls, calls);
+    EXPECT_EQ(page->stat_set(), 1);
+    EXPECT_EQ(probes["dHP"]->caption, "10");
+}
+
+TEST_F(detail_page_test, stat_sets_show_their_name_and_values_and_fill_their_menu) {
+    add_pokemon(25, "Pikachu");
+    set_list_value(pokemon_table, 25, 0x250, 0, 0, 5);
+    set_list_value(pokemon_table, 25, 0x250, 1, 0, 10);
+    for (int v = 1; v <= 6; ++v)
+        set_list_value(pokemon_table, 25, 0x250, 1, v, 100 + v);
+    for (const char* id : {"Ver:", "STV~", "(ver", "dATK", "^ATK"})
+        at(id);
+    page->fill_detail(25);
+    for (const char* id : {"Ver:", "STV~", "(ver"})
+        EXPECT_EQ(probes[id]->shown, 1) << id;
+    EXPECT_EQ(probes["(ver"]->caption, "T18.5");
+
+    tw_result answer = 0;
+    ASSERT_TRUE(page->on_notify("STV~", NOTIFY_TYPE_PRESSED, 0, 0, 0, nullptr, answer));
+    tw_popupmenu* menu = menus.get();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->item_flags_at(menu->find_item(0)) & (MENU_ITEM_RADIO | MENU_ITEM_CHECKED),
+              MENU_ITEM_RADIO | MENU_ITEM_CHECKED);
+    EXPECT_EQ(menu->item_flags_at(menu->find_item(1)) & MENU_ITEM_CHECKED, 0u);
+
+    ASSERT_TRUE(page->on_menu_notify(NOTIFY_TYPE_MENU, DEX_MENU_STATSET, 1, menu, answer));
+    EXPECT_EQ(page->stat_set(), 1);
+    EXPECT_EQ(probes["(ver"]->caption, "T18.10");
+    EXPECT_EQ(probes["dATK"]->caption, "102");
+    EXPECT_EQ(probes["^ATK"]->caption, "303");
+
+    // A Pokémon without sets hides the three and starts again at set 0.
+    add_pokemon(26, "Raichu");
+    page->fill_detail(26);
+    EXPECT_EQ(probes["STV~"]->shown, 0);
+    EXPECT_EQ(page->stat_set(), 0);
+}
+
+TEST_F(detail_page_test, abilities_give_hints_and_open_their_description) {
+    add_pokemon(25, "Pikachu");
+    probe& bar = at("SBAR");
+    page->fill_detail(25);
+    tw_result answer = 0;
+    ASSERT_TRUE(page->on_notify("dAB1", NOTIFY_TYPE_MOUSEMOVE, 0, 3, 4, nullptr, answer));
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(bar.caption, "Ab9.0 : T19.9");
+    // The second ability is 0: no hint, and the press opens nothing.
+    bar.caption = "kept";
+    ASSERT_TRUE(page->on_notify("dAB2", NOTIFY_TYPE_MOUSEMOVE, 0, 3, 4, nullptr, answer));
+    EXPECT_EQ(answer, -3);
+    EXPECT_EQ(bar.caption, "kept");
+    ASSERT_TRUE(page->on_notify("dAB2", NOTIFY_TYPE_PRESSED, 0, 0, 0, nullptr, answer));
+    EXPECT_EQ(page->ability_window(), nullptr);
+    ASSERT_TRUE(page->on_notify("dAB1", NOTIFY_TYPE_PRESSED, 0, 0, 0, nullptr, answer));
+    ASSERT_NE(page->ability_window(), nullptr);
+    EXPECT_EQ(answer, 0);
+    // Other controls and kinds are not the page's.
+    EXPECT_FALSE(page->on_notify("dNME", NOTIFY_TYPE_PRESSED, 0, 0, 0, nullptr, answer));
+    EXPECT_FALSE(page->on_menu_notify(NOTIFY_TYPE_MENU, DEX_MENU_PARENT, 1, nullptr, answer));
+}
+
+TEST_F(detail_page_test, the_picture_switches_to_the_pokemons_icon) {
+    add_pokemon(25, "Pikachu");
+    probe& picture = at("dPIC");
+    page->fill_detail(25);
+    EXPECT_EQ(picture.picture, (std::vector<int>{7, 25, 3}));
+}
+
+}  // namespace
