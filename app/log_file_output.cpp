@@ -2,6 +2,7 @@
 #include "app/log_file_output.h"
 
 #include "app/api_error.h"
+#include "app/write_folder.h"
 #include "platform/platform.h"
 
 #include <ctime>
@@ -28,10 +29,15 @@ bool log_file_output::open() {
         return false;
     if (program_folder().empty())
         return false;
+    const write_folder& where = program_write_folder();
+    const std::string path = write_path("log.log");
     // Text mode: line breaks are the platform's own.
-    m_file = std::fopen(program_path("log.log").c_str(), "a");
+    m_file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
     if (m_file) {
         std::fprintf(m_file, "\n\n--- (OV) LOGGING TO FILE STARTED AT %24.24s ---\n", calendar_time().c_str());
+        if (where.state_folder)
+            std::fprintf(m_file, "--- (OV) The program folder %s cannot be written; the log is kept in %s ---\n",
+                         program_folder().c_str(), where.folder.c_str());
         std::fflush(m_file);
     }
     return true;

@@ -1,13 +1,19 @@
 // Reading of the developer's raw skin files.
 #include "duvi/developer_files.h"
 
+#include "app/write_folder.h"
 #include "archive/pck_reader.h"
 #include "platform/platform.h"
 
 #include <fstream>
 
 std::optional<std::string> read_developer_file(const char* relative) {
-    std::ifstream in(program_path(relative), std::ios::binary);
+    // An installed program cannot hold the developer's files in its own folder; they lie in
+    // the folder it writes to, which is the program folder otherwise.
+    const std::string path = write_path(relative);
+    if (path.empty())
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
     in.seekg(0, std::ios::end);

@@ -6,6 +6,7 @@
 #include "archive/bad_file_registry.h"
 #include "archive/pck_reader.h"
 #include "lang/base_part.h"
+#include "lang/language_choice.h"
 #include "platform/platform.h"
 
 #include <cinttypes>
@@ -32,7 +33,7 @@ std::string& module_name() {
 int open_lang_archive() {
     data_archive& archive = lang_archive();
     if (!archive.open) {
-        archive.handle = pck_open(language_data_name, PCK_MODE_DEFLATED, severity);
+        archive.handle = pck_open(language_data_name().c_str(), PCK_MODE_DEFLATED, severity);
         archive.open = true;  // also with handle -1: the loader decides when to try again
     }
     return archive.handle;
@@ -41,7 +42,7 @@ int open_lang_archive() {
 // Failure of the BASE part: log, report, and let the next attempt open the archive again.
 bool base_part_failure(const char* message, int sector, int problem) {
     output->print("%s", message);
-    report_bad_file(language_data_name, sector, severity, problem);
+    report_bad_file(language_data_name(), sector, severity, problem);
     lang_archive().open = false;
     return false;
 }
@@ -79,6 +80,10 @@ bool start_language() {
     if (lang.loaded)
         return true;  // the module is started once per run
 
+    const language_choice& choice = current_language_choice();
+    if (!choice.warning.empty())
+        output->print("%s", choice.warning.c_str());
+    DUVI_TRACE("--LANG: Reading the texts from %s.\n", choice.file.c_str());
     int handle = open_lang_archive();
     const std::string* base = pck_load_part(handle, 0, severity);
     if (!base)
@@ -116,6 +121,8 @@ bool start_language() {
     return true;
 }
 
+const std::string& language_data_name() { return current_language_choice().file; }
+
 intptr_t language_callback(int op, intptr_t a, intptr_t b) {
     switch (op) {
     case LANG_OP_TEST:
@@ -133,7 +140,7 @@ intptr_t language_callback(int op, intptr_t a, intptr_t b) {
         DUVI_TRACE("Language subsystem requests datafile section %d.\n", part);
         const std::string* data = pck_load_part(open_lang_archive(), part, severity);
         if (!data) {
-            report_bad_file(language_data_name, part, severity, BAD_FILE_CORRUPT_DATA);
+            report_bad_file(language_data_name(), part, severity, BAD_FILE_CORRUPT_DATA);
             if (length)
                 *length = 0;
             return 0;
@@ -144,7 +151,7 @@ intptr_t language_callback(int op, intptr_t a, intptr_t b) {
     }
     case LANG_OP_CORRUPT:
         output->print("Language subsystem says the file's corrupt at section %d.\n", static_cast<int>(b));
-        report_bad_file(language_data_name, static_cast<int>(b), severity, BAD_FILE_CORRUPT_DATA);
+        report_bad_file(language_data_name(), static_cast<int>(b), severity, BAD_FILE_CORRUPT_DATA);
         return 1;
     default:
         return 0;
@@ -155,4 +162,5 @@ void reset_language() {
     the_language() = language{};
     module_name() = std::string("lang") + the_platform().library_suffix();
     lang_archive() = data_archive{};
+    reset_language_choice();
 }

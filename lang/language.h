@@ -30,7 +30,9 @@ language& the_language();
 // The module's file name: "lang" with the platform's library suffix until "lang.pck" names
 // another; used as the file name in bad-file reports about the module.
 const std::string& language_module_name();
-inline constexpr const char* language_data_name = "lang.pck";
+// The language archive: "lang.pck", or the archive of the language that DUVI_LANGUAGE or the
+// locale chose (see language_choice.h).
+const std::string& language_data_name();
 
 // Reads the BASE part, loads the library from the program folder, resolves its exports and
 // starts it. True when the module is loaded and started; every failure is logged and reported.

@@ -42,6 +42,11 @@ public:
     // name (ignoring case) so every run visits the same order. False when the folder cannot
     // be read.
     virtual bool find_entries(const std::string& wildcard_path, std::vector<platform_dir_entry>& out);
+    // Whether the user may create files in `folder`.
+    virtual bool folder_writable(const std::string& folder) = 0;
+    // The user's folder for the state of the program called `name` (logs and such), made if
+    // it does not exist yet; empty when there is none or it cannot be made.
+    virtual std::string user_state_folder(const std::string& name) = 0;
 
     // [SECTION] Libraries
     // The handle of the running program itself (what `app_resources` keeps as its instance).

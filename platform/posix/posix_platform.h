@@ -11,6 +11,9 @@ public:
 
     std::string executable_path() override;
     bool list_directory(const std::string& folder, std::vector<platform_dir_entry>& out) override;
+    bool folder_writable(const std::string& folder) override;
+    // $XDG_STATE_HOME/name, else ~/.local/state/name (HOME, else the password database).
+    std::string user_state_folder(const std::string& name) override;
 
     void* module_instance() override;
     const char* library_suffix() const override { return ".so"; }

@@ -1,10 +1,15 @@
 // The log-file channel: banners, the message limit, lazy opening and appending across runs.
 #include "app/log_file_output.h"
+#include "app/write_folder.h"
+#include "platform/headless/headless_platform.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -87,6 +92,45 @@ TEST(log_file_output, an_unwritable_folder_loses_lines_quietly) {
     EXPECT_EQ(log.print("lost\n"), -1);
     EXPECT_EQ(log.print_error("lost too\n"), -1);
     EXPECT_FALSE(log.close());
+}
+
+}  // namespace
+
+namespace {
+
+// A platform on which no program folder can be written, as for an installed program.
+class read_only_program_folder : public headless_platform {
+public:
+    bool folder_writable(const std::string&) override { return false; }
+};
+
+TEST(log_file_output, a_read_only_program_folder_logs_into_the_users_state_folder) {
+    temp_folder home;
+    temp_folder program;  // the last one made is the program folder
+    std::unique_ptr<platform> previous = set_platform(std::make_unique<read_only_program_folder>());
+    setenv("XDG_STATE_HOME", home.path().c_str(), 1);
+    reset_write_folder();
+    {
+        log_file_output log;
+        ASSERT_TRUE(log.open());
+        log.print("line\n");
+    }
+    unsetenv("XDG_STATE_HOME");
+    reset_write_folder();
+    set_platform(std::move(previous));
+
+    EXPECT_FALSE(std::filesystem::exists(program.path() + "/log.log"));
+    const std::string state = home.path() + "/" + program_state_name;
+    EXPECT_EQ(masked(home.read(std::string(program_state_name) + "/log.log")),
+              started + "--- (OV) The program folder " + program.path() + " cannot be written; the log is kept in " +
+                  state + " ---\nline\n" + finished);
+}
+
+TEST(log_file_output, a_writable_program_folder_keeps_the_log_beside_the_program) {
+    temp_folder program;
+    reset_write_folder();
+    EXPECT_FALSE(program_write_folder().state_folder);
+    EXPECT_EQ(write_path("log.log"), program.path() + "/log.log");
 }
 
 }  // namespace

@@ -5,7 +5,13 @@
 #include "archive/pck_reader.h"
 #include "platform/platform.h"
 
+#include <cstdlib>
+
 void use_program_folder(const std::string& folder) {
+    // The tests read the language the build installed, whatever the locale of the machine
+    // that runs them.
+    for (const char* variable : {"DUVI_LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        unsetenv(variable);
     set_program_folder(folder);
     pck_archives() = pck_table{};
     bad_files() = bad_file_registry{};
