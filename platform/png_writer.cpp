@@ -27,11 +27,12 @@ void put_chunk(std::string& out, const char* type, const std::string& data) {
 
 }  // namespace
 
-std::string png_encode(const platform_image& image) {
+std::string png_encode(const platform_image& image, png_alpha alpha) {
     if (!platform_image_complete(image))
         return {};
+    const bool keep = alpha == png_alpha::keep;
     std::string raw;
-    raw.reserve(static_cast<std::size_t>(image.height) * (1 + 3 * static_cast<std::size_t>(image.width)));
+    raw.reserve(static_cast<std::size_t>(image.height) * (1 + (keep ? 4 : 3) * static_cast<std::size_t>(image.width)));
     for (int y = 0; y < image.height; ++y) {
         raw += '\0';
         for (int x = 0; x < image.width; ++x) {
@@ -39,6 +40,8 @@ std::string png_encode(const platform_image& image) {
             raw += static_cast<char>(p >> 16);
             raw += static_cast<char>(p >> 8);
             raw += static_cast<char>(p);
+            if (keep)
+                raw += static_cast<char>(p >> 24);
         }
     }
     uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
@@ -53,7 +56,7 @@ std::string png_encode(const platform_image& image) {
     put_u32(header, static_cast<std::uint32_t>(image.width));
     put_u32(header, static_cast<std::uint32_t>(image.height));
     header += '\x08';  // bit depth
-    header += '\x02';  // colour type RGB
+    header += keep ? '\x06' : '\x02';  // colour type RGBA or RGB
     header += std::string(3, '\0');
     put_chunk(out, "IHDR", header);
     put_chunk(out, "IDAT", packed);
@@ -61,8 +64,8 @@ std::string png_encode(const platform_image& image) {
     return out;
 }
 
-bool png_write(const std::string& path, const platform_image& image) {
-    std::string bytes = png_encode(image);
+bool png_write(const std::string& path, const platform_image& image, png_alpha alpha) {
+    std::string bytes = png_encode(image, alpha);
     if (bytes.empty())
         return false;
     std::FILE* f = std::fopen(path.c_str(), "wb");

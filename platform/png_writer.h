@@ -6,6 +6,9 @@
 
 #include <string>
 
-// The PNG bytes of an image (pixels 0xAARRGGBB, rows top-down; alpha is dropped).
-std::string png_encode(const platform_image& image);
-bool png_write(const std::string& path, const platform_image& image);
+// Frames of the screen have no transparency; icons keep theirs.
+enum class png_alpha { drop, keep };
+
+// The PNG bytes of an image (pixels 0xAARRGGBB, rows top-down), 8-bit RGB or RGBA.
+std::string png_encode(const platform_image& image, png_alpha alpha = png_alpha::drop);
+bool png_write(const std::string& path, const platform_image& image, png_alpha alpha = png_alpha::drop);
