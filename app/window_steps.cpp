@@ -4,6 +4,7 @@
 #include "app/window_steps.h"
 
 #include "app/app_resources.h"
+#include "app/output_channel.h"
 #include "duvi/app_images.h"
 #include "duvi/tool_resources.h"
 #include "duvi/triwindow.h"
@@ -25,6 +26,8 @@ void load_resources(void* instance) {
     // The windowed tools' set (the instance, the large icon and the cursors), and the small
     // icon that only the program's own windows show.
     load_tool_resources(instance);
+    if (!window_scale_warning().empty())
+        output->print("%s", window_scale_warning().c_str());
     app_resources.small_icon =
         the_windows().create_icon(icon_resource_image(app_icon_resource_id, app_small_icon_size));
 }

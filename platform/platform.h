@@ -263,6 +263,10 @@ public:
     // test moves it).
     virtual std::uint32_t milliseconds() = 0;
 
+    // The screen's density in dots per inch as the window system reports it (96 when it
+    // reports none); it chooses the whole-window scale (scaled_windows.h).
+    virtual int screen_dpi() { return 96; }
+
     // A rubber-band outline on the screen (the sizer's); showing it again moves it.
     virtual void show_outline(const platform_rect& rect) = 0;
     virtual void hide_outline() = 0;
@@ -275,5 +279,9 @@ public:
 };
 
 // The window system of the backend in use (sdl or headless, as `the_platform()`), made on
-// first use and made again when the backend was replaced.
+// first use and made again when the backend was replaced; scaled as DUVI_SCALE or the
+// screen's density asks (scaled_windows.h).
 window_system& the_windows();
+// The line to log when DUVI_SCALE could not be used (empty otherwise), once the_windows()
+// was made.
+const std::string& window_scale_warning();

@@ -2,13 +2,17 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/headless_window.h"
 #include "platform/platform.h"
+#include "platform/scaled_windows.h"
 #include "platform/sdl/sdl_window.h"
+
+#include <cstdlib>
 
 namespace {
 
 struct window_backend {
     const platform* owner = nullptr;
     std::unique_ptr<window_system> windows;
+    std::string scale_warning;
 };
 
 window_backend& current() {
@@ -23,11 +27,19 @@ window_system& the_windows() {
     window_backend& b = current();
     if (!b.windows || b.owner != &p) {
         b.windows.reset();
+        std::unique_ptr<window_system> windows;
         if (dynamic_cast<headless_platform*>(&p))
-            b.windows = std::make_unique<headless_windows>();
+            windows = std::make_unique<headless_windows>();
         else
-            b.windows = std::make_unique<sdl_windows>();
+            windows = std::make_unique<sdl_windows>();
+        const window_scale_choice scale = choose_window_scale(std::getenv("DUVI_SCALE"), windows->screen_dpi());
+        b.scale_warning = scale.warning;
+        if (scale.scale > 1)
+            windows = std::make_unique<scaled_windows>(std::move(windows), scale.scale);
+        b.windows = std::move(windows);
         b.owner = &p;
     }
     return *b.windows;
 }
+
+const std::string& window_scale_warning() { return current().scale_warning; }

@@ -1,11 +1,18 @@
 // In-process windows: pictures in memory, scripted input, a test clock.
 #include "platform/headless/headless_window.h"
 
+#include "platform/scaled_windows.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
-headless_windows* headless_window_system() { return dynamic_cast<headless_windows*>(&the_windows()); }
+headless_windows* headless_window_system() {
+    window_system* windows = &the_windows();
+    if (auto* scaled = dynamic_cast<scaled_windows*>(windows))
+        windows = &scaled->inner();
+    return dynamic_cast<headless_windows*>(windows);
+}
 
 headless_windows::headless_windows() {
     if (const char* after = std::getenv("DUVI_HEADLESS_CLOSE_MS"))

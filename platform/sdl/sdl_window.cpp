@@ -518,6 +518,13 @@ void sdl_windows::set_timer(platform_window window, std::uintptr_t id, int perio
 
 std::uint32_t sdl_windows::milliseconds() { return SDL_GetTicks(); }
 
+int sdl_windows::screen_dpi() {
+    float diagonal = 0, horizontal = 0, vertical = 0;
+    if (!ensure_video() || SDL_GetDisplayDPI(0, &diagonal, &horizontal, &vertical) != 0 || horizontal <= 0)
+        return 96;
+    return static_cast<int>(horizontal + 0.5f);
+}
+
 void sdl_windows::kill_timer(platform_window window, std::uintptr_t id) { m_timers.kill(window, id); }
 
 void sdl_windows::arm_wake() {

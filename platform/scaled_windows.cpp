@@ -1,0 +1,231 @@
+// The scaled window system.
+#include "platform/scaled_windows.h"
+
+#include "platform/window_support.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// Division that rounds toward minus infinity, so that points left of or above a window (while
+// the pointer is captured) map to the right side of the pixel grid.
+int floor_div(int v, int s) { return v >= 0 ? v / s : -((-v + s - 1) / s); }
+int ceil_div(int v, int s) { return -floor_div(-v, s); }
+
+}  // namespace
+
+window_scale_choice choose_window_scale(const char* variable, int screen_dpi) {
+    window_scale_choice choice;
+    if (variable && *variable) {
+        char* end = nullptr;
+        errno = 0;
+        const long value = std::strtol(variable, &end, 10);
+        if (errno == 0 && end && *end == '\0' && value >= 1 && value <= window_scale_max) {
+            choice.scale = static_cast<int>(value);
+            return choice;
+        }
+        std::string shown;
+        for (const char* p = variable; *p && shown.size() < 20; ++p)
+            shown += (static_cast<unsigned char>(*p) < 32 || *p == '"') ? '?' : *p;
+        choice.warning = "--DUVI: DUVI_SCALE \"" + shown + "\" is not 1, 2 or 3; the screen's density decides.\n";
+    }
+    if (screen_dpi >= 240)
+        choice.scale = 3;
+    else if (screen_dpi >= 144)
+        choice.scale = 2;
+    return choice;
+}
+
+struct scaled_windows::handler_proxy : platform_window_handler {
+    handler_proxy(scaled_windows& owner_, platform_window_handler* real_) : owner(owner_), real(real_) {}
+    void on_platform_event(const platform_event& event) override {
+        if (!real)
+            return;
+        platform_event e = event;
+        const int s = owner.m_scale;
+        e.x = floor_div(e.x, s);
+        e.y = floor_div(e.y, s);
+        e.screen_x = floor_div(e.screen_x, s);
+        e.screen_y = floor_div(e.screen_y, s);
+        if (e.type == platform_event_type::paint)
+            e.area = owner.from_screen(e.area);
+        real->on_platform_event(e);
+    }
+    scaled_windows& owner;
+    platform_window_handler* real;
+};
+
+struct scaled_windows::window_record {
+    std::unique_ptr<handler_proxy> proxy;
+    std::vector<std::uint32_t> surface;  // the enlarged copy presented to the inner system
+    int surface_w = 0;
+    int surface_h = 0;
+};
+
+scaled_windows::scaled_windows(std::unique_ptr<window_system> inner, int scale)
+    : m_inner(std::move(inner)), m_scale(scale < 1 ? 1 : scale > window_scale_max ? window_scale_max : scale) {}
+
+scaled_windows::~scaled_windows() = default;
+
+platform_rect scaled_windows::to_screen(const platform_rect& r) const {
+    return {r.x * m_scale, r.y * m_scale, r.w * m_scale, r.h * m_scale};
+}
+
+platform_rect scaled_windows::from_screen(const platform_rect& r) const {
+    const int x0 = floor_div(r.x, m_scale), y0 = floor_div(r.y, m_scale);
+    return {x0, y0, ceil_div(r.x + r.w, m_scale) - x0, ceil_div(r.y + r.h, m_scale) - y0};
+}
+
+int scaled_windows::from_screen(int v) const { return floor_div(v, m_scale); }
+
+platform_window scaled_windows::create_window(window_kind kind, platform_window_handler* handler,
+                                              const platform_rect& rect) {
+    auto record = std::make_unique<window_record>();
+    record->proxy = std::make_unique<handler_proxy>(*this, handler);
+    const platform_window id = m_inner->create_window(kind, record->proxy.get(), to_screen(rect));
+    if (id != 0)
+        m_windows[id] = std::move(record);
+    return id;
+}
+
+void scaled_windows::destroy_window(platform_window window) {
+    m_inner->destroy_window(window);
+    m_windows.erase(window);
+}
+
+void scaled_windows::show_window(platform_window window, bool shown) { m_inner->show_window(window, shown); }
+
+void scaled_windows::set_window_rect(platform_window window, const platform_rect& rect) {
+    m_inner->set_window_rect(window, to_screen(rect));
+}
+
+platform_rect scaled_windows::window_rect(platform_window window) { return from_screen(m_inner->window_rect(window)); }
+
+void scaled_windows::set_window_owner(platform_window window, platform_window owner) {
+    m_inner->set_window_owner(window, owner);
+}
+
+void scaled_windows::set_window_title(platform_window window, const std::string& utf8_title) {
+    m_inner->set_window_title(window, utf8_title);
+}
+
+void scaled_windows::set_window_icon(platform_window window, platform_icon icon) { m_inner->set_window_icon(window, icon); }
+
+void scaled_windows::minimize_window(platform_window window) { m_inner->minimize_window(window); }
+
+void scaled_windows::focus_window(platform_window window) { m_inner->focus_window(window); }
+
+platform_rect scaled_windows::work_area() {
+    // Only whole toolkit pixels of the work area are usable.
+    const platform_rect r = m_inner->work_area();
+    const int x0 = ceil_div(r.x, m_scale), y0 = ceil_div(r.y, m_scale);
+    return {x0, y0, floor_div(r.x + r.w, m_scale) - x0, floor_div(r.y + r.h, m_scale) - y0};
+}
+
+void scaled_windows::set_window_shape(platform_window window, const std::vector<platform_rect>& outline) {
+    std::vector<platform_rect> scaled;
+    scaled.reserve(outline.size());
+    for (const platform_rect& r : outline)
+        scaled.push_back(to_screen(r));
+    m_inner->set_window_shape(window, scaled);
+}
+
+void scaled_windows::clear_window_shape(platform_window window) { m_inner->clear_window_shape(window); }
+
+bool scaled_windows::window_shape_box(platform_window window, platform_rect& box) {
+    platform_rect inner_box;
+    if (!m_inner->window_shape_box(window, inner_box))
+        return false;
+    box = from_screen(inner_box);
+    return true;
+}
+
+void scaled_windows::invalidate_window(platform_window window, const platform_rect& area) {
+    m_inner->invalidate_window(window, to_screen(area));
+}
+
+void scaled_windows::present(platform_window window, const std::uint32_t* pixels, int width, int height,
+                             const platform_rect& area) {
+    auto it = m_windows.find(window);
+    if (it == m_windows.end() || !pixels || width < 1 || height < 1)
+        return;
+    window_record& w = *it->second;
+    const int s = m_scale;
+    const int big_w = width * s, big_h = height * s;
+    if (w.surface_w != big_w || w.surface_h != big_h) {
+        w.surface.assign(static_cast<std::size_t>(big_w) * static_cast<std::size_t>(big_h), 0);
+        w.surface_w = big_w;
+        w.surface_h = big_h;
+    }
+    const platform_rect r = platform_intersect(area, {0, 0, width, height});
+    if (platform_rect_empty(r))
+        return;
+    // Both surfaces are bottom-up: source row y (from the top) is stored at height - 1 - y.
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const std::uint32_t* from = pixels + static_cast<std::size_t>(height - 1 - y) * width;
+        for (int dy = 0; dy < s; ++dy) {
+            std::uint32_t* to = w.surface.data() + static_cast<std::size_t>(big_h - 1 - (y * s + dy)) * big_w;
+            for (int x = r.x; x < r.x + r.w; ++x)
+                for (int dx = 0; dx < s; ++dx)
+                    to[x * s + dx] = from[x];
+        }
+    }
+    m_inner->present(window, w.surface.data(), big_w, big_h, to_screen(r));
+}
+
+void scaled_windows::post_event(const platform_event& event) {
+    // Posted events come back through the proxy, which scales them down again.
+    platform_event e = event;
+    e.x *= m_scale;
+    e.y *= m_scale;
+    e.screen_x *= m_scale;
+    e.screen_y *= m_scale;
+    e.area = to_screen(e.area);
+    m_inner->post_event(e);
+}
+
+void scaled_windows::set_capture(platform_window window) { m_inner->set_capture(window); }
+
+void scaled_windows::release_capture() { m_inner->release_capture(); }
+
+platform_point scaled_windows::cursor_position() {
+    const platform_point p = m_inner->cursor_position();
+    return {floor_div(p.x, m_scale), floor_div(p.y, m_scale)};
+}
+
+platform_cursor scaled_windows::create_cursor(const platform_image& image, int hot_x, int hot_y) {
+    if (!platform_image_complete(image))
+        return m_inner->create_cursor(image, hot_x, hot_y);
+    platform_image big;
+    big.width = image.width * m_scale;
+    big.height = image.height * m_scale;
+    big.pixels.resize(static_cast<std::size_t>(big.width) * static_cast<std::size_t>(big.height));
+    for (int y = 0; y < big.height; ++y)
+        for (int x = 0; x < big.width; ++x)
+            big.pixels[static_cast<std::size_t>(y) * big.width + x] =
+                image.pixels[static_cast<std::size_t>(y / m_scale) * image.width + x / m_scale];
+    return m_inner->create_cursor(big, hot_x * m_scale, hot_y * m_scale);
+}
+
+platform_icon scaled_windows::create_icon(const platform_image& image) { return m_inner->create_icon(image); }
+
+void scaled_windows::set_cursor(platform_cursor cursor) { m_inner->set_cursor(cursor); }
+
+void scaled_windows::set_timer(platform_window window, std::uintptr_t id, int period_ms,
+                               std::function<void()> callback) {
+    m_inner->set_timer(window, id, period_ms, std::move(callback));
+}
+
+void scaled_windows::kill_timer(platform_window window, std::uintptr_t id) { m_inner->kill_timer(window, id); }
+
+std::uint32_t scaled_windows::milliseconds() { return m_inner->milliseconds(); }
+
+void scaled_windows::show_outline(const platform_rect& rect) { m_inner->show_outline(to_screen(rect)); }
+
+void scaled_windows::hide_outline() { m_inner->hide_outline(); }
+
+void scaled_windows::dispatch_events() { m_inner->dispatch_events(); }
+
+void scaled_windows::wait_events(int timeout_ms) { m_inner->wait_events(timeout_ms); }
