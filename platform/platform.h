@@ -267,6 +267,10 @@ public:
     // reports none); it chooses the whole-window scale (scaled_windows.h).
     virtual int screen_dpi() { return 96; }
 
+    // The system clipboard: replaces its content with a plain text; false when the window
+    // system refuses (or has no clipboard).
+    virtual bool set_clipboard_text(const std::string& /*utf8_text*/) { return false; }
+
     // A rubber-band outline on the screen (the sizer's); showing it again moves it.
     virtual void show_outline(const platform_rect& rect) = 0;
     virtual void hide_outline() = 0;

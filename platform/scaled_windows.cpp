@@ -222,6 +222,8 @@ void scaled_windows::kill_timer(platform_window window, std::uintptr_t id) { m_i
 
 std::uint32_t scaled_windows::milliseconds() { return m_inner->milliseconds(); }
 
+bool scaled_windows::set_clipboard_text(const std::string& utf8_text) { return m_inner->set_clipboard_text(utf8_text); }
+
 void scaled_windows::show_outline(const platform_rect& rect) { m_inner->show_outline(to_screen(rect)); }
 
 void scaled_windows::hide_outline() { m_inner->hide_outline(); }

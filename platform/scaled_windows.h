@@ -59,6 +59,7 @@ public:
     void set_timer(platform_window window, std::uintptr_t id, int period_ms, std::function<void()> callback) override;
     void kill_timer(platform_window window, std::uintptr_t id) override;
     std::uint32_t milliseconds() override;
+    bool set_clipboard_text(const std::string& utf8_text) override;
     void show_outline(const platform_rect& rect) override;
     void hide_outline() override;
     void dispatch_events() override;

@@ -64,6 +64,12 @@ public:
     void kill_timer(platform_window window, std::uintptr_t id) override;
     void show_outline(const platform_rect& rect) override;
     void hide_outline() override { m_outline.reset(); }
+    bool set_clipboard_text(const std::string& utf8_text) override {
+        if (m_refuse_clipboard)
+            return false;
+        m_clipboard = utf8_text;
+        return true;
+    }
     void dispatch_events() override;
     // Nothing arrives on its own here: waiting only moves the test clock to the next due
     // timer (at most `timeout_ms`), so a loop driven by it never spins on real time.
@@ -104,6 +110,9 @@ public:
     const platform_image* cursor_image(platform_cursor cursor) const;
     platform_point cursor_hot_spot(platform_cursor cursor) const;
     std::optional<platform_rect> outline() const { return m_outline; }
+    const std::string& clipboard() const { return m_clipboard; }
+    // A clipboard that refuses every text, as a window system may.
+    void refuse_clipboard(bool refuse) { m_refuse_clipboard = refuse; }
     bool has_timer(platform_window window, std::uintptr_t id) const;
     // The window's presented picture (rows top-down, 0xFFRRGGBB).
     platform_image frame(platform_window window) const;
@@ -144,6 +153,8 @@ private:
     std::vector<std::pair<platform_image, platform_point>> m_cursors;
     std::vector<platform_image> m_icons;
     std::optional<platform_rect> m_outline;
+    std::string m_clipboard;
+    bool m_refuse_clipboard = false;
     int m_close_after_ms = -1;
     int m_screen_w = 1024;
     int m_screen_h = 768;

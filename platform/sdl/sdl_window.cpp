@@ -518,6 +518,10 @@ void sdl_windows::set_timer(platform_window window, std::uintptr_t id, int perio
 
 std::uint32_t sdl_windows::milliseconds() { return SDL_GetTicks(); }
 
+bool sdl_windows::set_clipboard_text(const std::string& utf8_text) {
+    return ensure_video() && SDL_SetClipboardText(utf8_text.c_str()) == 0;
+}
+
 int sdl_windows::screen_dpi() {
     float diagonal = 0, horizontal = 0, vertical = 0;
     if (!ensure_video() || SDL_GetDisplayDPI(0, &diagonal, &horizontal, &vertical) != 0 || horizontal <= 0)

@@ -150,3 +150,18 @@ TEST(window_scale, chosen_by_the_variable_or_the_density) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(clipboard, takes_a_text_unless_the_window_system_refuses) {
+    auto inner = std::make_unique<headless_windows>();
+    headless_windows* screen = inner.get();
+    scaled_windows windows(std::move(inner), 2);
+    EXPECT_TRUE(windows.set_clipboard_text("PIKACHU #25"));
+    EXPECT_EQ(screen->clipboard(), "PIKACHU #25");
+    screen->refuse_clipboard(true);
+    EXPECT_FALSE(windows.set_clipboard_text("other"));
+    EXPECT_EQ(screen->clipboard(), "PIKACHU #25");
+}
+
+}  // namespace
