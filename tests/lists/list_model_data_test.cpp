@@ -6,6 +6,7 @@
 #include "lang/language.h"
 #include "ovui/column_kinds.h"
 #include "ovui/evolution_method_text.h"
+#include "ovui/learns_move.h"
 #include "tests/support/capture_output.h"
 #include "tests/support/program_folder.h"
 
@@ -208,6 +209,51 @@ TEST_F(list_model_data_test, the_abilities_submenu_has_a_column_per_twenty_abili
     EXPECT_EQ(ids[41], 41 + 0xFFFF);
     EXPECT_EQ(ids[62], 61 + 0xFFFF);
     EXPECT_EQ(ids.back(), 77);
+}
+
+}  // namespace
+
+namespace {
+
+// The record of the move with this name; -1 when there is none.
+int move_named(const char* name) {
+    for (int m = 0; m < record_count(move_table); ++m)
+        if (get_string(move_table, m, 0x100) == name)
+            return m;
+    return -1;
+}
+
+TEST_F(list_model_data_test, who_learns_surf_in_generation_3_with_a_type_filter_and_a_sort) {
+    const int surf = move_named("Surf");
+    ASSERT_GT(surf, 0);
+    constexpr cluster_mask generation_3 = (1u << 7) | (1u << 8) | (1u << 9);
+    // The set straight from the learnsets: an entry of Surf with a code in clusters 7 to 9.
+    std::set<int> expected;
+    for (int n = 1; n <= 386; ++n)
+        for (int e = 0; e < list_size(pokemon_table, n, 0x200); ++e)
+            if (get_list_value(pokemon_table, n, 0x200, e, 0) == surf)
+                for (int k = 7; k <= 9; ++k)
+                    if (get_list_value(pokemon_table, n, 0x200, e, k) != 0)
+                        expected.insert(n);
+    list.filter({learns_move_predicate(surf, generation_3)});
+    EXPECT_EQ(std::set<int>(list.items().begin(), list.items().end()), expected);
+    for (int n : {131, 143, 149, 9, 54})  // Lapras, Snorlax, Dragonite, Blastoise, Psyduck
+        EXPECT_TRUE(expected.count(n)) << n;
+    for (int n : {25, 6, 94})  // Pikachu, Charizard, Gengar
+        EXPECT_FALSE(expected.count(n)) << n;
+
+    // Combined with the Water type and sorted by name, every row is still a Water Pokémon that
+    // learns Surf.
+    filter_by_kind(list, 6, 3);
+    sort_by_kind(list, 5, false, 0);
+    ASSERT_GT(list.count(), 10);
+    for (int r = 0; r < list.count(); ++r) {
+        const int n = list.item(r);
+        EXPECT_TRUE(expected.count(n)) << n;
+        EXPECT_TRUE(field(n, 4) == 3 || field(n, 5) == 3) << n;
+        if (r > 0)
+            EXPECT_LE(get_string(pokemon_table, list.item(r - 1), 0x100), get_string(pokemon_table, n, 0x100));
+    }
 }
 
 }  // namespace
