@@ -19,8 +19,11 @@ namespace {
 
 constexpr int DEX_MENU_TYPECHART = 4;
 constexpr int cell = tw_typechart::cell;
-// The chart is made taller than its placeholder by the two strips below the grid.
-constexpr int strips_height = 40;
+// The chart is made taller than its placeholder (the grid) by the two strips below it. The
+// ability strip ends 54 pixels below the grid; a chart only 40 pixels taller would cut it to
+// its top two rows, since a window draws its children only inside itself.
+constexpr int strips_height = tw_typechart::ability_y + cell - tw_typechart::grid_size;
+static_assert(strips_height == 54);
 
 bool is(const char* from, const char* id) { return from && std::strncmp(from, id, 4) == 0; }
 

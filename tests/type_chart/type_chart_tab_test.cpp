@@ -14,7 +14,8 @@ TEST_F(chart_tab_test, construction_puts_every_piece_in_place) {
     tw_typechart* chart = window->chart();
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(window->find_all("TpCg").size(), 1u) << "the placeholder's id was removed";
-    EXPECT_EQ(window->array2control("TpCg", NOTIFY_TYPE_GETH, 0, 0, 0, nullptr), 272 + 40);
+    // Tall enough for both strips below the grid: the ability strip ends at 310 + 16.
+    EXPECT_EQ(window->array2control("TpCg", NOTIFY_TYPE_GETH, 0, 0, 0, nullptr), 326);
     EXPECT_EQ(window->tab.origin_x(), chart->rect().x - 16);
     EXPECT_EQ(window->tab.origin_y(), chart->rect().y - 16);
     for (const char* id : {"TpCt", "TpCl", "TpCb", "TpCr"}) {
