@@ -154,3 +154,35 @@ TEST_F(chart_tab_test, the_tab_claims_only_its_own_notifications) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window without the tab's placeholders: every cover fails with its line, nothing is built
+// or leaked, and the tab's later work finds no receivers.
+TEST_F(chart_tab_test, missing_placeholders_are_reported_one_by_one) {
+    tw_skinwindow bare;
+    tw_menu_holder menus;
+    dex_window_state state;
+    type_chart_tab tab(bare, menus, state);
+    m_log.infos.clear();
+    tab.build();
+    // Between them the array reports each id without a receiver.
+    std::size_t at = 0;
+    for (const char* line : {"--OVUI: Byly nejake problemy s prvni typovou listou....\n",
+                             "--OVUI: Byly nejake problemy s druhou typovou listou....\n",
+                             "--OVUI: Byly nejake problemy s vrchni listou na tabulce typu....\n",
+                             "--OVUI: Byly nejake problemy s levou listou na tabulce typu....\n",
+                             "--OVUI: Byly nejake problemy se spodni listou na tabulce typu....\n",
+                             "--OVUI: Byly nejake problemy s pravou listou na tabulce typu....\n",
+                             "--OVUI: Byly nejake problemy s tabulkou typu....\n"}) {
+        at = m_log.infos.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line;
+    }
+    EXPECT_EQ(bare.id_count(), 0u);
+    tab.show_pokemon(2, 10, 66, 0);
+    tw_result answer = 0;
+    EXPECT_TRUE(tab.on_notify("TpCg", NOTIFY_TYPE_VALCHANGED, 0, 3, 4, nullptr, answer));
+    EXPECT_EQ(answer, 0);
+}
+
+}  // namespace
