@@ -11,6 +11,7 @@
 #include "ovui/tw_typeaxis.h"
 #include "ovui/tw_typechart.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -38,29 +39,32 @@ struct mode_entry {
 };
 constexpr mode_entry mode_entries[] = {{2, 5, "\tF5"}, {1, 10, "\tF6"}, {0, 22, "\tF7"}};
 
-}  // namespace
-
 // Puts `made` in place of the placeholder `cover_id` and attaches it as `attach_id`; when the
 // placeholder refuses, prints `failure` and drops the window. Answers the window when it is in.
+// Whether notifications to the placeholder's id still reach the placeholder afterwards.
+enum class placeholder_id { kept, removed };
+
 template <typename Window>
-static Window* cover(tw_skinwindow& window, std::unique_ptr<Window> made, const char* cover_id, const char* attach_id,
-                     bool remove_placeholder_id, const char* failure) {
+Window* cover(tw_skinwindow& window, std::unique_ptr<Window> made, const char* cover_id, const char* attach_id,
+              placeholder_id placeholder, const char* failure) {
     if (window.array2control(cover_id, NOTIFY_TYPE_COVERWITH, 0, 0, 0, made.get()) != 1) {
         output->print_info("%s", failure);
         return nullptr;
     }
     Window* placed = made.release();  // its new parent owns it now
-    if (remove_placeholder_id)
+    if (placeholder == placeholder_id::removed)
         window.array2control(cover_id, NOTIFY_TYPE_REMOVE, 0, 0, 0, nullptr);
     placed->attach(&window, attach_id);
     return placed;
 }
 
+}  // namespace
+
 void type_chart_tab::build() {
     for (const char* marker : {"TpC1", "TpC2"}) {
         auto shade = std::make_unique<tw_shade>();
         shade->show(false);
-        cover(m_window, std::move(shade), "TpCt", marker, false,
+        cover(m_window, std::move(shade), "TpCt", marker, placeholder_id::kept,
               is(marker, "TpC1") ? "--OVUI: Byly nejake problemy s prvni typovou listou....\n"
                                  : "--OVUI: Byly nejake problemy s druhou typovou listou....\n");
     }
@@ -80,9 +84,9 @@ void type_chart_tab::build() {
          "--OVUI: Byly nejake problemy s pravou listou na tabulce typu....\n"},
     };
     for (const axis_place& axis : axes)
-        cover(m_window, std::make_unique<tw_typeaxis>(axis.along), axis.id, axis.id, false, axis.failure);
+        cover(m_window, std::make_unique<tw_typeaxis>(axis.along), axis.id, axis.id, placeholder_id::kept, axis.failure);
 
-    if (!cover(m_window, std::make_unique<tw_typechart>(), "TpCg", "TpCg", true,
+    if (!cover(m_window, std::make_unique<tw_typechart>(), "TpCg", "TpCg", placeholder_id::removed,
                "--OVUI: Byly nejake problemy s tabulkou typu....\n"))
         return;
     const tw_result w = send("TpCg", NOTIFY_TYPE_GETW);
