@@ -1,10 +1,163 @@
-// The type chart tab (not built yet: it makes nothing and claims nothing).
+// The type chart tab: building the chart, its strips and markers over the template's
+// placeholders, and driving them for the displayed Pokémon, the pointer and the mode menu.
 #include "dex_window/type_chart_tab.h"
 
-void type_chart_tab::build() {}
+#include "app/output_channel.h"
+#include "dex_window/dex_window_state.h"
+#include "duvi/tw_menu_holder.h"
+#include "duvi/tw_skinwindow.h"
+#include "lang/lang_wrappers.h"
+#include "ovui/tw_shade.h"
+#include "ovui/tw_typeaxis.h"
+#include "ovui/tw_typechart.h"
 
-void type_chart_tab::show_pokemon(int, int, int, int) {}
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
 
-bool type_chart_tab::on_notify(const char*, int, int, int, int, void*, tw_result&) { return false; }
+namespace {
 
-bool type_chart_tab::on_menu_notify(int, int, int, void*, tw_result&) { return false; }
+constexpr int DEX_MENU_TYPECHART = 4;
+constexpr int cell = tw_typechart::cell;
+// The chart is made taller than its placeholder (the grid) by the two strips below it. The
+// ability strip ends 54 pixels below the grid; a chart only 40 pixels taller would cut it to
+// its top two rows, since a window draws its children only inside itself.
+constexpr int strips_height = tw_typechart::ability_y + cell - tw_typechart::grid_size;
+static_assert(strips_height == 54);
+
+bool is(const char* from, const char* id) { return from && std::strncmp(from, id, 4) == 0; }
+
+bool is_axis(const char* from) { return is(from, "TpCt") || is(from, "TpCb") || is(from, "TpCl") || is(from, "TpCr"); }
+
+// The menu entries of the three modes, newest chart last, each with the key that selects it
+// and the name of the generation's version row.
+struct mode_entry {
+    int mode;
+    int version_row;
+    const char* key;
+};
+constexpr mode_entry mode_entries[] = {{2, 5, "\tF5"}, {1, 10, "\tF6"}, {0, 22, "\tF7"}};
+
+// Puts `made` in place of the placeholder `cover_id` and attaches it as `attach_id`; when the
+// placeholder refuses, prints `failure` and drops the window. Answers the window when it is in.
+// Whether notifications to the placeholder's id still reach the placeholder afterwards.
+enum class placeholder_id { kept, removed };
+
+template <typename Window>
+Window* cover(tw_skinwindow& window, std::unique_ptr<Window> made, const char* cover_id, const char* attach_id,
+              placeholder_id placeholder, const char* failure) {
+    if (window.array2control(cover_id, NOTIFY_TYPE_COVERWITH, 0, 0, 0, made.get()) != 1) {
+        output->print_info("%s", failure);
+        return nullptr;
+    }
+    Window* placed = made.release();  // its new parent owns it now
+    if (placeholder == placeholder_id::removed)
+        window.array2control(cover_id, NOTIFY_TYPE_REMOVE, 0, 0, 0, nullptr);
+    placed->attach(&window, attach_id);
+    return placed;
+}
+
+}  // namespace
+
+void type_chart_tab::build() {
+    for (const char* marker : {"TpC1", "TpC2"}) {
+        auto shade = std::make_unique<tw_shade>();
+        shade->show(false);
+        cover(m_window, std::move(shade), "TpCt", marker, placeholder_id::kept,
+              is(marker, "TpC1") ? "--OVUI: Byly nejake problemy s prvni typovou listou....\n"
+                                 : "--OVUI: Byly nejake problemy s druhou typovou listou....\n");
+    }
+
+    struct axis_place {
+        const char* id;
+        tw_typeaxis::orientation along;
+        const char* failure;
+    };
+    const axis_place axes[] = {
+        {"TpCt", tw_typeaxis::orientation::horizontal,
+         "--OVUI: Byly nejake problemy s vrchni listou na tabulce typu....\n"},
+        {"TpCl", tw_typeaxis::orientation::vertical, "--OVUI: Byly nejake problemy s levou listou na tabulce typu....\n"},
+        {"TpCb", tw_typeaxis::orientation::horizontal,
+         "--OVUI: Byly nejake problemy se spodni listou na tabulce typu....\n"},
+        {"TpCr", tw_typeaxis::orientation::vertical,
+         "--OVUI: Byly nejake problemy s pravou listou na tabulce typu....\n"},
+    };
+    for (const axis_place& axis : axes)
+        cover(m_window, std::make_unique<tw_typeaxis>(axis.along), axis.id, axis.id, placeholder_id::kept, axis.failure);
+
+    if (!cover(m_window, std::make_unique<tw_typechart>(), "TpCg", "TpCg", placeholder_id::removed,
+               "--OVUI: Byly nejake problemy s tabulkou typu....\n"))
+        return;
+    const tw_result w = send("TpCg", NOTIFY_TYPE_GETW);
+    const tw_result h = send("TpCg", NOTIFY_TYPE_GETH);
+    send("TpCg", NOTIFY_TYPE_SIZE, 0, static_cast<int>(w), static_cast<int>(h) + strips_height);
+    m_origin_x = static_cast<int>(send("TpCg", NOTIFY_TYPE_GETX)) - cell;
+    m_origin_y = static_cast<int>(send("TpCg", NOTIFY_TYPE_GETY)) - cell;
+}
+
+void type_chart_tab::show_pokemon(int type1, int type2, int ability1, int ability2) {
+    // A type the chart has no row for gets no marker (it would land on a glyph strip or
+    // outside the tab); the chart itself shows such a type as normal.
+    const auto place_marker = [this](const char* marker, int type) {
+        if (type < 1 || type > type_count) {
+            send(marker, NOTIFY_TYPE_HIDE);
+            return;
+        }
+        send(marker, NOTIFY_TYPE_MOVE, 0, m_origin_x + cell, m_origin_y + cell * type);
+        send(marker, NOTIFY_TYPE_SHOW);
+    };
+    place_marker("TpC1", type1);
+    place_marker("TpC2", type2);
+    send("TpCg", NOTIFY_TYPE_SETVAL, ability1, type1, type2,
+         reinterpret_cast<void*>(static_cast<std::intptr_t>(ability2)));
+}
+
+bool type_chart_tab::on_notify(const char* from, int msg, int a, int x, int y, void*, tw_result& answer) {
+    if (msg == NOTIFY_TYPE_VALCHANGED && is(from, "TpCg")) {
+        send("TpC|", NOTIFY_TYPE_MOVE, 0, m_origin_x + cell * x, m_origin_y);
+        send("TpC-", NOTIFY_TYPE_MOVE, 0, m_origin_x, m_origin_y + cell * y);
+        send("TpC|", NOTIFY_TYPE_SHOW);
+        send("TpC-", NOTIFY_TYPE_SHOW);
+        m_state.chart_hovered = true;
+        m_state.crosshair_shown = true;
+        answer = 0;
+        return true;
+    }
+    if (msg == NOTIFY_TYPE_PRESSED && is(from, "TpC~")) {
+        const tw_result mode = send("TpCg", NOTIFY_TYPE_GETVAL);
+        menu_items items;
+        for (const mode_entry& entry : mode_entries) {
+            menu_item item;
+            item.item_id = entry.mode;
+            item.item_flags = MENU_ITEM_RADIO | (mode == entry.mode ? MENU_ITEM_CHECKED : 0u);
+            item.text = lang_get_text(text_ids::version_name.id(entry.version_row)) + entry.key;
+            items.push_back(std::move(item));
+        }
+        m_menus.open(items, 0, DEX_MENU_TYPECHART, &m_window, &m_window, -1, -1);
+        answer = 0;
+        return true;
+    }
+    if (msg == NOTIFY_TYPE_MOUSEMOVE && is_axis(from)) {
+        std::string hint = lang_get_type(a);
+        send("SBAR", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, hint.data());
+        answer = 1;
+        return true;
+    }
+    return false;
+}
+
+bool type_chart_tab::on_menu_notify(int msg, int kind, int id, void*, tw_result& answer) {
+    if (kind != DEX_MENU_TYPECHART)
+        return false;
+    if (msg == NOTIFY_TYPE_MENU) {
+        send("TpCg", NOTIFY_TYPE_CHANGEVAL, id);
+        answer = 0;
+        return true;
+    }
+    if (msg == NOTIFY_TYPE_MENU_MOUSEOVER) {  // the mode entries have no hint
+        answer = 0;
+        return true;
+    }
+    return false;
+}
