@@ -1,7 +1,7 @@
 // Collects bad-file reports; start-up decides from them whether the run may go on.
 #include "archive/bad_file_registry.h"
 
-#include "app/output_channel.h"
+#include "base/output_channel.h"
 #include "platform/platform.h"
 
 #include <algorithm>

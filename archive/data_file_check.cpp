@@ -1,7 +1,7 @@
 // The data-file check run at start with "-ok".
 #include "archive/data_file_check.h"
 
-#include "app/output_channel.h"
+#include "base/output_channel.h"
 #include "archive/pck_finder.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 // The archive reader: lazy, cached, and never fails loudly.
 #include "archive/pck_reader.h"
 
-#include "app/output_channel.h"
-#include "app/settings.h"
+#include "base/output_channel.h"
+#include "base/settings.h"
 #include "archive/bad_file_registry.h"
 #include "platform/platform.h"
 

@@ -1,8 +1,8 @@
 // Attaching, detaching and sending of a control.
 #include "duvi/control.h"
 
-#include "app/output_channel.h"
-#include "app/settings.h"
+#include "base/output_channel.h"
+#include "base/settings.h"
 #include "duvi/controlarray.h"
 
 #include <cstring>

@@ -1,8 +1,8 @@
 // Registration and delivery of notifications by id.
 #include "duvi/controlarray.h"
 
-#include "app/output_channel.h"
-#include "app/settings.h"
+#include "base/output_channel.h"
+#include "base/settings.h"
 
 #include <cstring>
 #include <exception>

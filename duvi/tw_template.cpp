@@ -1,8 +1,8 @@
 // Loading and building of template containers, and their notifications.
 #include "duvi/tw_template.h"
 
-#include "app/output_channel.h"
-#include "app/settings.h"
+#include "base/output_channel.h"
+#include "base/settings.h"
 #include "duvi/developer_files.h"
 #include "duvi/skin_record.h"
 #include "duvi/template_elements.h"

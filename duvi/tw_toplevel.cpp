@@ -25,8 +25,8 @@
 // is over at once through its posted release, and the real release later gives a second up.
 #include "duvi/tw_toplevel.h"
 
-#include "app/app_resources.h"
-#include "app/charset.h"
+#include "base/app_resources.h"
+#include "base/charset.h"
 #include "duvi/duvi_log.h"
 #include "duvi/tw_region.h"
 #include "duvi/window_lists.h"

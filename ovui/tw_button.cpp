@@ -1,7 +1,7 @@
 // Press, hold, release and latching of buttons, their repeat timer and their looks.
 #include "ovui/tw_button.h"
 
-#include "app/output_channel.h"
+#include "base/output_channel.h"
 #include "duvi/template_elements.h"
 #include "duvi/tw_system.h"
 #include "ovui/tw_ovback.h"

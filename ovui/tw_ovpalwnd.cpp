@@ -1,8 +1,8 @@
 // Notifications shared by every picture window.
 #include "ovui/tw_ovpalwnd.h"
 
-#include "app/output_channel.h"
-#include "app/settings.h"
+#include "base/output_channel.h"
+#include "base/settings.h"
 #include "duvi/tw_container.h"
 
 tw_result cover_window(triwindow* window, triwindow* cover, const char* what) {

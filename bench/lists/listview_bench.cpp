@@ -4,7 +4,7 @@
 #include "dex/dex_table.h"
 #include "duvi/controlarray.h"
 #include "duvi/font.h"
-#include "ovui/column_kinds.h"
+#include "dex_list/column_kinds.h"
 #include "ovui/listview.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // Fuzz target: any bytes as an archive file. The reader must never crash, leak or make an
 // allocation beyond the format's limit of 16,777,215 bytes a part, and the cache must hand
 // back the same contents for a second load.
-#include "app/output_channel.h"
-#include "app/quiet_output.h"
+#include "base/output_channel.h"
+#include "base/quiet_output.h"
 #include "archive/bad_file_registry.h"
 #include "archive/pck_reader.h"
 #include "fuzz/support/program_folder.h"

@@ -1,12 +1,13 @@
 // The shared set-up of the skin runtime's fuzz targets.
 #include "fuzz/skin_runtime/fuzz_support.h"
 
-#include "app/app_resources.h"
-#include "app/quiet_output.h"
+#include "base/app_resources.h"
+#include "base/quiet_output.h"
 #include "fuzz/support/program_folder.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
 #include "tools/pck/pck_writer.h"
+#include "ovui/skin_elements.h"
 
 #include <cstdlib>
 #include <memory>
@@ -54,6 +55,7 @@ void write_archive(const std::string& folder, const char* name, const std::vecto
 }  // namespace
 
 void prepare_skin_fuzzing() {
+    install_skin_elements();
     static bool done = false;
     if (done)
         return;

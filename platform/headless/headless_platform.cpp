@@ -1,7 +1,7 @@
 // In-process backend for tests and automation.
 #include "platform/headless/headless_platform.h"
 
-#include "app/charset.h"
+#include "base/charset.h"
 
 #include <cstdio>
 

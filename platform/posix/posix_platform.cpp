@@ -1,7 +1,7 @@
 // POSIX implementations of the system services shared by the sdl and headless backends.
 #include "platform/posix/posix_platform.h"
 
-#include "app/charset.h"
+#include "base/charset.h"
 
 #include <cerrno>
 #include <chrono>

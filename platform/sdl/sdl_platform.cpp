@@ -1,7 +1,7 @@
 // Desktop backend: SDL2 on X11.
 #include "platform/sdl/sdl_platform.h"
 
-#include "app/charset.h"
+#include "base/charset.h"
 
 #include <SDL.h>
 #include <cstdio>

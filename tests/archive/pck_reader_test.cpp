@@ -1,5 +1,5 @@
 // The archive reader on hand-made files: good parts, every failure flag, and the cache.
-#include "app/settings.h"
+#include "base/settings.h"
 #include "archive/bad_file_registry.h"
 #include "archive/pck_reader.h"
 #include "tests/support/capture_output.h"

@@ -4,8 +4,8 @@
 #include "dex/dex_table.h"
 #include "lang/lang_wrappers.h"
 #include "lang/language.h"
-#include "ovui/column_kinds.h"
-#include "ovui/evolution_method_text.h"
+#include "dex_list/column_kinds.h"
+#include "dex_list/evolution_method_text.h"
 #include "tests/support/capture_output.h"
 #include "tests/support/program_folder.h"
 

@@ -4,7 +4,7 @@
 #include "duvi/tw_skinroot.h"
 #include "duvi/tw_skinwindow.h"
 #include "duvi/tw_template.h"
-#include "ovui/start_window.h"
+#include "app/start_window.h"
 #include "tests/skin_runtime/skin_test_support.h"
 
 #include "platform/platform.h"

@@ -11,7 +11,7 @@
 #include "tests/skin_runtime/skin_test_support.h"
 #include "tests/skin_runtime/template_bytes.h"
 
-#include "app/settings.h"
+#include "base/settings.h"
 
 namespace {
 

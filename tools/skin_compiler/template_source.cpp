@@ -6,7 +6,7 @@
 //   rect|ellipse|rrect ID4 x= y= w= h= [rx= ry=] [op=union|intersect|xor|replace|subtract] [ali=] [off]
 #include "tools/skin_compiler/template_source.h"
 
-#include "app/charset.h"
+#include "base/charset.h"
 #include "duvi/region_builder.h"
 #include "duvi/template_elements.h"
 #include "duvi/tw_template.h"
