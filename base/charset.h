@@ -9,6 +9,8 @@
 // Every text compiler, the console and the font compiler use this one table.
 #pragma once
 
+#include "platform/utf8.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -27,11 +29,6 @@ bool charset_is_glyph_code(unsigned char byte);
 char32_t charset_to_unicode(unsigned char byte);
 // The byte of a character, or -1 when the character set has none.
 int unicode_to_charset(char32_t c);
-
-// Decodes the UTF-8 character at `at` (which must lie inside the text) and moves `at` past
-// it. A malformed or cut-off sequence gives U+FFFD, with `at` past the bytes that belonged
-// to it, so that a caller walking the text always gets on.
-char32_t utf8_next(std::string_view text, std::size_t& at);
 
 std::string charset_to_utf8(std::string_view text);
 // False (with the byte offset of the offending character in `bad_at`) when the text is not

@@ -2,6 +2,7 @@
 #include "base/console_output.h"
 
 #include "base/api_error.h"
+#include "base/charset.h"
 #include "platform/platform.h"
 
 console_output::~console_output() {
@@ -39,10 +40,12 @@ int console_output::write_direct(const char* text, int length, int attribute) {
     bool restore = attribute >= 0 && system.console_get_attribute(m_out_handle, saved);
     if (attribute >= 0)
         system.console_set_attribute(m_out_handle, attribute);
-    int written = system.console_write(m_out_handle, text, length);
+    // The console takes UTF-8; the caller counts in characters of the program's set.
+    const std::string shown = charset_to_utf8(std::string_view(text, static_cast<std::size_t>(length)));
+    int written = system.console_write(m_out_handle, shown.data(), static_cast<int>(shown.size()));
     if (restore)
         system.console_set_attribute(m_out_handle, saved);
-    return written;
+    return written == static_cast<int>(shown.size()) ? length : written < 0 ? written : -1;
 }
 
 int console_output::write_formatted(int attribute, const char* format, va_list args) {

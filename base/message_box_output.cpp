@@ -2,6 +2,7 @@
 #include "base/message_box_output.h"
 
 #include "base/api_error.h"
+#include "base/charset.h"
 #include "platform/platform.h"
 
 #include <cstdio>
@@ -20,7 +21,8 @@ DUVI_VPRINTF(3) int show_box(const char* caption, message_box_icon icon, const c
         n = output_message_limit;
         buffer[n - 1] = buffer[n - 2] = buffer[n - 3] = '.';
     }
-    the_platform().message_box(std::string(buffer, static_cast<std::size_t>(n)), caption, icon);
+    the_platform().message_box(charset_to_utf8(std::string_view(buffer, static_cast<std::size_t>(n))),
+                               charset_to_utf8(caption), icon);
     return n;
 }
 

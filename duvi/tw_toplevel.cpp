@@ -110,7 +110,7 @@ tw_toplevel::~tw_toplevel() {
         toplevel_list().remove(m_list_index);
 }
 
-void tw_toplevel::forget_window(const triwindow* window) {
+void tw_toplevel::on_descendant_destroyed(const triwindow* window) {
     if (m_ldrag_receiver == window)
         m_ldrag_receiver = nullptr;
     if (m_rdrag_receiver == window)

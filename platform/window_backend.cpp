@@ -1,6 +1,4 @@
-// Chooses the window system that matches the backend in use.
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/headless_window.h"
+// Keeps the window system of the backend in use, made by the backend itself.
 #include "platform/platform.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -18,15 +16,16 @@ window_backend& current() {
 
 }  // namespace
 
+std::unique_ptr<window_system> platform::make_window_system() {
+    return std::make_unique<sdl_windows>();
+}
+
 window_system& the_windows() {
     platform& p = the_platform();
     window_backend& b = current();
     if (!b.windows || b.owner != &p) {
         b.windows.reset();
-        if (dynamic_cast<headless_platform*>(&p))
-            b.windows = std::make_unique<headless_windows>();
-        else
-            b.windows = std::make_unique<sdl_windows>();
+        b.windows = p.make_window_system();
         b.owner = &p;
     }
     return *b.windows;

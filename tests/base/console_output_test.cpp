@@ -25,6 +25,15 @@ TEST(console_output, opens_in_its_colours_and_writes_each_kind_in_its_own) {
     EXPECT_FALSE(console.open()) << "a console is already there";
 }
 
+TEST(console_output, writes_the_program_character_set_to_the_console_as_utf8) {
+    fake_console_platform::installed fake;
+    console_output console;
+    ASSERT_TRUE(console.open());
+    // S-caron and z-caron: the count is in characters of the program's set.
+    EXPECT_EQ(console.print("\x8A\x9E\n"), 3);
+    EXPECT_EQ(fake.console().writes.back(), "[1B]\xC5\xA0\xC5\xBE\n");
+}
+
 TEST(console_output, tester_console_shows_its_header_and_no_print_lines) {
     fake_console_platform::installed fake;
     tester_console_output tester;

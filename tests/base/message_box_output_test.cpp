@@ -29,6 +29,13 @@ TEST(message_box_output, message_boxes_show_errors_and_important_messages) {
     EXPECT_EQ(fake.console().boxes, (std::vector<std::string>{"Tester Info|info\n", "!!!|error\n"}));
 }
 
+TEST(message_box_output, boxes_show_the_program_character_set_as_utf8) {
+    fake_console_platform::installed fake;
+    error_box_output boxes;
+    boxes.print_error("\x8A\x9E\n");
+    EXPECT_EQ(fake.console().boxes, std::vector<std::string>{"!!!|\xC5\xA0\xC5\xBE\n"});
+}
+
 TEST(message_box_output, a_text_above_the_limit_is_cut_and_marked) {
     fake_console_platform::installed fake;
     message_box_output boxes;
