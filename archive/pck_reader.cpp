@@ -1,6 +1,7 @@
 // The archive reader: lazy, cached, and never fails loudly.
 #include "archive/pck_reader.h"
 
+#include "base/byte_reader.h"
 #include "base/output_channel.h"
 #include "base/settings.h"
 #include "archive/bad_file_registry.h"
@@ -20,9 +21,7 @@ bool read_u32_at(std::FILE* stream, std::uint64_t offset, std::uint32_t& value) 
     unsigned char bytes[4];
     if (!read_at(stream, offset, bytes, 4))
         return false;
-    value = (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
-            std::uint32_t{bytes[3]};
-    return true;
+    return byte_reader(bytes, 4).u32(0, value);
 }
 
 std::vector<pck_part> empty_parts(std::uint32_t count) { return std::vector<pck_part>(count); }
@@ -183,8 +182,7 @@ const std::string* pck_table::read_deflated(pck_file& file, int part, int severi
     if (stored->size() < 4)
         return drop();
     const auto* bytes = reinterpret_cast<const unsigned char*>(stored->data());
-    std::uint32_t size = (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
-                         (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
+    std::uint32_t size = byte_reader(*stored).u32_or(0);
     if (size > pck_max_part_size)
         return drop();
 
