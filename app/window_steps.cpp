@@ -3,15 +3,15 @@
 // window and the Pokédex window join the list through show_start_window and show_dex_window.
 #include "app/window_steps.h"
 
+#include "app/start_window.h"
 #include "base/app_resources.h"
 #include "duvi/app_images.h"
 #include "duvi/tool_resources.h"
 #include "duvi/triwindow.h"
 #include "duvi/tw_skinwindow.h"
 #include "duvi/window_lists.h"
-#include "app/start_window.h"
-#include "platform/platform.h"
 #include "ovui/skin_elements.h"
+#include "platform/platform.h"
 
 namespace {
 

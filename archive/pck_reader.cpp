@@ -1,10 +1,10 @@
 // The archive reader: lazy, cached, and never fails loudly.
 #include "archive/pck_reader.h"
 
+#include "archive/bad_file_registry.h"
 #include "base/byte_reader.h"
 #include "base/output_channel.h"
 #include "base/settings.h"
-#include "archive/bad_file_registry.h"
 #include "platform/platform.h"
 
 #include <zlib.h>

@@ -3,8 +3,8 @@
 
 #include "base/charset.h"
 #include "dex/dex_table.h"
-#include "lang/lang_wrappers.h"
 #include "dex_list/evolution_method_text.h"
+#include "lang/lang_wrappers.h"
 
 namespace {
 

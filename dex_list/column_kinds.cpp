@@ -2,11 +2,11 @@
 #include "dex_list/column_kinds.h"
 
 #include "dex/dex_table.h"
-#include "lang/lang_wrappers.h"
 #include "dex_list/cell_texts.h"
 #include "dex_list/evolution_method_text.h"
 #include "dex_list/list_comparators.h"
 #include "dex_list/submenu_items.h"
+#include "lang/lang_wrappers.h"
 
 #include <string_view>
 

@@ -1,9 +1,9 @@
 // Search submenu items.
 #include "dex_list/submenu_items.h"
 
-#include "lang/lang_wrappers.h"
 #include "dex_list/cell_texts.h"
 #include "dex_list/column_kinds.h"
+#include "lang/lang_wrappers.h"
 
 #include <limits>
 

@@ -3,8 +3,8 @@
 // lines between columns, separator lines, the highlight bar, and the marks and the arrow.
 #pragma once
 
-#include "ovui/menu_layout.h"
 #include "duvi/tw_rect.h"
+#include "ovui/menu_layout.h"
 
 class tw_container;
 class triwindow;

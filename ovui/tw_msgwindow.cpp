@@ -2,10 +2,10 @@
 #include "ovui/tw_msgwindow.h"
 
 #include "duvi/duvi_log.h"
-#include "ovui/menu_frame.h"
 #include "duvi/palette.h"
 #include "duvi/tw_region.h"
 #include "duvi/tw_system.h"
+#include "ovui/menu_frame.h"
 #include "ovui/tw_button.h"
 #include "ovui/tw_label.h"
 #include "ovui/tw_mover.h"

@@ -4,10 +4,10 @@
 #include "duvi/controlarray.h"
 #include "duvi/duvi_log.h"
 #include "duvi/font.h"
-#include "ovui/menu_frame.h"
 #include "duvi/palette.h"
 #include "duvi/tw_region.h"
 #include "duvi/tw_system.h"
+#include "ovui/menu_frame.h"
 #include "ovui/tw_label.h"
 
 #include <algorithm>

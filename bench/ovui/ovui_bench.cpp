@@ -1,6 +1,7 @@
 // Skin runtime benchmarks: building the start window from its template (the real skin
 // archives of the program folder), drawing a tiled picture through its mask, and building a
 // window outline from shapes of the largest size a region record can give.
+#include "app/start_window.h"
 #include "base/app_resources.h"
 #include "bench/support/program_folder.h"
 #include "duvi/palette.h"
@@ -8,11 +9,10 @@
 #include "duvi/tw_skinroot.h"
 #include "duvi/tw_skinwindow.h"
 #include "duvi/ui_data.h"
-#include "app/start_window.h"
+#include "ovui/skin_elements.h"
 #include "ovui/tw_ovback.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
-#include "ovui/skin_elements.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // Fuzz target: any bytes as an archive, read from memory as a file would be. The reader must
 // never crash, leak or make an allocation beyond the format's limit of 16,777,215 bytes a part,
 // and the cache must hand back the same contents for a second load.
-#include "base/output_channel.h"
-#include "base/quiet_output.h"
 #include "archive/bad_file_registry.h"
 #include "archive/pck_reader.h"
+#include "base/output_channel.h"
+#include "base/quiet_output.h"
 
 #include <cstdint>
 #include <string>

@@ -5,10 +5,10 @@
 #include "base/quiet_output.h"
 #include "duvi/skin_record_writer.h"
 #include "fuzz/support/program_folder.h"
+#include "ovui/skin_elements.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
 #include "tools/pck/pck_writer.h"
-#include "ovui/skin_elements.h"
 
 #include <cstdlib>
 #include <memory>

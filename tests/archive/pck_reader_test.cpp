@@ -1,7 +1,7 @@
 // The archive reader on hand-made files: good parts, every failure flag, and the cache.
-#include "base/settings.h"
 #include "archive/bad_file_registry.h"
 #include "archive/pck_reader.h"
+#include "base/settings.h"
 #include "tests/support/capture_output.h"
 #include "tests/support/temp_folder.h"
 #include "tools/pck/pck_writer.h"

@@ -3,8 +3,8 @@
 #include "tests/duvi/duvi_test_support.h"
 
 #include "base/app_resources.h"
-#include "tests/support/capture_output.h"
 #include "duvi/window_lists.h"
+#include "tests/support/capture_output.h"
 
 #include <memory>
 

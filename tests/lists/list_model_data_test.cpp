@@ -2,10 +2,10 @@
 // texts of known Pokémon, every sort and filter on the 386 Pokémon, and the submenus.
 #include "dex/dex_loader.h"
 #include "dex/dex_table.h"
-#include "lang/lang_wrappers.h"
-#include "lang/language.h"
 #include "dex_list/column_kinds.h"
 #include "dex_list/evolution_method_text.h"
+#include "lang/lang_wrappers.h"
+#include "lang/language.h"
 #include "tests/support/capture_output.h"
 #include "tests/support/program_folder.h"
 
