@@ -120,13 +120,7 @@ tw_result tw_template::on_notify(int msg, int a, int x, int y, void* ptr) {
         return m_rect.w;
     case NOTIFY_TYPE_GETH:
         return m_rect.h;
-    case NOTIFY_TYPE_SHOW:
-        show(true);
-        return 0;
-    case NOTIFY_TYPE_HIDE:
-        show(false);
-        return 0;
     default:
-        return NOTIFY_NOT_HANDLED;
+        return show_or_hide(*this, msg);
     }
 }

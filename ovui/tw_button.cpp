@@ -193,14 +193,8 @@ tw_result tw_button::on_notify(int msg, int a, int x, int y, void* ptr) {
         }
         invalidate_all();
         return 0;
-    case NOTIFY_TYPE_SHOW:
-        show(true);
-        return 0;
-    case NOTIFY_TYPE_HIDE:
-        show(false);
-        return 0;
     default:
-        return NOTIFY_NOT_HANDLED;
+        return show_or_hide(*this, msg);
     }
 }
 

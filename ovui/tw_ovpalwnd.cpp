@@ -25,14 +25,8 @@ tw_result tw_ovpalwnd::on_notify(int msg, int a, int x, int y, void* ptr) {
     case NOTIFY_TYPE_MOVE:
         move({x, y, m_rect.w, m_rect.h});
         return 0;
-    case NOTIFY_TYPE_SHOW:
-        show(true);
-        return 0;
-    case NOTIFY_TYPE_HIDE:
-        show(false);
-        return 0;
     default:
-        return NOTIFY_NOT_HANDLED;
+        return show_or_hide(*this, msg);
     }
 }
 
