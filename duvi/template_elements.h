@@ -1,6 +1,6 @@
 // The element types of window templates and the table from `tpe` to the function that builds
-// each one. The template builder reads the table; the layer that defines the elements (the
-// controls) installs it, so the toolkit core never names a control.
+// each one. The template builder (tw_template.cpp) reads the table; the layer that defines the
+// elements (the controls) installs it, so the toolkit core never names a control.
 #pragma once
 
 #include "duvi/skin_record.h"
