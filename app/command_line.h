@@ -1,7 +1,7 @@
 // The command-line parser: fills the run settings from the text after the program name.
 #pragma once
 
-#include "app/settings.h"
+#include "base/settings.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 // The main loop.
 #include "app/main_loop.h"
 
-#include "app/output_channel.h"
-#include "app/settings.h"
+#include "base/output_channel.h"
+#include "base/settings.h"
 
 void run_main_loop(const main_loop_steps& steps) {
     steps.pump_messages();

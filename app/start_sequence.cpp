@@ -1,14 +1,14 @@
 // The start-up sequence, the stop path and the normal end.
 #include "app/start_sequence.h"
 
-#include "app/channel_factory.h"
 #include "app/command_line.h"
 #include "app/main_loop.h"
-#include "app/output_channel.h"
-#include "app/settings.h"
 #include "app/window_steps.h"
 #include "archive/bad_file_registry.h"
 #include "archive/data_file_check.h"
+#include "base/channel_factory.h"
+#include "base/output_channel.h"
+#include "base/settings.h"
 #include "dex/dex_loader.h"
 #include "lang/language.h"
 #include "platform/platform.h"

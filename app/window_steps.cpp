@@ -3,14 +3,15 @@
 // window and the Pokédex window join the list through show_start_window and show_dex_window.
 #include "app/window_steps.h"
 
-#include "app/app_resources.h"
-#include "app/output_channel.h"
+#include "app/start_window.h"
+#include "base/app_resources.h"
+#include "base/output_channel.h"
 #include "duvi/app_images.h"
 #include "duvi/tool_resources.h"
 #include "duvi/triwindow.h"
 #include "duvi/tw_skinwindow.h"
 #include "duvi/window_lists.h"
-#include "ovui/start_window.h"
+#include "ovui/skin_elements.h"
 #include "platform/platform.h"
 
 namespace {
@@ -28,6 +29,7 @@ void load_resources(void* instance) {
     load_tool_resources(instance);
     if (!window_scale_warning().empty())
         output->print("%s", window_scale_warning().c_str());
+    install_skin_elements();
     app_resources.small_icon =
         the_windows().create_icon(icon_resource_image(app_icon_resource_id, app_small_icon_size));
 }

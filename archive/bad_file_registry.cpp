@@ -1,7 +1,8 @@
 // Collects bad-file reports; start-up decides from them whether the run may go on.
 #include "archive/bad_file_registry.h"
 
-#include "app/output_channel.h"
+#include "base/charset.h"
+#include "base/output_channel.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -122,5 +123,5 @@ int max_bad_file_severity() { return bad_files().max_severity(); }
 void dump_bad_files() { bad_files().dump(); }
 
 void show_bad_files_message() {
-    the_platform().message_box(bad_files().user_message(), "ERROR", message_box_icon::error);
+    the_platform().message_box(charset_to_utf8(bad_files().user_message()), "ERROR", message_box_icon::error);
 }

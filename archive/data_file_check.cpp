@@ -1,8 +1,8 @@
 // The data-file check run at start with "-ok".
 #include "archive/data_file_check.h"
 
-#include "app/output_channel.h"
 #include "archive/pck_finder.h"
+#include "base/output_channel.h"
 
 #include <string>
 

@@ -1,9 +1,10 @@
 // The archive reader: lazy, cached, and never fails loudly.
 #include "archive/pck_reader.h"
 
-#include "app/output_channel.h"
-#include "app/settings.h"
 #include "archive/bad_file_registry.h"
+#include "base/byte_reader.h"
+#include "base/output_channel.h"
+#include "base/settings.h"
 #include "platform/platform.h"
 
 #include <zlib.h>
@@ -20,12 +21,21 @@ bool read_u32_at(std::FILE* stream, std::uint64_t offset, std::uint32_t& value) 
     unsigned char bytes[4];
     if (!read_at(stream, offset, bytes, 4))
         return false;
-    value = (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
-            std::uint32_t{bytes[3]};
-    return true;
+    return byte_reader(bytes, 4).u32(0, value);
 }
 
 std::vector<pck_part> empty_parts(std::uint32_t count) { return std::vector<pck_part>(count); }
+
+// The archive's size, and its part count from a header with the magic byte and a count of 1 to
+// pck_max_parts; false for anything else.
+bool read_header(std::FILE* stream, long& size, std::uint32_t& count) {
+    if (std::fseek(stream, 0, SEEK_END) != 0)
+        return false;
+    size = std::ftell(stream);
+    unsigned char magic = 0;
+    return size >= 8 && read_at(stream, 0, &magic, 1) && magic == pck_magic && read_u32_at(stream, 4, count) &&
+           count != 0 && count <= pck_max_parts;
+}
 
 }  // namespace
 
@@ -43,19 +53,32 @@ int pck_table::open(const std::string& name, int default_mode, int severity) {
         return -1;
     }
     std::unique_ptr<std::FILE, pck_file::stream_closer> stream(raw);
-    if (std::fseek(raw, 0, SEEK_END) != 0) {
-        report_bad_file(name, -1, severity, BAD_FILE_CORRUPT_HEADER);
+    return add_file(name, std::move(stream), nullptr, default_mode, severity);
+}
+
+int pck_table::open_memory(const std::string& name, std::string bytes, int default_mode, int severity) {
+    DUVI_TRACE("---FILEIO: Trying to open %s from memory.\n", name.c_str());
+    // The stream reads the archive's own copy, which lives as long as the table's record.
+    auto memory = std::make_shared<std::string>(std::move(bytes));
+    std::FILE* raw = memory->empty() ? nullptr : fmemopen(memory->data(), memory->size(), "rb");
+    if (!raw) {
+        report_bad_file(name, -1, severity, memory->empty() ? BAD_FILE_CORRUPT_HEADER : BAD_FILE_NOT_FOUND);
         return -1;
     }
-    long size = std::ftell(raw);
-    unsigned char magic = 0;
+    std::unique_ptr<std::FILE, pck_file::stream_closer> stream(raw);
+    return add_file(name, std::move(stream), std::move(memory), default_mode, severity);
+}
+
+int pck_table::add_file(const std::string& name, std::unique_ptr<std::FILE, pck_file::stream_closer> stream,
+                        std::shared_ptr<std::string> memory, int default_mode, int severity) {
+    long size = 0;
     std::uint32_t count = 0;
-    if (size < 8 || !read_at(raw, 0, &magic, 1) || magic != pck_magic || !read_u32_at(raw, 4, count) ||
-        count == 0 || count > pck_max_parts) {
+    if (!read_header(stream.get(), size, count)) {
         report_bad_file(name, -1, severity, BAD_FILE_CORRUPT_HEADER);
         return -1;
     }
     pck_file file;
+    file.memory = std::move(memory);
     file.stream = std::move(stream);
     file.name = name;
     file.part_count = count;
@@ -183,8 +206,7 @@ const std::string* pck_table::read_deflated(pck_file& file, int part, int severi
     if (stored->size() < 4)
         return drop();
     const auto* bytes = reinterpret_cast<const unsigned char*>(stored->data());
-    std::uint32_t size = (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
-                         (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
+    std::uint32_t size = byte_reader(*stored).u32_or(0);
     if (size > pck_max_part_size)
         return drop();
 

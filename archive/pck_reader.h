@@ -25,7 +25,8 @@ struct pck_file {
     struct stream_closer {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
-    std::unique_ptr<std::FILE, stream_closer> stream;
+    std::shared_ptr<std::string> memory;  // the bytes `stream` reads, for an archive in memory
+    std::unique_ptr<std::FILE, stream_closer> stream;  // closed before `memory` goes
     std::string name;
     std::uint32_t part_count = 0;
     std::uint64_t file_size = 0;
@@ -37,6 +38,9 @@ struct pck_file {
 class pck_table {
 public:
     int open(const std::string& name, int default_mode, int severity);
+    // The same for an archive held in memory (fuzzing, archives made on the fly): `bytes` are
+    // read exactly as a file of the program folder would be; `name` names it in reports.
+    int open_memory(const std::string& name, std::string bytes, int default_mode, int severity);
     int part_count(int handle, int severity);
     const std::string* load_part(int handle, int part, int severity);
     void close(int handle, int severity);
@@ -51,6 +55,9 @@ public:
 
 private:
     bool valid(int handle) const { return handle >= 0 && handle < size(); }
+    // Checks the header of an opened archive and appends its record; the handle, or -1.
+    int add_file(const std::string& name, std::unique_ptr<std::FILE, pck_file::stream_closer> stream,
+                 std::shared_ptr<std::string> memory, int default_mode, int severity);
     const std::string* read_part(pck_file& file, int part, int mode, int severity);
     const std::string* read_raw(pck_file& file, int part, int severity);
     const std::string* read_deflated(pck_file& file, int part, int severity);

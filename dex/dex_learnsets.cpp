@@ -1,7 +1,7 @@
 // The TM/HM and tutor incorporation and the games' TM/HM and tutor move tables.
 #include "dex/dex_learnsets.h"
 
-#include "app/output_channel.h"
+#include "base/output_channel.h"
 
 #include <span>
 #include <vector>

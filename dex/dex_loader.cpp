@@ -1,7 +1,7 @@
 // The Dex loader: finds the Dex archives and dispatches their parts to the tables by kind.
 #include "dex/dex_loader.h"
 
-#include "app/output_channel.h"
+#include "base/output_channel.h"
 #include "archive/pck_finder.h"
 #include "archive/pck_reader.h"
 #include "dex/dex_learnsets.h"

@@ -2,8 +2,8 @@
 // header value can overflow a size computation.
 #include "dex/dex_part_parser.h"
 
-#include "app/output_channel.h"
-#include "app/settings.h"
+#include "base/output_channel.h"
+#include "base/settings.h"
 
 #include <algorithm>
 #include <climits>

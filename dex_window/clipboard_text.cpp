@@ -2,7 +2,7 @@
 // character set; the clipboard takes UTF-8.
 #include "dex_window/clipboard_text.h"
 
-#include "app/charset.h"
+#include "base/charset.h"
 #include "dex/dex_table.h"
 #include "lang/lang_wrappers.h"
 

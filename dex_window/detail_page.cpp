@@ -11,8 +11,8 @@
 #include "dex_window/move_lists.h"
 #include "dex_window/type_chart_tab.h"
 #include "duvi/notify_types.h"
-#include "duvi/tw_menu_holder.h"
-#include "duvi/tw_msgwindow.h"
+#include "ovui/tw_menu_holder.h"
+#include "ovui/tw_msgwindow.h"
 #include "duvi/tw_skinwindow.h"
 #include "lang/lang_wrappers.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "duvi/tw_messages.h"
-#include "ovui/index_list.h"
+#include "dex_list/index_list.h"
 
 #include <cstddef>
 #include <string>

@@ -2,9 +2,9 @@
 // placeholders, and driving them for the displayed Pokémon, the pointer and the mode menu.
 #include "dex_window/type_chart_tab.h"
 
-#include "app/output_channel.h"
+#include "base/output_channel.h"
 #include "dex_window/dex_window_state.h"
-#include "duvi/tw_menu_holder.h"
+#include "ovui/tw_menu_holder.h"
 #include "duvi/tw_skinwindow.h"
 #include "lang/lang_wrappers.h"
 #include "ovui/tw_shade.h"

@@ -1,9 +1,10 @@
 // Attaching, detaching and sending of a control.
 #include "duvi/control.h"
 
-#include "app/output_channel.h"
-#include "app/settings.h"
+#include "base/output_channel.h"
+#include "base/settings.h"
 #include "duvi/controlarray.h"
+#include "duvi/triwindow.h"
 
 #include <cstring>
 
@@ -14,6 +15,13 @@ control::control() = default;
 control::~control() { detach(); }
 
 tw_result control::on_notify(int, int, int, int, void*) { return NOTIFY_NOT_HANDLED; }
+
+tw_result control::show_or_hide(triwindow& window, int msg) {
+    if (msg != NOTIFY_TYPE_SHOW && msg != NOTIFY_TYPE_HIDE)
+        return NOTIFY_NOT_HANDLED;
+    window.show(msg == NOTIFY_TYPE_SHOW);
+    return 0;
+}
 
 bool control::attach(controlarray* array, const char* id4) {
     if (id4 == id4_default || !id4 || m_attached || !array)

@@ -6,6 +6,7 @@
 #include "duvi/tw_messages.h"
 
 class controlarray;
+class triwindow;
 
 // The default id of a control that has not been attached. attach() refuses this very
 // constant (by identity), not an id that merely reads "****".
@@ -31,6 +32,11 @@ public:
     bool attached() const { return m_attached; }
     controlarray* array() const { return m_array; }
     const char* id4() const { return m_id4; }
+
+protected:
+    // What every control does with the notifications it has no case of: NOTIFY_TYPE_SHOW and
+    // NOTIFY_TYPE_HIDE show and hide `window` (0), anything else is -2.
+    static tw_result show_or_hide(triwindow& window, int msg);
 
 private:
     friend class controlarray;

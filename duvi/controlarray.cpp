@@ -1,8 +1,9 @@
 // Registration and delivery of notifications by id.
 #include "duvi/controlarray.h"
 
-#include "app/output_channel.h"
-#include "app/settings.h"
+#include "base/byte_reader.h"
+#include "base/output_channel.h"
+#include "base/settings.h"
 
 #include <cstring>
 #include <exception>
@@ -13,7 +14,7 @@ std::uint32_t controlarray::key_of(const char* id4) {
     if (id4)
         for (int i = 0; i < 4 && id4[i]; ++i)
             b[i] = static_cast<unsigned char>(id4[i]);
-    return std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8 | b[3];
+    return byte_reader(b, sizeof b).u32_or(0);
 }
 
 void controlarray::release_all(same_id4_array& controls) {

@@ -1,7 +1,7 @@
 // Reading of the developer's raw skin files.
 #include "duvi/developer_files.h"
 
-#include "app/write_folder.h"
+#include "base/write_folder.h"
 #include "archive/pck_reader.h"
 #include "platform/platform.h"
 

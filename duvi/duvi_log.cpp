@@ -1,8 +1,8 @@
 // The toolkit's log line forms.
 #include "duvi/duvi_log.h"
 
-#include "app/output_channel.h"
-#include "app/settings.h"
+#include "base/output_channel.h"
+#include "base/settings.h"
 
 void duvi_error(const char* text) { output->print_error("--DUVI [error!!]: %s [!!]\n", text); }
 

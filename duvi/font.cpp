@@ -1,8 +1,8 @@
 // Font loading (with its traces) and text measuring and drawing.
 #include "duvi/font.h"
 
-#include "app/output_channel.h"
-#include "app/settings.h"
+#include "base/output_channel.h"
+#include "base/settings.h"
 #include "duvi/ui_data.h"
 
 #include <memory>

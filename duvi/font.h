@@ -2,6 +2,7 @@
 // loaded once from UI file 5 ("ovuifont.pck"), and the two text operations of the controls.
 #pragma once
 
+#include "base/byte_reader.h"
 #include "duvi/bitmap.h"
 #include "duvi/tw_rect.h"
 
@@ -27,8 +28,8 @@ struct glyph_record {
         kern_after.fill(0);
     }
     std::uint16_t column(int j) const {
-        return static_cast<std::uint16_t>(static_cast<unsigned char>(columns[2 * static_cast<std::size_t>(j)]) << 8 |
-                                          static_cast<unsigned char>(columns[2 * static_cast<std::size_t>(j) + 1]));
+        // A column past the end (or before the first) is blank.
+        return j < 0 ? 0 : byte_reader(columns).u16_or(2 * static_cast<std::size_t>(j));
     }
     int column_count() const { return static_cast<int>(columns.size() / 2); }
 };

@@ -1,6 +1,7 @@
 // Built-in ramps, palette parts and the palette cache.
 #include "duvi/palette.h"
 
+#include "base/byte_reader.h"
 #include "duvi/ui_data.h"
 
 #include <cmath>
@@ -79,11 +80,11 @@ palette make_ramp(int hue, int saturation, int gamma) {
 
 palette read_palette_part(const std::string& bytes) {
     palette p;
-    auto byte = [&](std::size_t at, std::uint32_t beyond) {
-        return at < bytes.size() ? static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) : beyond;
-    };
+    // A short part leaves the missing channels at their defaults, red 255, green 122, blue 9.
+    const byte_reader r(bytes);
     for (std::size_t i = 0; i < 256; ++i)
-        p.entries[i] = byte(3 * i, 255) << 16 | byte(3 * i + 1, 122) << 8 | byte(3 * i + 2, 9);
+        p.entries[i] = std::uint32_t{r.u8_or(3 * i, 255)} << 16 | std::uint32_t{r.u8_or(3 * i + 1, 122)} << 8 |
+                       r.u8_or(3 * i + 2, 9);
     p.loaded = true;
     return p;
 }

@@ -1,8 +1,8 @@
 // Reading and combining of region records.
 #include "duvi/region_builder.h"
 
-#include "app/output_channel.h"
-#include "app/settings.h"
+#include "base/output_channel.h"
+#include "base/settings.h"
 #include "duvi/tw_container.h"
 
 #include <algorithm>

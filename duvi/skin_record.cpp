@@ -1,12 +1,15 @@
 // Reading of template headers and records.
 #include "duvi/skin_record.h"
 
+#include "base/byte_reader.h"
+
 #include <cstring>
 
 skin_header read_skin_header(const std::uint8_t* data) {
     skin_header h;
-    h.width = read_be16(data + 12);
-    h.height = read_be16(data + 14);
+    const byte_reader bytes(data, skin_header_size);
+    h.width = bytes.u16_or(12);
+    h.height = bytes.u16_or(14);
     const char* title = reinterpret_cast<const char*>(data + 16);
     std::size_t n = 0;
     while (n < 16 && title[n] != '\0')
@@ -17,21 +20,22 @@ skin_header read_skin_header(const std::uint8_t* data) {
 
 skin_record read_skin_record(const std::uint8_t* p) {
     skin_record r;
-    r.tpe = read_be16(p + 0);
+    const byte_reader bytes(p, skin_record_size);
+    r.tpe = bytes.u16_or(0);
     r.ali = p[2];
     r.opt = p[3];
-    r.bf = read_be16(p + 4);
-    r.bp = read_be16(p + 6);
-    r.mf = read_be16(p + 8);
-    r.mp = read_be16(p + 10);
-    r.pf = read_be16(p + 12);
-    r.pp = read_be16(p + 14);
-    r.lw = read_be16(p + 16);
-    r.lh = read_be16(p + 18);
-    r.x = read_be16(p + 20);
-    r.y = read_be16(p + 22);
-    r.w = read_be16(p + 24);
-    r.h = read_be16(p + 26);
+    r.bf = bytes.u16_or(4);
+    r.bp = bytes.u16_or(6);
+    r.mf = bytes.u16_or(8);
+    r.mp = bytes.u16_or(10);
+    r.pf = bytes.u16_or(12);
+    r.pp = bytes.u16_or(14);
+    r.lw = bytes.u16_or(16);
+    r.lh = bytes.u16_or(18);
+    r.x = bytes.u16_or(20);
+    r.y = bytes.u16_or(22);
+    r.w = bytes.u16_or(24);
+    r.h = bytes.u16_or(26);
     std::memcpy(r.id4, p + 28, 4);
     r.id4[4] = '\0';
     return r;

@@ -43,8 +43,6 @@ struct skin_record {
     char id4[5] = {0, 0, 0, 0, 0};
 };
 
-inline int read_be16(const std::uint8_t* p) { return (p[0] << 8) | p[1]; }
-
 // The header of a template part of at least `skin_header_size` bytes.
 skin_header read_skin_header(const std::uint8_t* data);
 // The record that starts at `p` (32 bytes must be readable).

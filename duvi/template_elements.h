@@ -1,9 +1,11 @@
-// The element types of window templates and the function that builds each one: an explicit
-// table from `tpe` to builder, read by the template builder.
+// The element types of window templates and the table from `tpe` to the function that builds
+// each one. The template builder (tw_template.cpp) reads the table; the layer that defines the
+// elements (the controls) installs it, so the toolkit core never names a control.
 #pragma once
 
 #include "duvi/skin_record.h"
 
+#include <array>
 #include <memory>
 
 class controlarray;
@@ -36,7 +38,14 @@ enum template_element_type : int {
     ELEMENT_GAUGE = 9,
 };
 
-// The builder of `tpe`, or null for a type that builds nothing (10 and above).
+// One builder per element type, indexed by `tpe`; a null entry builds nothing.
+using template_element_table = std::array<element_builder, template_element_types>;
+
+// Installs the table the template builder reads; it must outlive every template built with it.
+// Until a table is installed no element is built.
+void set_template_elements(const template_element_table* table);
+
+// The builder of `tpe`, or null for a type that builds nothing (10 and above, or no table).
 element_builder template_element_builder(int tpe);
 
 // Option bits of an element record.

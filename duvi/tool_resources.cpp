@@ -1,7 +1,7 @@
 // The application icon and cursor table of the window tools.
 #include "duvi/tool_resources.h"
 
-#include "app/app_resources.h"
+#include "base/app_resources.h"
 #include "duvi/app_images.h"
 #include "platform/platform.h"
 

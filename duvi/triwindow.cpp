@@ -2,7 +2,6 @@
 #include "duvi/triwindow.h"
 
 #include "duvi/duvi_log.h"
-#include "duvi/tw_toplevel.h"
 
 #include <cstring>
 
@@ -12,9 +11,10 @@ triwindow::~triwindow() {
     duvi_lifecycle("~triwindow");
     // A window that took over a drag must not be called after it is gone.
     if (m_parent)
-        if (auto* top = dynamic_cast<tw_toplevel*>(root()))
-            top->forget_window(this);
+        root()->on_descendant_destroyed(this);
 }
+
+void triwindow::on_descendant_destroyed(const triwindow*) {}
 
 bool triwindow::on_ldown(int, int) { return false; }
 bool triwindow::on_lup(int, int) { return false; }

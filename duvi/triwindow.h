@@ -48,6 +48,10 @@ public:
     virtual void show(bool v);
     virtual void on_rect_changed();
     virtual void set_title(const char* text);
+    // Called on the root of the tree while a window below it is being destroyed, so that a
+    // root that keeps pointers into its tree (the drag receivers of a top-level window) drops
+    // them before they dangle.
+    virtual void on_descendant_destroyed(const triwindow* window);
 
     // [SECTION] Fields
     // The topmost ancestor (this window when it has no parent).

@@ -1,8 +1,8 @@
 // Routing, painting and anchoring of children.
 #include "duvi/tw_container.h"
 
-#include "app/output_channel.h"
-#include "app/settings.h"
+#include "base/output_channel.h"
+#include "base/settings.h"
 #include "duvi/duvi_log.h"
 
 tw_container::tw_container() {

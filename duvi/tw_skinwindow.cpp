@@ -1,7 +1,7 @@
 // Loading of a skin into a top-level window, centring, and its region.
 #include "duvi/tw_skinwindow.h"
 
-#include "app/output_channel.h"
+#include "base/output_channel.h"
 #include "duvi/developer_files.h"
 #include "duvi/region_builder.h"
 #include "duvi/skin_record.h"

@@ -1,14 +1,38 @@
-// Loading and building of template containers, and their notifications.
+// Loading and building of template containers, the table of element builders they read, and
+// their notifications.
 #include "duvi/tw_template.h"
 
-#include "app/output_channel.h"
-#include "app/settings.h"
+#include "base/output_channel.h"
+#include "base/settings.h"
+#include "duvi/control.h"
 #include "duvi/developer_files.h"
 #include "duvi/skin_record.h"
 #include "duvi/template_elements.h"
 #include "duvi/ui_data.h"
 
 #include <memory>
+
+namespace {
+
+// The element builders the controls' layer installed.
+const template_element_table* installed_elements = nullptr;
+
+}  // namespace
+
+void set_template_elements(const template_element_table* table) {
+    installed_elements = table;
+}
+
+element_builder template_element_builder(int tpe) {
+    if (!installed_elements || tpe < 0 || tpe >= template_element_types)
+        return nullptr;
+    return (*installed_elements)[static_cast<std::size_t>(tpe)];
+}
+
+void attach_element(control& c, const skin_record& record, controlarray* ca) {
+    if (record.opt & element_option_attach)
+        c.attach(ca, record.id4);
+}
 
 tw_template::tw_template() = default;
 
@@ -120,13 +144,7 @@ tw_result tw_template::on_notify(int msg, int a, int x, int y, void* ptr) {
         return m_rect.w;
     case NOTIFY_TYPE_GETH:
         return m_rect.h;
-    case NOTIFY_TYPE_SHOW:
-        show(true);
-        return 0;
-    case NOTIFY_TYPE_HIDE:
-        show(false);
-        return 0;
     default:
-        return NOTIFY_NOT_HANDLED;
+        return show_or_hide(*this, msg);
     }
 }

@@ -25,8 +25,8 @@
 // is over at once through its posted release, and the real release later gives a second up.
 #include "duvi/tw_toplevel.h"
 
-#include "app/app_resources.h"
-#include "app/charset.h"
+#include "base/app_resources.h"
+#include "base/charset.h"
 #include "duvi/duvi_log.h"
 #include "duvi/tw_region.h"
 #include "duvi/window_lists.h"
@@ -110,7 +110,7 @@ tw_toplevel::~tw_toplevel() {
         toplevel_list().remove(m_list_index);
 }
 
-void tw_toplevel::forget_window(const triwindow* window) {
+void tw_toplevel::on_descendant_destroyed(const triwindow* window) {
     if (m_ldrag_receiver == window)
         m_ldrag_receiver = nullptr;
     if (m_rdrag_receiver == window)

@@ -55,8 +55,8 @@ public:
     triwindow* ldrag_receiver() const { return m_ldrag_receiver; }
     triwindow* rdrag_receiver() const { return m_rdrag_receiver; }
 
-    // Called when a window of this tree is destroyed, so that it is never called again.
-    void forget_window(const triwindow* window);
+    // A window of this tree is being destroyed: it must never be called again.
+    void on_descendant_destroyed(const triwindow* window) override;
 
     // Expires when the window is destroyed: owners that keep a pointer to a top-level window
     // (a menu may close itself) check it before they use or destroy the window.

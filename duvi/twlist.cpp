@@ -2,7 +2,7 @@
 // walk may add windows, or delete itself or others.
 #include "duvi/twlist.h"
 
-#include "app/output_channel.h"
+#include "base/output_channel.h"
 #include "duvi/triwindow.h"
 
 twlist::twlist() = default;

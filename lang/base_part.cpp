@@ -1,6 +1,8 @@
 // Reading and writing the BASE part of "lang.pck".
 #include "lang/base_part.h"
 
+#include "base/byte_reader.h"
+
 #include <cstdint>
 
 namespace {
@@ -18,9 +20,7 @@ base_part_result read_base_part(std::string_view part) {
         result.status = base_part_status::too_short;
         return result;
     }
-    auto byte = [&](std::size_t i) { return std::uint32_t{static_cast<unsigned char>(part[i])}; };
-    std::size_t at = base_part_offset_field;
-    std::uint32_t raw = (byte(at) << 24) | (byte(at + 1) << 16) | (byte(at + 2) << 8) | byte(at + 3);
+    std::uint32_t raw = byte_reader(part).u32_or(base_part_offset_field);
     // N is signed; N + 4 is computed wide so that no value can wrap around.
     std::int64_t offset = std::int64_t{static_cast<std::int32_t>(raw)} + 4;
     if (offset < 0 || offset > static_cast<std::int64_t>(part.size())) {

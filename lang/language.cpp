@@ -1,10 +1,10 @@
 // Loading and starting the language module, and the callback that serves its requests.
 #include "lang/language.h"
 
-#include "app/output_channel.h"
-#include "app/settings.h"
 #include "archive/bad_file_registry.h"
 #include "archive/pck_reader.h"
+#include "base/output_channel.h"
+#include "base/settings.h"
 #include "lang/base_part.h"
 #include "lang/language_choice.h"
 #include "platform/platform.h"

@@ -1,16 +1,9 @@
 // Decoding of icon parts.
 #include "ovui/icon_part.h"
 
+#include "base/byte_reader.h"
+
 #include <cstring>
-
-namespace {
-
-std::int32_t read_be32(const std::uint8_t* p) {
-    std::uint32_t v = (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
-    return static_cast<std::int32_t>(v);
-}
-
-}  // namespace
 
 int icon_view::index(int i) const {
     if (i < 0)
@@ -25,16 +18,16 @@ int icon_view::index(int i) const {
 }
 
 std::uint32_t icon_view::color(int k) const {
-    const std::uint8_t* e = palette + 3 * k;
-    return (std::uint32_t(e[0]) << 16) | (std::uint32_t(e[1]) << 8) | e[2];
+    return byte_reader(palette + 3 * k, 3).u24_or(0);
 }
 
 icon_problem decode_icon(const std::uint8_t* data, std::size_t length, icon_view& out) {
     if (data == nullptr || length < static_cast<std::size_t>(icon_header_size) ||
         std::memcmp(data, icon_magic, 4) != 0)
         return icon_problem::no_header;
-    std::int32_t w = read_be32(data + 4);
-    std::int32_t h = read_be32(data + 8);
+    const byte_reader header(data, length);
+    std::int32_t w = header.s32_or(4);
+    std::int32_t h = header.s32_or(8);
     if (w < 1 || w > icon_max_side)
         return icon_problem::width;
     if (h < 1 || h > icon_max_side)

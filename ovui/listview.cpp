@@ -2,8 +2,8 @@
 // mouse handling of rows and captions.
 #include "ovui/listview.h"
 
-#include "app/output_channel.h"
-#include "app/settings.h"
+#include "base/output_channel.h"
+#include "base/settings.h"
 #include "duvi/palette.h"
 #include "duvi/ui_data.h"
 #include "ovui/int_clamp.h"

@@ -1,7 +1,7 @@
 // Press, hold, release and latching of buttons, their repeat timer and their looks.
 #include "ovui/tw_button.h"
 
-#include "app/output_channel.h"
+#include "base/output_channel.h"
 #include "duvi/template_elements.h"
 #include "duvi/tw_system.h"
 #include "ovui/tw_ovback.h"
@@ -193,14 +193,8 @@ tw_result tw_button::on_notify(int msg, int a, int x, int y, void* ptr) {
         }
         invalidate_all();
         return 0;
-    case NOTIFY_TYPE_SHOW:
-        show(true);
-        return 0;
-    case NOTIFY_TYPE_HIDE:
-        show(false);
-        return 0;
     default:
-        return NOTIFY_NOT_HANDLED;
+        return show_or_hide(*this, msg);
     }
 }
 

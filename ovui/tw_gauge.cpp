@@ -59,13 +59,7 @@ tw_result tw_gauge::on_notify(int msg, int a, int x, int y, void* ptr) {
         return 0;
     case NOTIFY_TYPE_GETVAL:
         return m_value;
-    case NOTIFY_TYPE_SHOW:
-        show(true);
-        return 0;
-    case NOTIFY_TYPE_HIDE:
-        show(false);
-        return 0;
     default:
-        return NOTIFY_NOT_HANDLED;
+        return show_or_hide(*this, msg);
     }
 }

@@ -176,13 +176,7 @@ tw_result tw_label::on_notify(int msg, int a, int x, int y, void* ptr) {
         else
             set_caption(static_cast<const char*>(ptr));
         return 0;
-    case NOTIFY_TYPE_SHOW:
-        show(true);
-        return 0;
-    case NOTIFY_TYPE_HIDE:
-        show(false);
-        return 0;
     default:
-        return NOTIFY_NOT_HANDLED;
+        return show_or_hide(*this, msg);
     }
 }

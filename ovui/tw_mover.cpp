@@ -1,7 +1,7 @@
 // Moving and sizing of top-level windows by drag handles.
 #include "ovui/tw_mover.h"
 
-#include "app/output_channel.h"
+#include "base/output_channel.h"
 #include "duvi/template_elements.h"
 #include "duvi/tw_system.h"
 #include "duvi/tw_toplevel.h"

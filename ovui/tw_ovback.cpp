@@ -1,7 +1,7 @@
 // Drawing and hit testing of tiled pictures.
 #include "ovui/tw_ovback.h"
 
-#include "app/output_channel.h"
+#include "base/output_channel.h"
 #include "duvi/palette.h"
 #include "duvi/ui_data.h"
 #include "ovui/picture_blend.h"

@@ -1,8 +1,8 @@
 // Checking and drawing of icon parts.
 #include "ovui/tw_ovico.h"
 
-#include "app/output_channel.h"
-#include "app/settings.h"
+#include "base/output_channel.h"
+#include "base/settings.h"
 #include "duvi/ui_data.h"
 #include "ovui/icon_part.h"
 

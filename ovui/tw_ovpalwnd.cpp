@@ -1,8 +1,8 @@
 // Notifications shared by every picture window.
 #include "ovui/tw_ovpalwnd.h"
 
-#include "app/output_channel.h"
-#include "app/settings.h"
+#include "base/output_channel.h"
+#include "base/settings.h"
 #include "duvi/tw_container.h"
 
 tw_result cover_window(triwindow* window, triwindow* cover, const char* what) {
@@ -25,14 +25,8 @@ tw_result tw_ovpalwnd::on_notify(int msg, int a, int x, int y, void* ptr) {
     case NOTIFY_TYPE_MOVE:
         move({x, y, m_rect.w, m_rect.h});
         return 0;
-    case NOTIFY_TYPE_SHOW:
-        show(true);
-        return 0;
-    case NOTIFY_TYPE_HIDE:
-        show(false);
-        return 0;
     default:
-        return NOTIFY_NOT_HANDLED;
+        return show_or_hide(*this, msg);
     }
 }
 

@@ -1,7 +1,7 @@
 // Value handling, dragging, page jumps and drawing of scrollbars.
 #include "ovui/tw_scrollbar.h"
 
-#include "app/output_channel.h"
+#include "base/output_channel.h"
 #include "duvi/template_elements.h"
 #include "ovui/int_clamp.h"
 #include "ovui/move_if_changed.h"

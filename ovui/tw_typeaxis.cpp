@@ -1,7 +1,7 @@
 // The glyphs of a type axis and its pointer report.
 #include "ovui/tw_typeaxis.h"
 
-#include "app/charset.h"
+#include "base/charset.h"
 #include "ovui/tw_text.h"
 
 namespace {

@@ -27,6 +27,8 @@ enum class console_input_kind { key, mouse, focus, other };
 // console's bits (1 blue, 2 green, 4 red, 8 bright).
 inline constexpr int console_default_attribute = 0x07;
 
+class window_system;
+
 class platform {
 public:
     virtual ~platform() = default;
@@ -63,8 +65,7 @@ public:
     virtual std::string error_text(int code) = 0;
 
     // [SECTION] Console: the terminal the program runs in (standard error without one).
-    // Texts are in the program's character set (app/charset.h) and converted for the
-    // terminal; attributes are shown as terminal colours where the terminal has them.
+    // Texts are UTF-8; attributes are shown as terminal colours where the terminal has them.
     // True when a console was newly made (false while one is already there).
     virtual bool console_alloc() = 0;
     virtual bool console_free() = 0;
@@ -85,14 +86,17 @@ public:
     virtual int console_read_line(int handle, char* buffer, int max) = 0;
 
     // [SECTION] Message boxes (modal; return when the user closed the box)
-    // Text and caption are in the program's character set.
+    // Text and caption are UTF-8.
     virtual void message_box(const std::string& text, const std::string& caption, message_box_icon icon) = 0;
 
     // [SECTION] Time
     virtual std::uint32_t milliseconds() = 0;
 
-    // The second half of the interface, windows and input with the loop's dispatch and
-    // wait, is `the_windows()` below.
+    // [SECTION] Windows
+    // Makes the window system that goes with this backend: SDL's unless the backend has its
+    // own. The second half of the interface, windows and input with the loop's dispatch and
+    // wait, is `the_windows()` below, which keeps what this made.
+    virtual std::unique_ptr<window_system> make_window_system();
 };
 
 // The backend in use: chosen on first use by the environment variable DUVI_PLATFORM

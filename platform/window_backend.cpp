@@ -1,6 +1,4 @@
-// Chooses the window system that matches the backend in use.
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/headless_window.h"
+// Keeps the window system of the backend in use, made by the backend itself.
 #include "platform/platform.h"
 #include "platform/scaled_windows.h"
 #include "platform/sdl/sdl_window.h"
@@ -22,16 +20,16 @@ window_backend& current() {
 
 }  // namespace
 
+std::unique_ptr<window_system> platform::make_window_system() {
+    return std::make_unique<sdl_windows>();
+}
+
 window_system& the_windows() {
     platform& p = the_platform();
     window_backend& b = current();
     if (!b.windows || b.owner != &p) {
         b.windows.reset();
-        std::unique_ptr<window_system> windows;
-        if (dynamic_cast<headless_platform*>(&p))
-            windows = std::make_unique<headless_windows>();
-        else
-            windows = std::make_unique<sdl_windows>();
+        std::unique_ptr<window_system> windows = p.make_window_system();
         const window_scale_choice scale = choose_window_scale(std::getenv("DUVI_SCALE"), windows->screen_dpi());
         b.scale_warning = scale.warning;
         if (scale.scale > 1)

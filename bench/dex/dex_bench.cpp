@@ -1,5 +1,5 @@
 // Benchmarks: starting the Dex over the built archives, and the part parser's throughput.
-#include "app/quiet_output.h"
+#include "base/quiet_output.h"
 #include "archive/bad_file_registry.h"
 #include "archive/pck_reader.h"
 #include "bench/support/program_folder.h"

@@ -1,6 +1,6 @@
 // Toolkit benchmarks: repainting a full 800 x 600 window of 200 painted children, drawing
 // text, and the final copy of a surface to the screen beside a plain memory copy.
-#include "app/app_resources.h"
+#include "base/app_resources.h"
 #include "duvi/font.h"
 #include "duvi/tw_mainwindow.h"
 #include "platform/headless/headless_platform.h"

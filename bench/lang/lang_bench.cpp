@@ -2,7 +2,7 @@
 // folder (lookup, placeholder filling, the copy, the hand-back to Del). The list view asks
 // for a formatted number per visible cell on every repaint, a sort by ability names for two
 // names per record, so these calls sit on the drawing and sorting paths.
-#include "app/stream_output.h"
+#include "base/stream_output.h"
 #include "bench/support/program_folder.h"
 #include "lang/lang_wrappers.h"
 #include "lang/language.h"

@@ -2,7 +2,7 @@
 // order the list starts in (by number).
 #include "bench/lists/bench_program.h"
 #include "dex/dex_table.h"
-#include "ovui/column_kinds.h"
+#include "dex_list/column_kinds.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // answered from the list model, and drawn with the skin font and separators.
 #include "bench/lists/bench_program.h"
 #include "dex/dex_table.h"
+#include "dex_list/column_kinds.h"
 #include "duvi/controlarray.h"
 #include "duvi/font.h"
-#include "ovui/column_kinds.h"
 #include "ovui/listview.h"
 
 #include <benchmark/benchmark.h>

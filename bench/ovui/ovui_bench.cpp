@@ -1,14 +1,15 @@
 // Skin runtime benchmarks: building the start window from its template (the real skin
 // archives of the program folder), drawing a tiled picture through its mask, and building a
 // window outline from shapes of the largest size a region record can give.
-#include "app/app_resources.h"
+#include "app/start_window.h"
+#include "base/app_resources.h"
 #include "bench/support/program_folder.h"
 #include "duvi/palette.h"
 #include "duvi/region_builder.h"
 #include "duvi/tw_skinroot.h"
 #include "duvi/tw_skinwindow.h"
 #include "duvi/ui_data.h"
-#include "ovui/start_window.h"
+#include "ovui/skin_elements.h"
 #include "ovui/tw_ovback.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
@@ -24,6 +25,7 @@ int instance_marker = 0;
 
 // The headless backend over the program folder that the build made.
 void prepare() {
+    install_skin_elements();
     static bool done = [] {
         set_platform(std::make_unique<headless_platform>());
         app_resources.instance = &instance_marker;

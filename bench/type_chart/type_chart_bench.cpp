@@ -1,13 +1,13 @@
 // The type chart tab over the real skin of the program folder: changing the chart's mode
 // (the grid and both strips rebuilt) and showing another Pokémon (the markers moved and both
 // strips rebuilt), each followed by the repaint of the whole tab.
-#include "app/app_resources.h"
+#include "base/app_resources.h"
 #include "bench/support/program_folder.h"
 #include "dex_window/dex_window_state.h"
 #include "dex_window/type_chart_tab.h"
 #include "duvi/bitmap.h"
 #include "duvi/tw_container.h"
-#include "duvi/tw_menu_holder.h"
+#include "ovui/tw_menu_holder.h"
 #include "duvi/tw_skinwindow.h"
 #include "duvi/ui_data.h"
 #include "ovui/tw_typechart.h"

@@ -1,19 +1,15 @@
-// Fuzz target: any bytes as an archive file. The reader must never crash, leak or make an
-// allocation beyond the format's limit of 16,777,215 bytes a part, and the cache must hand
-// back the same contents for a second load.
-#include "app/output_channel.h"
-#include "app/quiet_output.h"
+// Fuzz target: any bytes as an archive, read from memory as a file would be. The reader must
+// never crash, leak or make an allocation beyond the format's limit of 16,777,215 bytes a part,
+// and the cache must hand back the same contents for a second load.
 #include "archive/bad_file_registry.h"
 #include "archive/pck_reader.h"
-#include "fuzz/support/program_folder.h"
+#include "base/output_channel.h"
+#include "base/quiet_output.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 namespace {
-
-const std::string* program_folder_path = nullptr;
 
 void check(bool condition) {
     if (!condition)
@@ -23,24 +19,16 @@ void check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    program_folder_path = &make_fuzz_program_folder("pck-fuzz");
     static quiet_output quiet;
     output = &quiet;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    {
-        std::FILE* file = std::fopen((*program_folder_path + "/f.pck").c_str(), "wb");
-        if (!file)
-            return 0;
-        if (size > 0)
-            std::fwrite(data, 1, size, file);
-        std::fclose(file);
-    }
     bad_files() = bad_file_registry{};
     pck_table table;
-    int handle = table.open("f.pck", PCK_MODE_DEFLATED, 3);
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    int handle = table.open_memory("f.pck", bytes, PCK_MODE_DEFLATED, 3);
     if (handle < 0)
         return 0;
     int count = table.part_count(handle, 3);

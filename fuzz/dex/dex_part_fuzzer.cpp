@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as one Dex part, then every accessor over what it stored.
-#include "app/quiet_output.h"
-#include "app/settings.h"
+#include "base/quiet_output.h"
+#include "base/settings.h"
 #include "dex/dex_learnsets.h"
 #include "dex/dex_part_parser.h"
 #include "dex/dex_table.h"

@@ -1,6 +1,6 @@
 // Any bytes as the two parts of the skin font and as a palette part: loading never fails
 // hard, and measuring and drawing stay inside the target and agree on the width.
-#include "app/quiet_output.h"
+#include "base/quiet_output.h"
 #include "duvi/font.h"
 #include "duvi/palette.h"
 

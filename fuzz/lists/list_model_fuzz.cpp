@@ -7,9 +7,9 @@
 // and 4 value bytes (big-endian) for an int field f, or for f >= 0xF0 a string field
 // (0x100, 0x140 or 0x180) of up to 40 bytes with its length in the next byte.
 #include "dex/dex_table.h"
+#include "dex_list/column_kinds.h"
+#include "dex_list/evolution_method_text.h"
 #include "lang/language.h"
-#include "ovui/column_kinds.h"
-#include "ovui/evolution_method_text.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,9 +1,11 @@
 // The shared set-up of the skin runtime's fuzz targets.
 #include "fuzz/skin_runtime/fuzz_support.h"
 
-#include "app/app_resources.h"
-#include "app/quiet_output.h"
+#include "base/app_resources.h"
+#include "base/quiet_output.h"
+#include "duvi/skin_record_writer.h"
 #include "fuzz/support/program_folder.h"
+#include "ovui/skin_elements.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
 #include "tools/pck/pck_writer.h"
@@ -17,32 +19,15 @@ namespace {
 
 int instance_marker = 0;
 
-void be16(std::string& out, int v) {
-    out.push_back(static_cast<char>((v >> 8) & 0xFF));
-    out.push_back(static_cast<char>(v & 0xFF));
-}
-
 // A template header and records given as (tpe, bf, bp, x, y, w, h) with the attach option.
 std::string template_part(int w, int h, const std::vector<std::vector<int>>& records) {
-    std::string out(12, '\0');
-    be16(out, w);
-    be16(out, h);
-    out += std::string(16, '\0');
+    std::vector<skin_record> parsed;
     for (const auto& r : records) {
-        be16(out, r[0]);
-        out.push_back('\0');
-        out.push_back('\2');
-        be16(out, r[1]);
-        be16(out, r[2]);
-        for (int i = 0; i < 4; ++i)
-            be16(out, 0);
-        be16(out, 8);
-        be16(out, 8);
-        for (int i = 3; i < 7; ++i)
-            be16(out, r[static_cast<std::size_t>(i)]);
-        out += "FUZZ";
+        skin_record record{r[0], 0, 2, r[1], r[2], 0, 0, 0, 0, 8, 8, r[3], r[4], r[5], r[6]};
+        std::string("FUZZ").copy(record.id4, 4);
+        parsed.push_back(record);
     }
-    return out;
+    return encode_skin_template(w, h, "", parsed);
 }
 
 void write_archive(const std::string& folder, const char* name, const std::vector<std::string>& parts) {
@@ -54,6 +39,7 @@ void write_archive(const std::string& folder, const char* name, const std::vecto
 }  // namespace
 
 void prepare_skin_fuzzing() {
+    install_skin_elements();
     static bool done = false;
     if (done)
         return;

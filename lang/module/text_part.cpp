@@ -1,6 +1,9 @@
 // Parser and writer of the modules' text parts.
 #include "lang/module/text_part.h"
 
+#include "base/byte_reader.h"
+#include "base/byte_writer.h"
+
 namespace lang_module {
 
 namespace {
@@ -12,21 +15,14 @@ struct reader {
     std::size_t at = 0;
 
     bool u32(std::uint32_t& value) {
-        if (bytes.size() - at < 4)
+        if (!byte_reader(bytes).u32(at, value))
             return false;
-        auto byte = [&](std::size_t i) { return std::uint32_t{static_cast<unsigned char>(bytes[at + i])}; };
-        value = (byte(0) << 24) | (byte(1) << 16) | (byte(2) << 8) | byte(3);
         at += 4;
         return true;
     }
 };
 
-void put_u32(std::string& out, std::uint32_t value) {
-    out += static_cast<char>(value >> 24);
-    out += static_cast<char>(value >> 16);
-    out += static_cast<char>(value >> 8);
-    out += static_cast<char>(value);
-}
+void put_u32(std::string& out, std::uint32_t value) { put_be32(out, value); }
 
 }  // namespace
 

@@ -1,15 +1,19 @@
 // In-process backend for tests and automation.
 #include "platform/headless/headless_platform.h"
 
-#include "app/charset.h"
+#include "platform/headless/headless_window.h"
 
 #include <cstdio>
 
 void headless_platform::message_box(const std::string& text, const std::string& caption, message_box_icon) {
     // Nobody can close a box here: show what it would say and return at once.
-    std::string shown = "[" + charset_to_utf8(caption) + "] " + charset_to_utf8(text);
+    std::string shown = "[" + caption + "] " + text;
     if (shown.empty() || shown.back() != '\n')
         shown += '\n';
     std::fwrite(shown.data(), 1, shown.size(), stderr);
     std::fflush(stderr);
+}
+
+std::unique_ptr<window_system> headless_platform::make_window_system() {
+    return std::make_unique<headless_windows>();
 }

@@ -7,4 +7,6 @@
 class headless_platform : public posix_platform {
 public:
     void message_box(const std::string& text, const std::string& caption, message_box_icon icon) override;
+    // The in-process windows with the test clock.
+    std::unique_ptr<window_system> make_window_system() override;
 };

@@ -1,7 +1,6 @@
 // POSIX implementations of the system services shared by the sdl and headless backends.
 #include "platform/posix/posix_platform.h"
 
-#include "app/charset.h"
 
 #include <cerrno>
 #include <chrono>
@@ -208,8 +207,7 @@ int posix_platform::console_handle(console_stream which) {
 int posix_platform::console_write(int handle, const char* text, int length) {
     if (handle < 0 || !text || length < 0)
         return -1;
-    std::string converted = charset_to_utf8(std::string_view(text, static_cast<std::size_t>(length)));
-    return posix_terminal::write_all(handle, converted.data(), converted.size()) ? length : -1;
+    return posix_terminal::write_all(handle, text, static_cast<std::size_t>(length)) ? length : -1;
 }
 
 bool posix_platform::console_get_attribute(int handle, int& attribute) {
@@ -244,7 +242,7 @@ bool posix_platform::console_set_title(const char* title) {
     if (!title || !posix_terminal::is_terminal(handle))
         return false;
     std::string text;
-    for (char c : charset_to_utf8(title))
+    for (char c : std::string_view(title))
         if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
             text += c;
     // Save the terminal's own title first so that it comes back when the console is freed.

@@ -21,7 +21,7 @@
 //   every top-level window (sdl_video.h has what happens when the display goes away).
 #include "platform/sdl/sdl_window.h"
 
-#include "app/charset.h"
+#include "platform/utf8.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

@@ -1,7 +1,7 @@
 // The main loop: it ends when no window is visible, waits 100 ms a round, and in console
 // mode rebuilds the Pokédex window on a key press, draining a held key for at most 10 rounds.
 #include "app/main_loop.h"
-#include "app/settings.h"
+#include "base/settings.h"
 #include "tests/support/capture_output.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The archive reader on hand-made files: good parts, every failure flag, and the cache.
-#include "app/settings.h"
 #include "archive/bad_file_registry.h"
 #include "archive/pck_reader.h"
+#include "base/settings.h"
 #include "tests/support/capture_output.h"
 #include "tests/support/temp_folder.h"
 #include "tools/pck/pck_writer.h"
@@ -45,7 +45,40 @@ TEST(pck_reader, bad_headers_are_reported_as_corrupt_header) {
         ASSERT_NE(r, nullptr) << c.description;
         EXPECT_EQ(r->problems, BAD_FILE_CORRUPT_HEADER) << c.description;
         EXPECT_EQ(r->sectors, std::vector<int>{-1}) << c.description;
+
+        // The same bytes held in memory are refused the same way.
+        bad_files() = bad_file_registry{};
+        pck_table table;
+        EXPECT_EQ(table.open_memory("m.pck", c.bytes, 2, 3), -1) << c.description;
+        ASSERT_NE(record("m.pck"), nullptr) << c.description;
+        EXPECT_EQ(record("m.pck")->problems, BAD_FILE_CORRUPT_HEADER) << c.description;
     }
+    capture_output log;
+    bad_files() = bad_file_registry{};
+    pck_table table;
+    EXPECT_EQ(table.open_memory("empty.pck", "", 2, 3), -1);
+    EXPECT_EQ(record("empty.pck")->problems, BAD_FILE_CORRUPT_HEADER);
+}
+
+TEST(pck_reader, reads_an_archive_from_memory_as_from_a_file) {
+    capture_output log;
+    bad_files() = bad_file_registry{};
+    std::string archive, error;
+    ASSERT_TRUE(pck_build_archive({"first", std::string(100000, 'x'), ""}, archive, error)) << error;
+    pck_table table;
+    int handle = table.open_memory("memory.pck", archive, 2, 3);
+    ASSERT_GE(handle, 0);
+    EXPECT_EQ(table.part_count(handle, 3), 3);
+    const std::string* first = table.load_part(handle, 0, 3);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(*first, "first");
+    EXPECT_EQ(table.load_part(handle, 0, 3), first) << "cached";
+    EXPECT_EQ(*table.load_part(handle, 1, 3), std::string(100000, 'x'));
+    EXPECT_EQ(*table.load_part(handle, 2, 3), "");
+    EXPECT_EQ(table.stored_length(handle, 0), static_cast<long long>(pck_compress_part("first").size()));
+    EXPECT_TRUE(bad_files().records().empty());
+    EXPECT_EQ(table.load_part(handle, 3, 3), nullptr);
+    EXPECT_EQ(record("memory.pck")->problems, BAD_FILE_MISSING_SECTOR);
 }
 
 TEST(pck_reader, missing_file_and_bad_handles_are_not_found) {

@@ -10,7 +10,7 @@
 #include "dex_window/move_lists.h"
 #include "dex_window/type_chart_tab.h"
 #include "duvi/control.h"
-#include "duvi/tw_menu_holder.h"
+#include "ovui/tw_menu_holder.h"
 #include "duvi/tw_skinwindow.h"
 #include "lang/lang_wrappers.h"
 #include "lang/language.h"

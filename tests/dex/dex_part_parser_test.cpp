@@ -1,7 +1,7 @@
 // The Dex part parser: what each tag stores and what each fault prints.
 #include "dex/dex_part_parser.h"
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "tests/dex/dex_table_dump.h"
 #include "tests/dex/dex_test_bytes.h"
 #include "tests/support/capture_output.h"

@@ -1,6 +1,6 @@
 // The executable's icon and cursors: the cursor table's order and hot spots, and pictures
 // whose hot spot lies on the drawn shape.
-#include "app/app_resources.h"
+#include "base/app_resources.h"
 #include "duvi/app_images.h"
 
 #include <gtest/gtest.h>

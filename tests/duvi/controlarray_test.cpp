@@ -1,7 +1,7 @@
 // Delivery of notifications by id, the answers with fixed meaning, and their log lines.
 #include "duvi/controlarray.h"
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "tests/support/capture_output.h"
 
 #include <gtest/gtest.h>

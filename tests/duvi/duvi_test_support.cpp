@@ -1,8 +1,8 @@
 // Shared pieces of the toolkit tests.
 #include "tests/duvi/duvi_test_support.h"
 
-#include "app/app_resources.h"
-#include "app/settings.h"
+#include "base/app_resources.h"
+#include "base/settings.h"
 #include "duvi/font.h"
 #include "duvi/palette.h"
 #include "duvi/ui_data.h"

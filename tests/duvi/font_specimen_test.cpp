@@ -2,7 +2,7 @@
 // (written as font_specimen.png beside the tests), with its widths and inks checked.
 #include "tests/duvi/duvi_test_support.h"
 
-#include "app/charset.h"
+#include "base/charset.h"
 #include "duvi/font.h"
 #include "duvi/ui_data.h"
 #include "platform/png_writer.h"

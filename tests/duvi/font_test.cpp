@@ -1,7 +1,7 @@
 // The font loader, its traces and fallbacks, text measuring with kerning, and drawing.
 #include "tests/duvi/duvi_test_support.h"
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "duvi/font.h"
 #include "duvi/ui_data.h"
 #include "tests/support/capture_output.h"

@@ -2,9 +2,9 @@
 // the posted moves and releases, wheel, keys, characters, cursors, busy state and painting.
 #include "tests/duvi/duvi_test_support.h"
 
-#include "app/app_resources.h"
-#include "tests/support/capture_output.h"
+#include "base/app_resources.h"
 #include "duvi/window_lists.h"
+#include "tests/support/capture_output.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // construction trace.
 #include "tests/duvi/duvi_test_support.h"
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "duvi/tw_background.h"
 #include "duvi/twlist.h"
 #include "tests/support/capture_output.h"

@@ -1,6 +1,6 @@
 // The catalogue compiler's reading of its sources: texts, escapes, the character set, and
 // errors that name the line.
-#include "app/charset.h"
+#include "base/charset.h"
 #include "lang/base_part.h"
 #include "lang/module/lang_data_layout.h"
 #include "tools/lang_compiler/catalogue.h"

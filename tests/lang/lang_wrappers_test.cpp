@@ -1,6 +1,6 @@
 // The text wrappers: empty while no module is loaded, and the real modules' texts and number
 // formats through them.
-#include "app/charset.h"
+#include "base/charset.h"
 #include "lang/lang_wrappers.h"
 #include "lang/language.h"
 #include "tests/lang/module_folder.h"

@@ -2,8 +2,8 @@
 // resolving the exports, and the callback's four operations.
 #include "archive/bad_file_registry.h"
 #include "archive/pck_reader.h"
-#include "app/charset.h"
-#include "app/settings.h"
+#include "base/charset.h"
+#include "base/settings.h"
 #include "lang/base_part.h"
 #include "lang/lang_wrappers.h"
 #include "lang/language.h"

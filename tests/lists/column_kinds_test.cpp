@@ -1,6 +1,6 @@
 // The column catalogue with a stand-in language module: its fields, the cell text of every
 // kind, sorting and filtering by kind, and the search submenus.
-#include "ovui/column_kinds.h"
+#include "dex_list/column_kinds.h"
 
 #include "dex/dex_table.h"
 #include "tests/lists/fake_language.h"

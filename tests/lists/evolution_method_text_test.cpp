@@ -1,5 +1,5 @@
 // The evolution method texts, row by row, with a stand-in language module.
-#include "ovui/evolution_method_text.h"
+#include "dex_list/evolution_method_text.h"
 
 #include "dex/dex_table.h"
 #include "tests/lists/fake_language.h"

@@ -1,6 +1,6 @@
 // The index list on small hand-made tables: building, row access, finding, sorting and
 // filtering with their exception guards.
-#include "ovui/index_list.h"
+#include "dex_list/index_list.h"
 
 #include "dex/dex_table.h"
 #include "tests/lists/small_tables.h"

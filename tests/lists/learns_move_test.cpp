@@ -1,7 +1,7 @@
 // The learns-a-move filter on hand-made learnsets.
 #include "dex/dex_learnsets.h"
 #include "dex/dex_table.h"
-#include "ovui/learns_move.h"
+#include "dex_list/learns_move.h"
 #include "tests/lists/small_tables.h"
 
 #include <gtest/gtest.h>

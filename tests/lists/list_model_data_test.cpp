@@ -2,11 +2,11 @@
 // texts of known Pokémon, every sort and filter on the 386 Pokémon, and the submenus.
 #include "dex/dex_loader.h"
 #include "dex/dex_table.h"
+#include "dex_list/column_kinds.h"
+#include "dex_list/evolution_method_text.h"
+#include "dex_list/learns_move.h"
 #include "lang/lang_wrappers.h"
 #include "lang/language.h"
-#include "ovui/column_kinds.h"
-#include "ovui/evolution_method_text.h"
-#include "ovui/learns_move.h"
 #include "tests/support/capture_output.h"
 #include "tests/support/program_folder.h"
 

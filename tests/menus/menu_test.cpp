@@ -1,13 +1,13 @@
 // Popup menus on the headless backend: measurement, building, the pointer, choosing, the
 // hover timer and submenus, closing on outside presses, placement, and the message window.
-#include "duvi/menu_frame.h"
-#include "duvi/menu_layout.h"
-#include "duvi/tw_menu_holder.h"
-#include "duvi/tw_msgwindow.h"
 #include "duvi/tw_mainwindow.h"
-#include "duvi/tw_popupmenu.h"
+#include "ovui/menu_frame.h"
+#include "ovui/menu_layout.h"
 #include "ovui/tw_button.h"
 #include "ovui/tw_label.h"
+#include "ovui/tw_menu_holder.h"
+#include "ovui/tw_msgwindow.h"
+#include "ovui/tw_popupmenu.h"
 #include "tests/skin_runtime/skin_test_support.h"
 
 #include <gtest/gtest.h>

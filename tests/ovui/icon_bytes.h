@@ -2,6 +2,8 @@
 // a palette of `colors` entries, then the pixel bytes exactly as given (short ones included).
 #pragma once
 
+#include "base/byte_writer.h"
+
 #include <cstdint>
 #include <string>
 
@@ -14,12 +16,10 @@ struct icon_palette_steps {
 
 inline std::string icon_part_bytes(std::int32_t w, std::int32_t h, int colors, const std::string& pixels,
                                    icon_palette_steps steps = {}) {
-    auto be32 = [](std::int32_t v) {
-        auto u = static_cast<std::uint32_t>(v);
-        return std::string{static_cast<char>(u >> 24), static_cast<char>(u >> 16), static_cast<char>(u >> 8),
-                           static_cast<char>(u)};
-    };
-    std::string out = "\xA5ICO" + be32(w) + be32(h) + std::string(1, static_cast<char>(colors));
+    std::string out = "\xA5ICO";
+    put_be32(out, static_cast<std::uint32_t>(w));
+    put_be32(out, static_cast<std::uint32_t>(h));
+    out += static_cast<char>(colors);
     for (int k = 0; k < colors; ++k)
         out += std::string{static_cast<char>(k * steps.red), static_cast<char>(k * steps.green),
                            static_cast<char>(k * steps.blue)};

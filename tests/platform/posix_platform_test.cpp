@@ -101,15 +101,15 @@ TEST(posix_platform, console_line_input_and_its_end) {
     EXPECT_EQ(system.console_read_line(input.read, line, 8), -1) << "ended input";
 }
 
-TEST(posix_platform, console_writes_convert_the_character_set) {
+TEST(posix_platform, console_writes_pass_utf8_through) {
     headless_platform system;
     pipe_ends output;
-    const char czech[] = "\x8A\x9E";  // S-caron, z-caron
-    EXPECT_EQ(system.console_write(output.write, czech, 2), 2);
+    const char czech[] = "\xC5\xA0\xC5\xBE";  // S-caron, z-caron
+    EXPECT_EQ(system.console_write(output.write, czech, 4), 4);
     char bytes[8] = {};
     ASSERT_EQ(read(output.read, bytes, sizeof bytes), 4);
     EXPECT_EQ(std::string(bytes, 4), "\xC5\xA0\xC5\xBE");
-    EXPECT_EQ(system.console_write(-1, czech, 2), -1);
+    EXPECT_EQ(system.console_write(-1, czech, 4), -1);
 }
 
 TEST(posix_platform, a_missing_library_has_an_error_text) {

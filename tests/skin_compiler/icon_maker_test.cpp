@@ -1,16 +1,14 @@
 // Pokémon icons: the icon part format and the species readers.
 #include "tools/skin_compiler/icon_maker.h"
 
+#include "base/byte_reader.h"
 #include "tools/skin_compiler/preview.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-int be32(const std::string& s, std::size_t at) {
-    return static_cast<unsigned char>(s[at]) << 24 | static_cast<unsigned char>(s[at + 1]) << 16 |
-           static_cast<unsigned char>(s[at + 2]) << 8 | static_cast<unsigned char>(s[at + 3]);
-}
+std::int32_t be32(const std::string& s, std::size_t at) { return byte_reader(s).s32_or(at); }
 
 TEST(IconMaker, IconPartsHaveTheIconFormat) {
     text_renderer fonts;

@@ -2,6 +2,8 @@
 // their file, line and field.
 #include "tools/skin_compiler/template_source.h"
 
+#include "duvi/skin_record_writer.h"
+
 #include "tools/skin_compiler/palette_builder.h"
 #include "tools/skin_compiler/picture_script.h"
 #include "tools/skin_compiler/text_renderer.h"
@@ -92,7 +94,7 @@ TEST(TemplateSource, RecordsHaveTheExactBytesOfTheFormat) {
     EXPECT_EQ(title, "Hi");
     ASSERT_EQ(records.size(), 3u);
     std::string again;
-    append_record(again, records[0]);
+    append_skin_record(again, records[0]);
     EXPECT_EQ(again, t.substr(32, 32));
 }
 

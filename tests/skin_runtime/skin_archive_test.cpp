@@ -1,10 +1,10 @@
 // The skin archives the build made, as the runtime reads them: the start window and the
 // Pokédex window build and draw without a missing part, and `start -ok` over the program
 // folder finds no bad part.
+#include "app/start_window.h"
 #include "duvi/tw_skinroot.h"
 #include "duvi/tw_skinwindow.h"
 #include "duvi/tw_template.h"
-#include "ovui/start_window.h"
 #include "tests/skin_runtime/skin_test_support.h"
 
 #include "platform/platform.h"

@@ -6,11 +6,13 @@
 #include "duvi/palette.h"
 #include "duvi/tw_system.h"
 #include "duvi/ui_data.h"
+#include "ovui/skin_elements.h"
 
 #include <cstdio>
 
 void skin_test::SetUp() {
     headless_test::SetUp();
+    install_skin_elements();
     if (HasFatalFailure())
         return;
     m_folder = std::make_unique<temp_folder>();

@@ -1,6 +1,8 @@
 // Hand-made window and region template parts for tests: a header and records with named
-// fields, written in the big-endian layout the skin archives use.
+// fields, written by the toolkit's template writer.
 #pragma once
+
+#include "duvi/skin_record_writer.h"
 
 #include <cstdint>
 #include <string>
@@ -25,30 +27,16 @@ struct record_fields {
     std::string id4 = "****";
 };
 
-inline void put_be16(std::string& out, int v) {
-    out.push_back(static_cast<char>((v >> 8) & 0xFF));
-    out.push_back(static_cast<char>(v & 0xFF));
-}
-
 inline std::string template_header_bytes(int width, int height, const std::string& title = "") {
-    std::string out(12, '\0');
-    put_be16(out, width);
-    put_be16(out, height);
-    std::string t = title.substr(0, 16);
-    t.resize(16, '\0');
-    return out + t;
+    return encode_skin_header(width, height, title);
 }
 
 inline std::string record_bytes(const record_fields& f) {
+    skin_record r{f.tpe, f.ali, f.opt, f.bf, f.bp, f.mf, f.mp, f.pf, f.pp, f.lw, f.lh, f.x, f.y, f.w, f.h};
+    f.id4.substr(0, 4).copy(r.id4, 4);
     std::string out;
-    put_be16(out, f.tpe);
-    out.push_back(static_cast<char>(f.ali));
-    out.push_back(static_cast<char>(f.opt));
-    for (int v : {f.bf, f.bp, f.mf, f.mp, f.pf, f.pp, f.lw, f.lh, f.x, f.y, f.w, f.h})
-        put_be16(out, v);
-    std::string id = f.id4.substr(0, 4);
-    id.resize(4, '\0');
-    return out + id;
+    append_skin_record(out, r);
+    return out;
 }
 
 inline std::string template_bytes(int width, int height, const std::vector<record_fields>& records,

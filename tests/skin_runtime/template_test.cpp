@@ -1,6 +1,7 @@
 // Template containers built from hand-made templates: lengths, limits, options, nesting and
 // its depth check, the element types, the developer switch and the notifications.
 #include "duvi/tw_template.h"
+#include "ovui/skin_elements.h"
 #include "ovui/tw_button.h"
 #include "ovui/tw_fill.h"
 #include "ovui/tw_gauge.h"
@@ -11,7 +12,7 @@
 #include "tests/skin_runtime/skin_test_support.h"
 #include "tests/skin_runtime/template_bytes.h"
 
-#include "app/settings.h"
+#include "base/settings.h"
 
 namespace {
 
@@ -48,6 +49,26 @@ TEST_F(template_test, a_part_holds_whole_records_only) {
     EXPECT_EQ(fill->rect(), (tw_rect{1, 2, 3, 4}));
     EXPECT_STREQ(fill->id(), "FILL");
     EXPECT_NE(dynamic_cast<tw_fill*>(fill), nullptr);
+}
+
+TEST_F(template_test, builds_elements_through_the_installed_table_only) {
+    const std::string bytes = template_bytes(120, 80, {fill_at(1, 2, 3, 4)});
+    set_template_elements(nullptr);
+    EXPECT_EQ(child_count(*build(bytes)), 0) << "no table, no elements";
+
+    // A table of the caller's own: type 1 builds a plain window.
+    template_element_table own{};
+    own[1] = [](const skin_record& r, const element_context&) -> std::unique_ptr<triwindow> {
+        return std::make_unique<triwindow>();
+    };
+    set_template_elements(&own);
+    auto t = build(bytes);
+    ASSERT_EQ(child_count(*t), 1);
+    EXPECT_EQ(dynamic_cast<tw_fill*>(t->children().get(0)), nullptr);
+    EXPECT_EQ(t->children().get(0)->rect(), (tw_rect{1, 2, 3, 4}));
+
+    install_skin_elements();
+    EXPECT_NE(dynamic_cast<tw_fill*>(build(bytes)->children().get(0)), nullptr);
 }
 
 TEST_F(template_test, records_beyond_the_limits_are_skipped_and_the_rest_built) {

@@ -2,7 +2,7 @@
 // for its lifetime.
 #pragma once
 
-#include "app/output_channel.h"
+#include "base/output_channel.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 
 #include "dex_window/dex_window_state.h"
 #include "dex_window/type_chart_tab.h"
-#include "duvi/tw_menu_holder.h"
+#include "ovui/tw_menu_holder.h"
 #include "duvi/tw_skinwindow.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 // dex_compiler: turns the Dex intermediate (tab-separated lines written by the importer)
 // into the Dex archives of the program folder.
-#include "app/charset.h"
+#include "base/charset.h"
 #include "dex/dex_table.h"
 #include "tools/dex_compiler/dex_part_writer.h"
 #include "tools/pck/pck_writer.h"

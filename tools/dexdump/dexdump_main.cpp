@@ -1,7 +1,7 @@
 // `dexdump`: loads the Dex archives of a program folder through the program's own loader and
 // prints the records as JSON, one object per line, strings as UTF-8.
-#include "app/charset.h"
-#include "app/stream_output.h"
+#include "base/charset.h"
+#include "base/stream_output.h"
 #include "archive/bad_file_registry.h"
 #include "dex/dex_loader.h"
 #include "dex/dex_table.h"

@@ -1,7 +1,7 @@
 // duvi-demo: a shaped top-level window with a few painted children on the desktop backend,
 // reporting on standard output (or --log FILE) every operation its windows receive. F12
 // writes the painted frame to --frame FILE; Escape or closing the window ends the demo.
-#include "app/charset.h"
+#include "base/charset.h"
 #include "duvi/tool_resources.h"
 #include "duvi/tw_region.h"
 #include "duvi/tw_system.h"

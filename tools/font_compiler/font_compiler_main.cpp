@@ -1,6 +1,6 @@
 // font_compiler: writes the skin font archive (parts 0 and 1 of "ovuifont.pck") from a
 // TrueType font, with the type badges and evolution symbols of the program's character set.
-#include "app/charset.h"
+#include "base/charset.h"
 #include "tools/font_compiler/font_image.h"
 #include "tools/font_compiler/glyph_renderer.h"
 #include "tools/font_compiler/special_glyphs.h"

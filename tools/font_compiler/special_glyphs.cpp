@@ -2,7 +2,7 @@
 // one colour: a badge is a filled rounded box with its type's three letters cut out of it.
 #include "tools/font_compiler/special_glyphs.h"
 
-#include "app/charset.h"
+#include "base/charset.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,7 +1,7 @@
 // Parsing and checking text catalogues, and turning them into the parts of "lang.pck".
 #include "tools/lang_compiler/catalogue.h"
 
-#include "app/charset.h"
+#include "base/charset.h"
 #include "lang/base_part.h"
 #include "lang/module/lang_data_layout.h"
 #include "lang/module/text_format.h"

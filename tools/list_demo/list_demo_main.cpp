@@ -8,6 +8,7 @@
 #include "lang/language.h"
 #include "platform/platform.h"
 #include "tools/list_demo/list_demo_window.h"
+#include "ovui/skin_elements.h"
 
 #include <cstdio>
 #include <memory>
@@ -30,6 +31,7 @@ void print_help() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    install_skin_elements();
     std::string data, log_path;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -5,7 +5,7 @@
 #include "duvi/notify_types.h"
 #include "duvi/tw_system.h"
 #include "lang/lang_wrappers.h"
-#include "ovui/column_kinds.h"
+#include "dex_list/column_kinds.h"
 
 #include <algorithm>
 #include <cctype>

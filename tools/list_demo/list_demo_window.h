@@ -3,10 +3,10 @@
 // and the lens key's message window.
 #pragma once
 
-#include "duvi/tw_menu_holder.h"
-#include "duvi/tw_msgwindow.h"
+#include "ovui/tw_menu_holder.h"
+#include "ovui/tw_msgwindow.h"
 #include "duvi/tw_skinwindow.h"
-#include "ovui/index_list.h"
+#include "dex_list/index_list.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,5 +1,5 @@
 // `pck`: create, list and extract ".pck" archives.
-#include "app/stream_output.h"
+#include "base/stream_output.h"
 #include "archive/pck_reader.h"
 #include "platform/platform.h"
 #include "tools/pck/pck_writer.h"

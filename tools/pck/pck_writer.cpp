@@ -2,18 +2,14 @@
 #include "tools/pck/pck_writer.h"
 
 #include "archive/pck_reader.h"
+#include "base/byte_writer.h"
 
 #include <cstdio>
 #include <zlib.h>
 
 namespace {
 
-void put_u32(std::string& out, std::uint32_t value) {
-    out += static_cast<char>(value >> 24);
-    out += static_cast<char>(value >> 16);
-    out += static_cast<char>(value >> 8);
-    out += static_cast<char>(value);
-}
+void put_u32(std::string& out, std::uint32_t value) { put_be32(out, value); }
 
 void set_u32(std::string& out, std::size_t at, std::uint32_t value) {
     out[at] = static_cast<char>(value >> 24);

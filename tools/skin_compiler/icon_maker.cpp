@@ -1,6 +1,7 @@
 // Icon drawing and the icon part format.
 #include "tools/skin_compiler/icon_maker.h"
 
+#include "base/byte_writer.h"
 #include "ovui/icon_part.h"
 #include "tools/skin_compiler/palette_builder.h"
 
@@ -282,12 +283,8 @@ std::string encode_icon(const canvas& pixels) {
     if (colours > 254)
         colours = 254;
     std::string out(reinterpret_cast<const char*>(icon_magic), sizeof icon_magic);
-    auto be32 = [&out](int v) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            out += static_cast<char>(v >> shift & 255);
-    };
-    be32(solid.width());
-    be32(solid.height());
+    put_be32(out, static_cast<std::uint32_t>(solid.width()));
+    put_be32(out, static_cast<std::uint32_t>(solid.height()));
     out += static_cast<char>(colours + 1);
     out.append(3, '\0');
     for (auto& [colour, index] : used) {

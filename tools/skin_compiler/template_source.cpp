@@ -6,8 +6,9 @@
 //   rect|ellipse|rrect ID4 x= y= w= h= [rx= ry=] [op=union|intersect|xor|replace|subtract] [ali=] [off]
 #include "tools/skin_compiler/template_source.h"
 
-#include "app/charset.h"
+#include "base/charset.h"
 #include "duvi/region_builder.h"
+#include "duvi/skin_record_writer.h"
 #include "duvi/template_elements.h"
 #include "duvi/tw_template.h"
 #include "ovui/tw_button.h"
@@ -20,11 +21,6 @@
 #include <set>
 
 namespace {
-
-void put_be16(std::string& out, int value) {
-    out += static_cast<char>(value >> 8 & 255);
-    out += static_cast<char>(value & 255);
-}
 
 const std::map<std::string, int> element_types = {
     {"picture", ELEMENT_PICTURE},   {"fill", ELEMENT_FILL},   {"container", ELEMENT_TEMPLATE},
@@ -72,28 +68,6 @@ bool parse_id(const source_line& line, std::size_t index, char (&id4)[5], skin_m
 }
 
 }  // namespace
-
-void append_record(std::string& out, const skin_record& r) {
-    put_be16(out, r.tpe);
-    out += static_cast<char>(r.ali);
-    out += static_cast<char>(r.opt);
-    for (int v : {r.bf, r.bp, r.mf, r.mp, r.pf, r.pp, r.lw, r.lh, r.x, r.y, r.w, r.h})
-        put_be16(out, v);
-    out.append(r.id4, 4);
-}
-
-std::string encode_template(int width, int height, const std::string& title, const std::vector<skin_record>& records) {
-    std::string out = "DUVI-SKIN";  // 12 bytes the toolkit skips: a label for people reading dumps
-    out.resize(12, '\0');
-    put_be16(out, width);
-    put_be16(out, height);
-    std::string padded = title.substr(0, 16);
-    padded.resize(16, '\0');
-    out += padded;
-    for (const skin_record& r : records)
-        append_record(out, r);
-    return out;
-}
 
 bool decode_template(const std::string& bytes, int& width, int& height, std::string& title,
                      std::vector<skin_record>& records) {
@@ -685,6 +659,6 @@ void compile_templates(std::vector<template_source>& sources, skin_model& model)
     for (const template_source& s : sources) {
         part_entry* entry = model.find({s.region ? 4 : 3, s.part});
         if (entry && entry->name == s.name)
-            entry->bytes = encode_template(s.width, s.height, s.title, s.records);
+            entry->bytes = encode_skin_template(s.width, s.height, s.title, s.records, "DUVI-SKIN");
     }
 }

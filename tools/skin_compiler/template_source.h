@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-// Records are the toolkit's own `skin_record`, written in the layout its reader reads.
-std::string encode_template(int width, int height, const std::string& title, const std::vector<skin_record>& records);
-void append_record(std::string& out, const skin_record& record);
+// Records are the toolkit's own `skin_record`, written by its writer (duvi/skin_record_writer.h).
 // The inverse, for tests and previews, through the toolkit's reader: false when the bytes
 // hold no whole header.
 bool decode_template(const std::string& bytes, int& width, int& height, std::string& title,

@@ -1,7 +1,7 @@
 // FreeType glyph rendering for the picture scripts.
 #include "tools/skin_compiler/text_renderer.h"
 
-#include "app/charset.h"
+#include "base/charset.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

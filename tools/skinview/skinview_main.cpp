@@ -1,9 +1,9 @@
 // skinview: opens a window template of the skin archives in a real window, shaped by its
 // region, with its movers and sizers working; or renders it without a display to a PNG.
 // Skin authors use it to look at their work, and the end-to-end tests drive it.
-#include "app/app_resources.h"
-#include "app/settings.h"
-#include "app/stream_output.h"
+#include "base/app_resources.h"
+#include "base/settings.h"
+#include "base/stream_output.h"
 #include "duvi/app_images.h"
 #include "duvi/tool_resources.h"
 #include "duvi/tw_skinroot.h"
@@ -13,6 +13,7 @@
 #include "platform/headless/headless_window.h"
 #include "platform/platform.h"
 #include "platform/png_writer.h"
+#include "ovui/skin_elements.h"
 
 #include <csignal>
 #include <cstdio>
@@ -123,6 +124,7 @@ bool write_png(headless_windows& screen, tw_skinwindow& window, const std::strin
 }  // namespace
 
 int main(int argc, char** argv) {
+    install_skin_elements();
     const char* file_arg = nullptr;
     const char* part_arg = nullptr;
     std::string png_path;

@@ -1,0 +1,95 @@
+// The log-file channel.
+#include "base/log_file_output.h"
+
+#include "base/api_error.h"
+#include "base/write_folder.h"
+#include "platform/platform.h"
+
+#include <ctime>
+
+namespace {
+
+// The C library's 24-character calendar form of the current local time
+// ("Wed Jan  3 14:05:09 2024").
+std::string calendar_time() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char text[64] = "";
+    if (localtime_r(&now, &local))
+        std::strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y", &local);
+    return text;
+}
+
+}  // namespace
+
+log_file_output::~log_file_output() { close(); }
+
+bool log_file_output::open() {
+    if (m_file)
+        return false;
+    if (program_folder().empty())
+        return false;
+    const write_folder& where = program_write_folder();
+    const std::string path = write_path("log.log");
+    // Text mode: line breaks are the platform's own.
+    m_file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+    if (m_file) {
+        std::fprintf(m_file, "\n\n--- (OV) LOGGING TO FILE STARTED AT %24.24s ---\n", calendar_time().c_str());
+        if (where.state_folder)
+            std::fprintf(m_file, "--- (OV) The program folder %s cannot be written; the log is kept in %s ---\n",
+                         program_folder().c_str(), where.folder.c_str());
+        std::fflush(m_file);
+    }
+    return true;
+}
+
+bool log_file_output::close() {
+    if (!m_file)
+        return false;
+    std::fprintf(m_file, "--- (OV) LOGGING TO FILE FINISHED AT %24.24s ---\n\n\n", calendar_time().c_str());
+    std::fclose(m_file);
+    m_file = nullptr;
+    return true;
+}
+
+int log_file_output::append(const char* format, va_list args) {
+    if (!m_file)
+        return -1;
+    message_buffer buffer;
+    int n = format_message(buffer, format, args);
+    if (n > 0) {
+        std::size_t written = std::fwrite(buffer, 1, static_cast<std::size_t>(n), m_file);
+        std::fflush(m_file);
+        if (written < static_cast<std::size_t>(n))
+            return -1;
+    }
+    return n;
+}
+
+int log_file_output::print(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    int n = append(format, args);
+    va_end(args);
+    return n;
+}
+
+int log_file_output::print_error(const char* format, ...) {
+    open();
+    va_list args;
+    va_start(args, format);
+    int n = append(format, args);
+    va_end(args);
+    return n;
+}
+
+int log_file_output::print_info(const char* format, ...) {
+    open();
+    va_list args;
+    va_start(args, format);
+    int n = append(format, args);
+    va_end(args);
+    return n;
+}
+
+void log_file_output::report_api_error() { print_api_error(*this); }

@@ -1,0 +1,31 @@
+// The log-file channel: every kind of text appended to "log.log" in the program folder,
+// between a start and a closing banner.
+#pragma once
+
+#include "base/output_channel.h"
+
+#include <cstdio>
+
+class log_file_output : public output_channel {
+public:
+    log_file_output() = default;
+    ~log_file_output() override;
+    log_file_output(const log_file_output&) = delete;
+    log_file_output& operator=(const log_file_output&) = delete;
+
+    // Opens the file and writes the start banner; false when it is already open (or the
+    // program folder is unknown). A file that cannot be created is tried again by the next
+    // print_error or print_info.
+    bool open() override;
+    // Writes the closing banner and closes the file; false when no file is open.
+    bool close() override;
+    int print(const char* format, ...) override DUVI_PRINTF(2);
+    int print_error(const char* format, ...) override DUVI_PRINTF(2);
+    int print_info(const char* format, ...) override DUVI_PRINTF(2);
+    void report_api_error() override;
+
+private:
+    int append(const char* format, va_list args) DUVI_VPRINTF(2);
+
+    std::FILE* m_file = nullptr;  // null while no file is open (also when it could not be made)
+};

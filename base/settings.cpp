@@ -1,0 +1,4 @@
+// The one record of run settings.
+#include "base/settings.h"
+
+run_settings settings;

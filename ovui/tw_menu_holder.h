@@ -1,0 +1,28 @@
+// Keeps at most one open popup menu for its owner and destroys it safely: a menu may already
+// have destroyed itself (a press outside every menu), so the holder checks the menu's token
+// before it touches it.
+#pragma once
+
+#include "ovui/tw_popupmenu.h"
+
+#include <memory>
+
+class tw_menu_holder {
+public:
+    tw_menu_holder() = default;
+    ~tw_menu_holder() { close(); }
+    tw_menu_holder(const tw_menu_holder&) = delete;
+    tw_menu_holder& operator=(const tw_menu_holder&) = delete;
+
+    // Closes the menu held so far and opens a new one (see open_menu).
+    tw_popupmenu* open(const menu_items& items, std::uint32_t menu_flags, int tag, controlarray* owner,
+                       tw_toplevel* owner_window, int x, int y);
+    // Destroys the menu if it still exists.
+    void close();
+    // The menu, or null once it is gone.
+    tw_popupmenu* get() const { return m_alive.expired() ? nullptr : m_menu; }
+
+private:
+    tw_popupmenu* m_menu = nullptr;
+    std::weak_ptr<bool> m_alive;
+};
