@@ -1,4 +1,9 @@
-// Facts checked on the Dex archives that the build put into the program folder.
+// Facts checked on the Dex archives that the build put into the program folder, and on the
+// archives compiled from the committed tables alone (no reference folder, no Node.js): both
+// must be the full Dex. The Pokédex entry texts come only with the reference folder: the
+// environment variable DUVI_DEX_ENTRIES ("with" or "without") says whether the archives
+// tested have them, and the build's own archives have them as DUVI_DEX_BUILD_ENTRIES says.
+#include "base/charset.h"
 #include "archive/bad_file_registry.h"
 #include "dex/dex_learnsets.h"
 #include "dex/dex_loader.h"
@@ -8,7 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 #include <filesystem>
 
 namespace {
@@ -35,14 +44,25 @@ protected:
         if (!s_loaded)
             GTEST_SKIP() << "DUVI_PROGRAM_DIR is not set";
     }
-    // True when the build had the reference data (it gives every catch rate); false, rather
-    // than a crash, when the archives lack the first record.
-    static bool with_reference() {
-        const dex_record* bulbasaur = pokemon_table.record(1);
-        return bulbasaur && bulbasaur->present.test(0x1D);
+    static int value(int record, int field) { return get_int(pokemon_table, record, field); }
+
+    // A text as the archives store it, in the program's character set.
+    static std::string stored(const std::string& utf8) {
+        std::string out;
+        EXPECT_TRUE(utf8_to_charset(utf8, out)) << utf8;
+        return out;
     }
 
-    static int value(int record, int field) { return get_int(pokemon_table, record, field); }
+    // The level-up entries [move, level code] of one learnset slot, in the stored order.
+    static std::vector<std::pair<int, int>> level_moves(int record, int slot) {
+        std::vector<std::pair<int, int>> moves;
+        for (int j = 0; j < list_size(pokemon_table, record, dex_learnset_field); ++j) {
+            int code = get_list_value(pokemon_table, record, dex_learnset_field, j, slot);
+            if (code >= 1 && code <= 100)
+                moves.emplace_back(get_list_value(pokemon_table, record, dex_learnset_field, j, 0), code);
+        }
+        return moves;
+    }
 
     // The learnset entry of `move` whose code in `slot` is `code`; -1 when there is none.
     static int find_entry(int record, int move, int slot, int code) {
@@ -62,9 +82,9 @@ TEST_F(dex_data_test, every_species_and_move_loads_without_bad_files) {
     EXPECT_EQ(s_worst_severity, 0) << s_log;
     EXPECT_EQ(s_log.find("Invalid part"), std::string::npos) << s_log;
     EXPECT_EQ(record_count(pokemon_table), 387);
-    int expected = with_reference() ? 6 : 5;
     for (int p = 1; p <= 386; ++p) {
-        EXPECT_EQ(completeness(pokemon_table, p), expected) << "Pokemon " << p;
+        EXPECT_EQ(completeness(pokemon_table, p), 6) << "Pokemon " << p;
+        EXPECT_FALSE(get_string(pokemon_table, p, 0x140).empty()) << "category of Pokemon " << p;
         EXPECT_FALSE(get_string(pokemon_table, p, 0x100).empty()) << "Pokemon " << p;
         EXPECT_EQ(value(p, 0), p);
         EXPECT_EQ(value(p, 3), p);
@@ -90,10 +110,95 @@ TEST_F(dex_data_test, pikachu) {
     EXPECT_EQ(value(25, 0x12), 50);
     EXPECT_EQ(value(25, 0x1A), 172);  // from Pichu by happiness
     EXPECT_EQ(value(25, 0x1B), 'H');
-    if (with_reference()) {
-        EXPECT_EQ(value(25, 0x1D), 190);
-        EXPECT_EQ(value(25, 1), 22);
-        EXPECT_EQ(value(25, 2), 156);
+    EXPECT_EQ(value(25, 0x1D), 190);
+    EXPECT_EQ(value(25, 1), 22);
+    EXPECT_EQ(value(25, 2), 156);
+    EXPECT_EQ(get_string(pokemon_table, 25, 0x140), stored("Mouse Pok\u00e9mon"));
+}
+
+TEST_F(dex_data_test, numbers_of_these_games) {
+    // Base experience as generations 1 to 3 have it, which one byte holds.
+    for (int p = 1; p <= 386; ++p) {
+        EXPECT_GE(value(p, 0xD), 1) << "Pokemon " << p;
+        EXPECT_LE(value(p, 0xD), 255) << "Pokemon " << p;
+    }
+    EXPECT_EQ(value(242, 0xD), 255);  // Blissey (608 in later games)
+    // Catch rates: Kyogre and Groudon 5, Rayquaza 3 (later games changed them).
+    EXPECT_EQ(value(382, 0x1D), 5);
+    EXPECT_EQ(value(383, 0x1D), 5);
+    EXPECT_EQ(value(384, 0x1D), 3);
+    // Pounds as the English games write them: Mr. Mime's 54.5 kg read 120.1 lb.
+    EXPECT_EQ(value(122, 7), 54500);
+    EXPECT_EQ(value(122, 9), 1201);
+    EXPECT_EQ(value(25, 9), 132);
+}
+
+TEST_F(dex_data_test, hidden_power_has_its_plain_name) {
+    EXPECT_EQ(get_string(move_table, 237, 0x100), "Hidden Power");
+}
+
+TEST_F(dex_data_test, level_up_moves_of_the_games_where_the_reference_errs) {
+    constexpr int yellow = 2;
+    constexpr int horn_attack = 30, stomp = 23, tail_whip = 39, fury_attack = 31;
+    // Rhydon knows four moves from the start in Yellow; Rhyhorn learns them one by one.
+    std::vector<int> rhydon_at_start;
+    for (const auto& [move, code] : level_moves(112, yellow))
+        if (code == 1)
+            rhydon_at_start.push_back(move);
+    std::sort(rhydon_at_start.begin(), rhydon_at_start.end());
+    EXPECT_EQ(rhydon_at_start, (std::vector<int>{stomp, horn_attack, fury_attack, tail_whip}));
+    auto rhyhorn = level_moves(111, yellow);
+    std::stable_sort(rhyhorn.begin(), rhyhorn.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    const std::vector<std::pair<int, int>> rhyhorn_first{{horn_attack, 1}, {stomp, 30}, {tail_whip, 35}, {fury_attack, 40}};
+    ASSERT_GE(rhyhorn.size(), 4u);
+    const std::vector<std::pair<int, int>> rhyhorn_start(rhyhorn.begin(), rhyhorn.begin() + 4);
+    EXPECT_EQ(rhyhorn_start, rhyhorn_first);
+
+    // Deoxys has level-up moves in every generation-3 version: Emerald's Speed Forme,
+    // FireRed's Attack Forme and LeafGreen's Defense Forme, so FireRed and LeafGreen differ.
+    constexpr int ruby_sapphire = 5, emerald = 6, firered = 7, leafgreen = 8;
+    for (int slot : {ruby_sapphire, emerald, firered, leafgreen})
+        EXPECT_GE(level_moves(386, slot).size(), 10u) << "slot " << slot;
+    EXPECT_NE(level_moves(386, firered), level_moves(386, leafgreen));
+    EXPECT_NE(level_moves(386, emerald), level_moves(386, ruby_sapphire));
+}
+
+TEST_F(dex_data_test, pichu_hatches_with_volt_tackle_in_emerald_only) {
+    constexpr int volt_tackle = 344;
+    int entries = 0;
+    for (int j = 0; j < list_size(pokemon_table, 172, dex_learnset_field); ++j) {
+        if (get_list_value(pokemon_table, 172, dex_learnset_field, j, 0) != volt_tackle)
+            continue;
+        ++entries;
+        for (int slot = 1; slot <= 8; ++slot)
+            EXPECT_EQ(get_list_value(pokemon_table, 172, dex_learnset_field, j, slot), slot == 6 ? dex_code_egg : 0)
+                << "slot " << slot;
+    }
+    EXPECT_EQ(entries, 1);
+    // Pikachu learns it from no one.
+    EXPECT_LT(find_entry(25, volt_tackle, 6, dex_code_egg), 0);
+}
+
+TEST_F(dex_data_test, pokedex_entry_texts_only_with_the_reference_folder) {
+    const char* variable = std::getenv("DUVI_DEX_ENTRIES");
+    const std::string expected = variable ? variable : DUVI_DEX_BUILD_ENTRIES;
+    ASSERT_TRUE(expected == "with" || expected == "without") << expected;
+    int with_text = 0;
+    for (int p = 1; p <= 386; ++p)
+        with_text += get_string(pokemon_table, p, 0x180).empty() ? 0 : 1;
+    EXPECT_EQ(with_text, expected == "with" ? 386 : 0);
+    if (with_text == 0)
+        return;
+    // Emerald's entry as one paragraph: no line or page breaks, the word split by a soft
+    // hyphen whole again.
+    EXPECT_EQ(get_string(pokemon_table, 122, 0x180),
+              "A MR. MIME is a master of pantomime. It can convince others that something unseeable actually "
+              "exists. Once believed, the imaginary object does become real.");
+    for (int p = 1; p <= 386; ++p) {
+        const std::string text = get_string(pokemon_table, p, 0x180);
+        EXPECT_EQ(text.find_first_of("\n\f\r\t"), std::string::npos) << "Pokemon " << p;
+        EXPECT_EQ(text.find("  "), std::string::npos) << "Pokemon " << p;
+        EXPECT_NE(text.front(), '[') << "Pokemon " << p;
     }
 }
 

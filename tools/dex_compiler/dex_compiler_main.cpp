@@ -1,159 +1,78 @@
-// dex_compiler: turns the Dex intermediate (tab-separated lines written by the importer)
-// into the Dex archives of the program folder.
-#include "base/charset.h"
-#include "dex/dex_table.h"
+// dex_compiler: turns the Dex tables of the repository (data/dex/*.csv), or a Dex
+// intermediate (tab-separated lines), into the Dex archives of the program folder.
+#include "tools/dex_compiler/dex_intermediate.h"
 #include "tools/dex_compiler/dex_part_writer.h"
+#include "tools/dex_compiler/dex_tables_reader.h"
+#include "tools/dex_compiler/pokedex_entries.h"
 #include "tools/pck/pck_writer.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <map>
-#include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
 const char* const usage =
-    "usage: dex_compiler --out FOLDER INTERMEDIATE\n"
-    "  Compiles the Dex intermediate into FOLDER/dxpokemon.pck (Pokemon) and FOLDER/dxmoves.pck\n"
-    "  (moves). Lines: int|str|entry|bits, table kind, record, field id, value (see data/README.md).\n";
+    "usage: dex_compiler --out FOLDER [--entries FLAVOR_TEXT_CSV] [--intermediate FILE] (--tables TABLES | INTERMEDIATE)\n"
+    "  Compiles the Dex tables in the folder TABLES (species.csv, evolutions.csv, stat_sets.csv,\n"
+    "  learnsets.csv, machines.csv, moves.csv) or the Dex intermediate INTERMEDIATE (lines\n"
+    "  int|str|entry|bits, table kind, record, field id, value) into FOLDER/dxpokemon.pck (Pokemon)\n"
+    "  and FOLDER/dxmoves.pck (moves); see data/README.md. --entries adds the Pokedex entry texts\n"
+    "  from the reference data's flavour-text table; --intermediate also writes every value read\n"
+    "  as an intermediate to FILE (for the other data tools).\n";
 
-constexpr int max_record = dex_max_records - 1;  // the largest record the program's tables hold
-constexpr int max_field = 0xFFFFFF;               // a 24-bit id of the part header
-
-using key = std::pair<int, int>;  // table kind, field id
-template <typename T>
-using column = std::map<key, std::map<int, T>>;
-
-struct intermediate {
-    column<std::int32_t> ints;
-    column<std::string> strings;
-    column<std::vector<std::vector<std::int32_t>>> lists;
-    column<std::vector<bool>> bits;
-};
-
-std::vector<std::string> split(const std::string& line, char separator) {
-    std::vector<std::string> cells;
-    std::string cell;
-    for (char c : line) {
-        if (c == separator) {
-            cells.push_back(cell);
-            cell.clear();
-        } else {
-            cell += c;
-        }
-    }
-    cells.push_back(cell);
-    return cells;
+bool fail(const std::string& message) {
+    std::cerr << "dex_compiler: " << message << "\n";
+    return false;
 }
 
-bool parse_number(const std::string& text, long long low, long long high, long long& value) {
-    if (text.empty())
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtoll(text.c_str(), &end, 10);
-    return errno == 0 && *end == 0 && value >= low && value <= high;
-}
-
-std::string unescape(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            out += text[i];
+// The lines of an intermediate file, each with its file and line number.
+bool read_intermediate_file(const std::string& path, std::vector<dex_source_line>& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return fail(path + ": cannot be read");
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
             continue;
-        }
-        char c = text[++i];
-        out += c == 't' ? '\t' : c == 'n' ? '\n' : c;
+        out.push_back({line, path + ":" + std::to_string(number)});
     }
-    return out;
+    return true;
 }
 
-class reader {
-public:
-    explicit reader(std::string file) : m_file(std::move(file)) {}
+bool store_lines(const std::vector<dex_source_line>& lines, dex_intermediate& out) {
+    std::string error;
+    for (const auto& line : lines)
+        if (!add_intermediate_line(line.text, out, error))
+            return fail(line.origin + ": " + error);
+    return true;
+}
 
-    bool read(intermediate& out) {
-        std::ifstream in(m_file, std::ios::binary);
-        if (!in)
-            return fail(0, "cannot be read");
-        std::string line;
-        int number = 0;
-        while (std::getline(in, line)) {
-            ++number;
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (line.empty() || line[0] == '#')
-                continue;
-            if (!read_line(number, line, out))
-                return false;
-        }
-        return true;
+bool write_intermediate(const std::string& path, const std::vector<dex_source_line>& lines) {
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << "# Dex intermediate: kind record field value; see data/README.md\n";
+        for (const auto& line : lines)
+            out << line.text << "\n";
+        if (!out.flush())
+            return fail(temporary + ": cannot be written");
     }
-
-private:
-    bool fail(int line, const std::string& message) const {
-        std::cerr << "dex_compiler: " << m_file << ":" << line << ": " << message << "\n";
-        return false;
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return fail(path + ": cannot be written");
     }
+    return true;
+}
 
-    bool read_line(int line, const std::string& text, intermediate& out) {
-        std::vector<std::string> cells = split(text, '\t');
-        if (cells.size() != 5)
-            return fail(line, "expected 5 tab-separated columns, found " + std::to_string(cells.size()));
-        long long kind = 0, record = 0, field = 0;
-        if (!parse_number(cells[1], 0, 2, kind))
-            return fail(line, "table kind must be 0, 1 or 2: \"" + cells[1] + "\"");
-        if (!parse_number(cells[2], 0, max_record, record))
-            return fail(line, "record must be 0 to " + std::to_string(max_record) + ": \"" + cells[2] + "\"");
-        if (!parse_number(cells[3], 0, max_field, field))
-            return fail(line, "field id must be 0 to 0xFFFFFF: \"" + cells[3] + "\"");
-        key k{static_cast<int>(kind), static_cast<int>(field)};
-        int r = static_cast<int>(record);
-        const std::string& value = cells[4];
-        if (cells[0] == "int") {
-            long long v = 0;
-            if (!parse_number(value, INT32_MIN, INT32_MAX, v))
-                return fail(line, "field " + cells[3] + ": not a 32-bit integer: \"" + value + "\"");
-            out.ints[k][r] = static_cast<std::int32_t>(v);
-        } else if (cells[0] == "str") {
-            std::string stored;
-            std::size_t bad_at = 0;
-            if (!utf8_to_charset(unescape(value), stored, &bad_at))
-                return fail(line, "field " + cells[3] + ": character at byte " + std::to_string(bad_at) +
-                                      " is not in the program's character set");
-            out.strings[k][r] = stored;
-        } else if (cells[0] == "entry") {
-            std::vector<std::int32_t> entry;
-            for (const auto& item : split(value, ' ')) {
-                long long v = 0;
-                if (!parse_number(item, INT32_MIN, INT32_MAX, v))
-                    return fail(line, "field " + cells[3] + ": not a 32-bit integer in the entry: \"" + item + "\"");
-                entry.push_back(static_cast<std::int32_t>(v));
-            }
-            out.lists[k][r].push_back(std::move(entry));
-        } else if (cells[0] == "bits") {
-            std::vector<bool> bits;
-            for (char c : value) {
-                if (c != '0' && c != '1')
-                    return fail(line, "field " + cells[3] + ": bits must be 0 or 1");
-                bits.push_back(c == '1');
-            }
-            if (bits.empty() || bits.size() > 127)
-                return fail(line, "field " + cells[3] + ": 1 to 127 bits expected");
-            out.bits[k][r] = std::move(bits);
-        } else {
-            return fail(line, "unknown line type \"" + cells[0] + "\" (int, str, entry or bits)");
-        }
-        return true;
-    }
-
-    std::string m_file;
-};
+using intermediate = dex_intermediate;
 
 // Splits a column into runs of consecutive records; `same` decides whether a record may join
 // the run of its predecessor.
@@ -225,7 +144,7 @@ bool write(const std::string& path, const std::vector<std::string>& parts) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out_folder, input;
+    std::string out_folder, input, tables, entries, intermediate_out;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -234,25 +153,56 @@ int main(int argc, char** argv) {
         }
         if (arg == "--out" && i + 1 < argc)
             out_folder = argv[++i];
-        else if (input.empty() && arg[0] != '-')
+        else if (arg == "--tables" && i + 1 < argc)
+            tables = argv[++i];
+        else if (arg == "--entries" && i + 1 < argc)
+            entries = argv[++i];
+        else if (arg == "--intermediate" && i + 1 < argc)
+            intermediate_out = argv[++i];
+        else if (input.empty() && !arg.empty() && arg[0] != '-')
             input = arg;
         else {
             std::cerr << "dex_compiler: unexpected argument " << arg << "\n" << usage;
             return 2;
         }
     }
-    if (out_folder.empty() || input.empty()) {
+    if (out_folder.empty() || input.empty() == tables.empty()) {
         std::cerr << usage;
         return 2;
     }
+    std::vector<dex_source_line> lines;
+    std::string error;
+    if (!tables.empty() && !read_dex_tables(tables, lines, error)) {
+        fail(error);
+        return 1;
+    }
+    if (tables.empty() && !read_intermediate_file(input, lines))
+        return 1;
     intermediate data;
-    if (!reader(input).read(data))
+    if (!store_lines(lines, data))
+        return 1;
+    if (!entries.empty()) {
+        std::set<int> numbers;
+        for (const auto& [record, name] : data.strings[{0, 0x100}])
+            numbers.insert(record);
+        std::vector<dex_source_line> texts;
+        if (!read_pokedex_entries(entries, numbers, texts, error)) {
+            fail(error);
+            return 1;
+        }
+        if (!store_lines(texts, data))
+            return 1;
+        std::cout << "dex_compiler: " << texts.size() << " Pokedex entries from " << entries << "\n";
+        lines.insert(lines.end(), texts.begin(), texts.end());
+    }
+    if (!intermediate_out.empty() && !write_intermediate(intermediate_out, lines))
         return 1;
     std::vector<std::string> pokemon, moves;
     if (!build_parts(data, 0, pokemon) || !build_parts(data, 1, moves))
         return 1;
+    const std::string& source = tables.empty() ? input : tables;
     if (pokemon.empty() || moves.empty()) {
-        std::cerr << "dex_compiler: " << input << ": no Pokemon or no moves\n";
+        std::cerr << "dex_compiler: " << source << ": no Pokemon or no moves\n";
         return 1;
     }
     return write(out_folder + "/dxpokemon.pck", pokemon) && write(out_folder + "/dxmoves.pck", moves) ? 0 : 1;

@@ -1,29 +1,38 @@
 #!/usr/bin/env node
 // Reads the species, moves and learnsets of generations 1 to 3 from the pokemon-showdown
-// package (and, when given, the reference data folder) and writes the Dex intermediate: one
-// tab-separated line per stored value, which the Dex compiler turns into archives.
+// package and the reference data folder, and writes the Dex tables of the repository
+// (data/dex/*.csv, which the Dex compiler turns into archives) or the Dex intermediate: one
+// tab-separated line per stored value.
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
 const {read_reference} = require('./reference');
 const tables = require('./tables');
+const {write_tables} = require('./dex_tables');
 
 function usage() {
-  return 'usage: node import.js --out FILE [--ref FOLDER]\n' +
-    '  Writes the Dex intermediate of generations 1 to 3 to FILE. With --ref, species facts and\n' +
-    '  per-version learnsets are also read from the reference data FOLDER.\n';
+  return 'usage: node import.js --ref FOLDER --tables TABLES [--out FILE]\n' +
+    '       node import.js --out FILE [--ref FOLDER]\n' +
+    '  Writes the Dex tables of generations 1 to 3 into the folder TABLES (every table or none)\n' +
+    '  and/or the Dex intermediate to FILE. Species facts, the games\' corrections and per-version\n' +
+    '  learnsets are read from the reference data FOLDER, which the tables need.\n';
 }
 
 function parse_args(argv) {
-  const args = {out: '', ref: ''};
+  const args = {out: '', ref: '', tables: ''};
   for (let i = 0; i < argv.length; ++i) {
     if (argv[i] === '--out' && i + 1 < argv.length) args.out = argv[++i];
+    else if (argv[i] === '--tables' && i + 1 < argv.length) args.tables = argv[++i];
     else if (argv[i] === '--ref' && i + 1 < argv.length) args.ref = argv[++i];
     else if (argv[i] === '--help' || argv[i] === '-h') { process.stdout.write(usage()); process.exit(0); }
     else { process.stderr.write(`dex_import: unknown argument ${argv[i]}\n` + usage()); process.exit(2); }
   }
-  if (!args.out) { process.stderr.write(usage()); process.exit(2); }
+  if (!args.out && !args.tables) { process.stderr.write(usage()); process.exit(2); }
+  if (args.tables && !args.ref) {
+    process.stderr.write('dex_import: the Dex tables are written from the reference data only: give --ref FOLDER\n');
+    process.exit(2);
+  }
   return args;
 }
 
@@ -71,12 +80,19 @@ function main() {
   const list = species.write_species(Dex, reference, out, {program_text, fail, tables});
   learnsets.write_learnsets(Dex, reference, list, out, {fail, tables});
   species.write_moves(Dex, out, {program_text, fail});
-  fs.mkdirSync(path.dirname(path.resolve(args.out)), {recursive: true});
-  const temporary = args.out + '.tmp';
-  fs.writeFileSync(temporary, out.lines.join('\n') + '\n');
-  fs.renameSync(temporary, args.out);
-  process.stdout.write(`dex_import: ${list.length} species, ${out.lines.length} lines` +
-    (reference ? ', with the reference data' : ', without reference data') + ` -> ${args.out}\n`);
+  const summary = `dex_import: ${list.length} species, ${out.lines.length} values` +
+    (reference ? ', with the reference data' : ', without reference data');
+  if (args.out) {
+    fs.mkdirSync(path.dirname(path.resolve(args.out)), {recursive: true});
+    const temporary = args.out + '.tmp';
+    fs.writeFileSync(temporary, out.lines.join('\n') + '\n');
+    fs.renameSync(temporary, args.out);
+    process.stdout.write(`${summary} -> ${args.out}\n`);
+  }
+  if (args.tables) {
+    const names = write_tables(out.lines, args.tables);
+    process.stdout.write(`${summary} -> ${names.map(n => path.join(args.tables, n)).join(', ')}\n`);
+  }
 }
 
 main();

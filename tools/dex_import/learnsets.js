@@ -39,6 +39,21 @@ class learnset {
     slots.forEach(slot => map.get(move).add(slot));
   }
   egg(move, slots) { this.add_slots(this.eggs, move, slots); }
+  // Replaces every level-up move of one slot by the given list.
+  replace_levels(slot, moves) {
+    for (const [move, by_slot] of this.levels) {
+      by_slot.delete(slot);
+      if (by_slot.size === 0) this.levels.delete(move);
+    }
+    for (const {move, level} of moves) this.level(move, [slot], level);
+  }
+  // Keeps an egg move only in the given slots.
+  restrict_egg(move, slots) {
+    if (!this.eggs.has(move)) return;
+    const kept = new Set([...this.eggs.get(move)].filter(slot => slots.includes(slot)));
+    if (kept.size > 0) this.eggs.set(move, kept);
+    else this.eggs.delete(move);
+  }
   tutor(move, slots) { this.add_slots(this.tutors, move, slots); }
   // The TM/HM indexes of a version, made (empty) on first use: a version that has them is
   // written out with bits of its own.
@@ -205,6 +220,12 @@ function write_learnsets(Dex, reference, species, out, {fail, tables}) {
     } else {
       from_primary(sources, set, tables, moves_by_id, false);
     }
+    // The games' own level-up moves, where the learnset reference is wrong for a version.
+    const corrections = reference ? reference.level_moves.get(s.num) : null;
+    if (corrections)
+      for (const [slot, moves] of [...corrections.entries()].sort((a, b) => a[0] - b[0])) set.replace_levels(slot, moves);
+    for (const [move, slots] of Object.entries(tables.egg_moves_only_in[s.num] || {}))
+      set.restrict_egg(Number(move), slots);
     const entries = entries_of(set);
     for (const entry of entries) out.entry(POKEMON, s.num, LEARNSET, entry);
     out.int(POKEMON, s.num, EGG_FLAG, set.eggs.size > 0 ? 1 : 0);

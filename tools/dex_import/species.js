@@ -48,6 +48,15 @@ function percent_half_even(share) {
   return Math.round(value);
 }
 
+// The weight in pounds as the English games write it: they keep hectograms, take hundredths
+// of a pound by whole-number division by 0.04536 (the rest dropped) and round those to tenths
+// only when the last digit is above 5. So Mr. Mime's 545 hg (120.152 lb, hundredths 12015)
+// read 120.1 lb where rounding to the nearest tenth gives 120.2.
+function tenths_of_a_pound(hectograms) {
+  const hundredths = Math.floor(hectograms * 100000 / 4536);
+  return Math.floor(hundredths / 10) + (hundredths % 10 > 5 ? 1 : 0);
+}
+
 function stat_tuple(stats) { return [stats.hp, stats.atk, stats.def, stats.spe, stats.spa, stats.spd]; }
 
 function write_species(Dex, reference, out, {program_text, fail, tables}) {
@@ -78,7 +87,7 @@ function write_species(Dex, reference, out, {program_text, fail, tables}) {
     int(0x6, centimetres);
     int(0x7, grams);
     int(0x8, Math.round(centimetres / 2.54));
-    int(0x9, Math.round(grams / 45.359237));
+    int(0x9, tenths_of_a_pound(Math.round(s.weightkg * 10)));
     const ability = key => {
       const name = s.abilities[key];
       if (!name) return 0;
@@ -137,9 +146,11 @@ function write_species(Dex, reference, out, {program_text, fail, tables}) {
 
 function write_moves(Dex, out, {program_text, fail}) {
   const gen3 = Dex.mod('gen3');
+  // The package lists Hidden Power once plainly and once per type ("Hidden Power Water"),
+  // all with one number: the plain name, the shortest, is the one the games show.
   const names = new Map();
   for (const move of gen3.moves.all())
-    if (move.num >= 1 && move.num <= LAST_MOVE && (!names.has(move.num) || move.id === 'hiddenpower'))
+    if (move.num >= 1 && move.num <= LAST_MOVE && (!names.has(move.num) || move.name.length < names.get(move.num).length))
       names.set(move.num, move.name);
   for (let n = 1; n <= LAST_MOVE; ++n) {
     if (!names.has(n)) fail(`the package has no move ${n}`);

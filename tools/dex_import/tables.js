@@ -43,6 +43,11 @@ const firered_tutors = [5, 14, 25, 34, 38, 68, 69, 86, 102, 118, 135, 138, 153, 
 const emerald_tutors = [5, 7, 8, 9, 14, 25, 34, 38, 68, 69, 86, 102, 111, 118, 129, 135, 138, 153, 157, 164, 173,
   189, 196, 203, 205, 207, 210, 214, 223, 244];
 
+// Egg moves that the generation-3 facts of the package give to every generation-3 version
+// but that only some versions' breeding gives: Pichu hatches with Volt Tackle only in
+// Emerald, whose breeding added the Light Ball rule (a parent holding a Light Ball).
+const egg_moves_only_in = {172: {344: [6]}};
+
 // Learnset slots (1..8) of each version group of the reference data and of each generation.
 const slots_of_version_group = {1: [1], 2: [2], 3: [3], 4: [4], 5: [5], 6: [6], 7: [7, 8]};
 const slots_of_generation = {1: [1, 2], 2: [3, 4], 3: [5, 6, 7, 8]};
@@ -53,4 +58,4 @@ const base_version_of_generation = {1: 0, 2: 2, 3: 4};
 
 module.exports = {types, colors, egg_groups, stones, trade_items, tmhm_moves, crystal_tutors, firered_tutors,
   emerald_tutors, slots_of_version_group, slots_of_generation, version_of_version_group, cluster_of_generation,
-  base_version_of_generation};
+  base_version_of_generation, egg_moves_only_in};
