@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -13,6 +14,23 @@ namespace {
 // the pointer is captured) map to the right side of the pixel grid.
 int floor_div(int v, int s) { return v >= 0 ? v / s : -((-v + s - 1) / s); }
 int ceil_div(int v, int s) { return -floor_div(-v, s); }
+
+// Each pixel of a row `s` times side by side; the fixed factors let the compiler unroll.
+template <int S>
+void widen_row_by(const std::uint32_t* from, std::uint32_t* to, int count) {
+    for (int x = 0; x < count; ++x)
+        for (int dx = 0; dx < S; ++dx)
+            to[x * S + dx] = from[x];
+}
+
+void widen_row(const std::uint32_t* from, std::uint32_t* to, int count, int s) {
+    if (s == 2)
+        widen_row_by<2>(from, to, count);
+    else if (s == 3)
+        widen_row_by<3>(from, to, count);
+    else
+        widen_row_by<1>(from, to, count);
+}
 
 }  // namespace
 
@@ -163,14 +181,14 @@ void scaled_windows::present(platform_window window, const std::uint32_t* pixels
     if (platform_rect_empty(r))
         return;
     // Both surfaces are bottom-up: source row y (from the top) is stored at height - 1 - y.
+    // One enlarged row is made per source row and copied for the other s - 1 rows.
+    const std::size_t span = static_cast<std::size_t>(r.w) * s;
     for (int y = r.y; y < r.y + r.h; ++y) {
-        const std::uint32_t* from = pixels + static_cast<std::size_t>(height - 1 - y) * width;
-        for (int dy = 0; dy < s; ++dy) {
-            std::uint32_t* to = w.surface.data() + static_cast<std::size_t>(big_h - 1 - (y * s + dy)) * big_w;
-            for (int x = r.x; x < r.x + r.w; ++x)
-                for (int dx = 0; dx < s; ++dx)
-                    to[x * s + dx] = from[x];
-        }
+        const std::uint32_t* from = pixels + static_cast<std::size_t>(height - 1 - y) * width + r.x;
+        std::uint32_t* first = w.surface.data() + static_cast<std::size_t>(big_h - 1 - y * s) * big_w + r.x * s;
+        widen_row(from, first, r.w, s);
+        for (int dy = 1; dy < s; ++dy)
+            std::memcpy(first - static_cast<std::size_t>(dy) * big_w, first, span * sizeof(std::uint32_t));
     }
     m_inner->present(window, w.surface.data(), big_w, big_h, to_screen(r));
 }
