@@ -63,7 +63,7 @@ menu_item entry(int id, std::uint32_t flags, std::string text) {
 
 menu_item separator(int id = 0) { return entry(id, MENU_ITEM_SEPARATOR, {}); }
 
-std::uint32_t checked_if(bool on) { return on ? std::uint32_t{MENU_ITEM_CHECKED} : 0u; }
+std::uint32_t checked_if(bool on) { return on ? std::uint32_t{MENU_ITEM_CHECKED} : 0U; }
 
 std::string sort_text(char from, char to) {
     return lang_get_text(text_ids::menu_sort, {.p1 = static_cast<unsigned char>(from), .p2 = static_cast<unsigned char>(to)});
@@ -321,7 +321,7 @@ void move_lists::open_add_remove_menu(int list) {
     const char* id = m_lists[list].id;
     menu_items items;
     const auto first_column = [&](text_ids::text_id text, int column) {
-        const std::uint32_t on = send(id, NOTIFY_TYPE_CAPTIONISON, column) == 1 ? std::uint32_t{MENU_ITEM_CHECKED} : 0u;
+        const std::uint32_t on = checked_if(send(id, NOTIFY_TYPE_CAPTIONISON, column) == 1);
         items.push_back(entry(column, MENU_ITEM_RADIO | on, lang_get_text(text)));
     };
     first_column(text_ids::move_column_entry, move_column_entry);
@@ -334,11 +334,11 @@ void move_lists::open_add_remove_menu(int list) {
         const int leaf = m_version_leaves[i];
         if (list == egg && leaf <= last_first_generation_row)
             continue;
-        const std::uint32_t on = i < m_version_shown.size() && m_version_shown[i] ? std::uint32_t{MENU_ITEM_CHECKED} : 0u;
+        const std::uint32_t on = checked_if(i < m_version_shown.size() && m_version_shown[i]);
         items.push_back(entry(static_cast<int>(i) + 1, MENU_ITEM_CHECK | on, lang_get_text(text_ids::version_name.id(leaf))));
     }
     items.push_back(separator(9));
-    const std::uint32_t name_on = send(id, NOTIFY_TYPE_CAPTIONISON, move_column_name) == 1 ? std::uint32_t{MENU_ITEM_CHECKED} : 0u;
+    const std::uint32_t name_on = checked_if(send(id, NOTIFY_TYPE_CAPTIONISON, move_column_name) == 1);
     items.push_back(entry(move_column_name, MENU_ITEM_CHECK | name_on, lang_get_text(text_ids::move_column_name)));
     m_menus.open(items, MENU_STAYS_OPEN, DEX_MENU_ADDREMOVE_LEVEL + 2 * list, &m_window, &m_window, -1, -1);
 }
@@ -366,7 +366,7 @@ void move_lists::open_parent_menu() {
     menu_items items;
     for (int r : m_state.family)
         if (get_int(pokemon_table, r, egg_move_field) != 0)
-            items.push_back(entry(r, MENU_ITEM_RADIO | (r == m_egg_parent ? std::uint32_t{MENU_ITEM_CHECKED} : 0u),
+            items.push_back(entry(r, MENU_ITEM_RADIO | checked_if(r == m_egg_parent),
                                   get_string(pokemon_table, r, pokemon_name_field)));
     if (!items.empty())
         m_menus.open(items, 0, DEX_MENU_PARENT, &m_window, &m_window, -1, -1);
