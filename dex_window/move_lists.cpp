@@ -16,6 +16,7 @@
 #include "duvi/tw_popupmenu.h"
 #include "duvi/tw_skinwindow.h"
 #include "lang/lang_wrappers.h"
+#include "ovui/list_text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -69,6 +70,18 @@ std::string sort_text(char from, char to) {
     return lang_get_text(text_ids::menu_sort, {.p1 = static_cast<unsigned char>(from), .p2 = static_cast<unsigned char>(to)});
 }
 
+// The widest learn code a version column shows (codes 1 to 252), so that "TM50" or the egg
+// text is not cut at the column's edge; 0 without a font.
+int widest_learn_code() {
+    const font_set* font = font_get(0);
+    if (!font)
+        return 0;
+    int widest = 0;
+    for (int code = 1; code <= 252; ++code)
+        widest = std::max(widest, list_text_width(*font, learn_code_text(code)));
+    return widest;
+}
+
 }  // namespace
 
 // [SECTION] Construction
@@ -78,8 +91,10 @@ void move_lists::build() {
         const int first = l == machine ? move_column_machine : move_column_entry;
         send(m_lists[l].id, NOTIFY_TYPE_SETCAPTION, first, 0, 2);
     }
+    // A column is as wide as its caption, and no narrower than the codes it shows.
+    const int narrowest = std::max(version_column_width, widest_learn_code() + 5);
     for (int v = 1; v < version_row_count; ++v) {
-        const int width = std::max(version_column_width, text_width(lang_get_text(text_ids::version_caption.id(v))) + 5);
+        const int width = std::max(narrowest, text_width(lang_get_text(text_ids::version_caption.id(v))) + 5);
         for (const move_list& list : m_lists)
             send(list.id, NOTIFY_TYPE_ADDCAPTION, v, width, 1);
     }

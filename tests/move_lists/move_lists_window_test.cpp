@@ -5,6 +5,7 @@
 #include "dex/dex_loader.h"
 #include "dex/dex_table.h"
 #include "dex_window/learnset_view.h"
+#include "dex_window/move_cell_text.h"
 #include "dex_window/move_columns.h"
 #include "dex_window/version_table.h"
 #include "duvi/font.h"
@@ -12,6 +13,7 @@
 #include "duvi/tw_popupmenu.h"
 #include "lang/lang_wrappers.h"
 #include "lang/language.h"
+#include "ovui/list_text.h"
 #include "ovui/listview.h"
 #include "ovui/tw_label.h"
 #include "platform/png_writer.h"
@@ -165,7 +167,10 @@ TEST_F(move_lists_window_test, the_three_lists_start_with_their_columns) {
         for (int v = 1; v <= 23; ++v) {
             const listview_column& c = columns[static_cast<std::size_t>(v)];
             EXPECT_EQ(c.id, v);
-            EXPECT_EQ(c.width, std::max(30, text_width(version_caption(v)) + 5)) << v;
+            // As wide as the caption and as the widest codes, so that nothing is cut.
+            EXPECT_GE(c.width, std::max(30, text_width(version_caption(v)) + 5)) << v;
+            for (int code : {148, 200, 250, 251, 252})
+                EXPECT_GE(c.width, list_text_width(*font_get(0), learn_code_text(code)) + 5) << v << " " << code;
             EXPECT_EQ(c.align, 1);
         }
         EXPECT_EQ(columns[24].id, move_column_name);
