@@ -49,9 +49,12 @@ constexpr int name_column_width = 75;
 constexpr int pokemon_name_field = 0x100;
 constexpr int egg_move_field = 0x1E;  // non-zero: the Pokémon has egg moves of its own
 
-// Learn codes that put an entry into a list.
-bool in_level_list(int code) { return code != 0 && (code < 100 || code == 252); }
-bool in_machine_list(int code) { return (code >= 100 && code <= 199) || code == 251; }
+// Learn codes that put an entry into a list, by the meaning of the codes: levels 1 to 100
+// (1 is level 0) and the code for moves listed with the level moves; TMs and HMs 101 to 200
+// and tutors. (Taking "below 100" and "100 to 199" instead would move a level-100 move
+// among the TMs and drop HM 50.)
+bool in_level_list(int code) { return (code >= 1 && code <= 100) || code == 252; }
+bool in_machine_list(int code) { return (code >= 101 && code <= 200) || code == 251; }
 bool in_egg_list(int code) { return code == 250; }
 
 menu_item entry(int id, std::uint32_t flags, std::string text) {

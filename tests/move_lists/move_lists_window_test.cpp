@@ -516,12 +516,22 @@ TEST_F(move_lists_edge_test, edge_cases_of_hand_made_learnsets) {
     EXPECT_EQ(version_columns_of("LstE"), (rows{8, 9, 22})) << "never Red/Blue or Yellow";
 }
 
+TEST_F(move_lists_edge_test, level_100_is_a_level_and_hm_50_a_machine) {
+    learnset({{33, 100, 0, 0, 0, 0, 0, 0, 0}, {15, 0, 0, 200, 0, 0, 0, 0, 0}, {16, 99, 0, 0, 0, 0, 0, 0, 0},
+              {17, 0, 0, 0, 0, 0, 0, 101, 101}, {18, 0, 252, 0, 0, 0, 0, 0, 0}});
+    host->open_pokemon(spare, spare);
+    EXPECT_EQ(host->lists.level_rows(), (rows{0, 2, 4}));
+    EXPECT_EQ(host->lists.machine_rows(), (rows{1, 3}));
+    EXPECT_EQ(cell("LstM", 3, 0), "100");
+    EXPECT_EQ(cell("LstM", 4, 2), "\x02\x80" + lang_get_text(text_ids::learn_level_list));
+    EXPECT_EQ(cell("LstT", move_column_machine, 0), "H50");
+}
+
 TEST_F(move_lists_edge_test, data_without_meaning_falls_back) {
     learnset({{33}, {9999, 201, 0, 253}, {-7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7}, {0x7FFFFFFF, -1}});
     host->open_pokemon(spare, spare);
-    // A negative code counts as a level by the list's rule, and shows "?|".
-    EXPECT_EQ(host->lists.level_rows(), (rows{2, 3}));
-    EXPECT_EQ(cell("LstM", 3, 1), "?|");
+    // Codes outside the table put an entry into no list.
+    EXPECT_EQ(host->lists.level_rows(), (rows{2}));
     EXPECT_EQ(host->lists.machine_rows(), rows{});
     EXPECT_EQ(cell("LstM", move_column_name, 0), "");
     EXPECT_EQ(cell("LstM", move_column_move, 0), "-7");
@@ -534,7 +544,7 @@ TEST_F(move_lists_edge_test, data_without_meaning_falls_back) {
     // The reset button gives the unfiltered rows back.
     tw_result answer = -3;
     host->lists.on_notify("LsMX", NOTIFY_TYPE_PRESSED, 0, 0, 0, nullptr, answer);
-    EXPECT_EQ(host->lists.level_rows(), (rows{2, 3}));
+    EXPECT_EQ(host->lists.level_rows(), (rows{2}));
 
     // An empty learnset: empty lists and no version column.
     pokemon_table.make_record(spare)->lists.clear();
