@@ -66,4 +66,14 @@ TEST(version_groups_test, columns_follow_the_shown_leaves_up_to_their_group) {
     EXPECT_EQ(version_columns({}, leaves, all), rows{});
 }
 
+TEST(version_groups_test, every_single_version_is_a_child_of_its_parent) {
+    for (int leaf : version_leaves()) {
+        const version_row& up = version_at(version_at(leaf).parent);
+        EXPECT_TRUE(up.child1 == leaf || up.child2 == leaf) << leaf;
+    }
+    EXPECT_EQ(version_clusters(version_root), (rows{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(version_clusters(3), (rows{1})) << "a row with codes of its own";
+    EXPECT_EQ(version_clusters(99), rows{});
+}
+
 }  // namespace
