@@ -330,6 +330,42 @@ TEST_F(move_lists_window_test, a_right_click_on_a_version_caption_sorts_and_filt
     EXPECT_EQ(host->lists.machine_rows(), by_name);
 }
 
+TEST_F(move_lists_window_test, a_right_click_with_the_pointer_opens_the_caption_menu) {
+    host->open_pokemon(pikachu, pichu);
+    listview* list = host->find<listview>("LstM");
+    // The middle of Yellow's caption, in screen coordinates.
+    int x = 0;
+    for (const listview_column& c : list->columns()) {
+        if (c.id == 4) {
+            x += c.width / 2;
+            break;
+        }
+        if (c.visible)
+            x += c.width + listview_column_gap;
+    }
+    int sx = x, sy = 5;
+    for (const triwindow* w = list; w && w->parent(); w = w->parent()) {
+        sx += w->rect().x;
+        sy += w->rect().y;
+    }
+    const platform_rect where = screen().window(host->hwnd())->rect;
+    screen().move_mouse(where.x + sx, where.y + sy);
+    screen().dispatch_events();
+    screen().press_button(1);
+    screen().dispatch_events();
+    screen().release_button(1);
+    screen().dispatch_events();
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_EQ(menu()->tag(), 6);
+    ASSERT_FALSE(menu()->items().empty());
+    EXPECT_EQ(menu()->items()[0].text, lang_get_text(text_ids::version_name.id(4)));
+    choose(4 + 0x1000000);
+    const learnset_view learnset = learnset_view::of(pokemon_table, pikachu);
+    for (int r : host->lists.level_rows())
+        EXPECT_NE(learnset.code(r, 2), 0) << "taught in Yellow";
+    save_frame("move_lists_level_pikachu_yellow.png");
+}
+
 TEST_F(move_lists_window_test, the_add_remove_menu_hides_and_shows_versions_in_all_three_lists) {
     host->open_pokemon(eevee, eevee);
     ASSERT_EQ(version_columns_of("LstE"), (rows{8, 9, 22}));
