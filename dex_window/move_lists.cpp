@@ -1,22 +1,452 @@
-// The move lists (not built yet: they stay empty and claim nothing).
+// The move lists of the detail page: their rows, cells and captions, the version columns,
+// the keyboard selection, the reset buttons and the column, caption and egg-move parent menus.
 #include "dex_window/move_lists.h"
 
-void move_lists::build() {}
+#include "dex/dex_table.h"
+#include "dex_window/dex_window_state.h"
+#include "dex_window/move_cell_text.h"
+#include "dex_window/move_columns.h"
+#include "dex_window/move_sort.h"
+#include "dex_window/version_groups.h"
+#include "dex_window/version_table.h"
+#include "duvi/font.h"
+#include "ovui/menu_item.h"
+#include "duvi/notify_types.h"
+#include "ovui/tw_menu_holder.h"
+#include "ovui/tw_popupmenu.h"
+#include "duvi/tw_skinwindow.h"
+#include "lang/lang_wrappers.h"
+#include "ovui/list_text.h"
 
-void move_lists::fill(int) {}
+#include <algorithm>
+#include <cstring>
 
-void move_lists::show_egg_moves(int) {}
+namespace {
 
-void move_lists::group_versions() {}
+// Menu kinds of the move lists: add/remove columns 5, 7, 9 and caption menus 6, 8, 10 for
+// the level, egg and TM/HM lists; 12 the egg-move parent.
+enum move_menu_kind {
+    DEX_MENU_ADDREMOVE_LEVEL = 5,
+    DEX_MENU_CAPTION_LEVEL = 6,
+    DEX_MENU_ADDREMOVE_EGG = 7,
+    DEX_MENU_CAPTION_EGG = 8,
+    DEX_MENU_ADDREMOVE_MACHINE = 9,
+    DEX_MENU_CAPTION_MACHINE = 10,
+    DEX_MENU_PARENT = 12,
+};
 
-const char* move_lists::focused_list(int) const { return nullptr; }
+// Menu entry ids of the caption menus: the column id plus one of these.
+constexpr int filter_id = 0x1000000;
+constexpr int sort_ascending_id = 0x10000000;
+constexpr int sort_descending_id = 0x20000000;
+// The last version row that belongs to the first generation, which has no egg moves.
+constexpr int last_first_generation_row = 5;
+// Ids of the add/remove menus above this are columns, at or below it version leaves.
+constexpr int last_leaf_entry = 24;
 
-int move_lists::selected(const char*) const { return -1; }
+constexpr int version_column_width = 30;
+constexpr int name_column_width = 75;
+constexpr int pokemon_name_field = 0x100;
+constexpr int egg_move_field = 0x1E;  // non-zero: the Pokémon has egg moves of its own
 
-int move_lists::row_count(const char*) const { return 0; }
+// Learn codes that put an entry into a list, by the meaning of the codes: levels 1 to 100
+// (1 is level 0) and the code for moves listed with the level moves; TMs and HMs 101 to 200
+// and tutors. (Taking "below 100" and "100 to 199" instead would move a level-100 move
+// among the TMs and drop HM 50.)
+bool in_level_list(int code) { return (code >= 1 && code <= 100) || code == 252; }
+bool in_machine_list(int code) { return (code >= 101 && code <= 200) || code == 251; }
+bool in_egg_list(int code) { return code == 250; }
 
-void move_lists::select(const char*, int) {}
+menu_item entry(int id, std::uint32_t flags, std::string text) {
+    menu_item item;
+    item.item_id = id;
+    item.item_flags = flags;
+    item.text = std::move(text);
+    return item;
+}
 
-bool move_lists::on_notify(const char*, int, int, int, int, void*, tw_result&) { return false; }
+menu_item separator(int id = 0) { return entry(id, MENU_ITEM_SEPARATOR, {}); }
 
-bool move_lists::on_menu_notify(int, int, int, void*, tw_result&) { return false; }
+std::uint32_t checked_if(bool on) { return on ? std::uint32_t{MENU_ITEM_CHECKED} : 0U; }
+
+std::string sort_text(char from, char to) {
+    return lang_get_text(text_ids::menu_sort, {.p1 = static_cast<unsigned char>(from), .p2 = static_cast<unsigned char>(to)});
+}
+
+// The widest learn code a version column shows (codes 1 to 252), so that "TM50" or the egg
+// text is not cut at the column's edge; 0 without a font.
+int widest_learn_code() {
+    const font_set* font = font_get(0);
+    if (!font)
+        return 0;
+    int widest = 0;
+    for (int code = 1; code <= 252; ++code)
+        widest = std::max(widest, list_text_width(*font, learn_code_text(code)));
+    return widest;
+}
+
+}  // namespace
+
+// [SECTION] Construction
+
+void move_lists::build() {
+    for (int l = 0; l < list_kinds; ++l) {
+        const int first = l == machine ? move_column_machine : move_column_entry;
+        send(m_lists[l].id, NOTIFY_TYPE_SETCAPTION, first, 0, 2);
+    }
+    // A column is as wide as its caption, and no narrower than the codes it shows.
+    const int narrowest = std::max(version_column_width, widest_learn_code() + 5);
+    for (int v = 1; v < version_row_count; ++v) {
+        const int width = std::max(narrowest, text_width(lang_get_text(text_ids::version_caption.id(v))) + 5);
+        for (const move_list& list : m_lists)
+            send(list.id, NOTIFY_TYPE_ADDCAPTION, v, width, 1);
+    }
+    for (const move_list& list : m_lists)
+        send(list.id, NOTIFY_TYPE_ADDCAPTION, move_column_name, name_column_width, 0);
+    m_version_leaves = ::version_leaves();
+    m_version_shown.assign(m_version_leaves.size(), true);
+}
+
+// [SECTION] Filling
+
+void move_lists::fill(int p) {
+    m_pokemon = p;
+    for (int l : {level, machine}) {
+        fill_list(l);
+        m_lists[l].selected = -1;
+        send(control(l, '|').c_str(), NOTIFY_TYPE_SETVAL, 0);
+    }
+}
+
+void move_lists::show_egg_moves(int e) {
+    if (e == m_egg_parent)
+        return;
+    const std::string name = get_string(pokemon_table, e, pokemon_name_field);
+    const std::string caption = lang_get_text(text_ids::caption_egg_moves, {.p5 = name.c_str()});
+    send("cEGG", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(caption.c_str()));
+    m_egg_parent = e;
+    fill_list(egg);
+    m_lists[egg].selected = -1;
+    send("LsE|", NOTIFY_TYPE_SETVAL, 0);
+}
+
+int move_lists::pokemon_of(int list) const { return list == egg ? m_egg_parent : m_pokemon; }
+
+void move_lists::fill_list(int list) {
+    const learnset_view learnset = learnset_of(list);
+    bool (*const wanted)(int) = list == level ? in_level_list : list == egg ? in_egg_list : in_machine_list;
+    move_list& l = m_lists[list];
+    l.rows.clear();
+    for (int r = 0; r < learnset.size(); ++r)
+        for (int k = 1; k < learnset.values(r); ++k)
+            if (wanted(learnset.code(r, k))) {
+                l.rows.push_back(r);
+                break;
+            }
+    l.total = static_cast<int>(l.rows.size());
+    refresh_move_list(list);
+}
+
+void move_lists::refresh_move_list(int list) {
+    const move_list& l = m_lists[list];
+    const int shown = static_cast<int>(l.rows.size());
+    send(control(list, 'X').c_str(), shown != l.total ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE);
+    const int visible = std::max<tw_result>(0, send(l.id, NOTIFY_TYPE_GETVISIBLE));
+    send(control(list, '|').c_str(), NOTIFY_TYPE_SETMAX, shown - visible);
+    send(l.id, NOTIFY_TYPE_REDRAW);
+}
+
+// [SECTION] Version columns
+
+void move_lists::group_versions() {
+    m_version_groups = ::group_versions(learnset_view::of(pokemon_table, m_state.displayed_pokemon));
+    rebuild_version_columns();
+}
+
+void move_lists::rebuild_version_columns() {
+    for (int v = 1; v < version_row_count; ++v)
+        for (const move_list& list : m_lists)
+            send(list.id, NOTIFY_TYPE_DELCAPTION, v, version_column_width, 1);
+    for (int row : version_columns(m_version_groups, m_version_leaves, m_version_shown)) {
+        send("LstM", NOTIFY_TYPE_ADDCAPTION, row, version_column_width, 1);
+        send("LstT", NOTIFY_TYPE_ADDCAPTION, row, version_column_width, 1);
+        if (row > last_first_generation_row)
+            send("LstE", NOTIFY_TYPE_ADDCAPTION, row, version_column_width, 1);
+    }
+}
+
+// [SECTION] Selection and keyboard
+
+const char* move_lists::focused_list(int tab) const {
+    if (tab == 7 && m_lists[level].selected >= 0)
+        return m_lists[level].id;
+    if (tab == 4 && m_lists[egg].selected >= 0)
+        return m_lists[egg].id;
+    if (tab == 6 && m_lists[machine].selected >= 0)
+        return m_lists[machine].id;
+    return nullptr;
+}
+
+int move_lists::list_by_name(const char* list) {
+    return list && std::strncmp(list, "Lst", 3) == 0 ? list_of(list) : -1;
+}
+
+int move_lists::list_of(const char* id) {
+    // The lists are "LstM", "LstE", "LstT"; their controls share the stems "LsM", "LsE", "LsT".
+    if (!id || std::strlen(id) < 4 || std::strncmp(id, "Ls", 2) != 0)
+        return -1;
+    switch (id[2] == 't' ? id[3] : id[2]) {
+    case 'M':
+        return level;
+    case 'E':
+        return egg;
+    case 'T':
+        return machine;
+    default:
+        return -1;
+    }
+}
+
+std::string move_lists::control(int list, char suffix) const { return std::string(m_lists[list].stem) + suffix; }
+
+int move_lists::selected(const char* list) const {
+    const int l = list_by_name(list);
+    return l < 0 ? -1 : m_lists[l].selected;
+}
+
+int move_lists::row_count(const char* list) const {
+    const int l = list_by_name(list);
+    return l < 0 ? 0 : static_cast<int>(m_lists[l].rows.size());
+}
+
+void move_lists::select(const char* list, int row) {
+    const int l = list_by_name(list);
+    if (l < 0)
+        return;
+    m_lists[l].selected = row;
+    apply_selection(l);
+}
+
+void move_lists::apply_selection(int list) {
+    move_list& l = m_lists[list];
+    const int count = static_cast<int>(l.rows.size());
+    if (l.selected < 0)
+        l.selected = 0;
+    if (l.selected >= count)
+        l.selected = count - 1;
+    const std::string bar = control(list, '|');
+    const auto top = static_cast<int>(send(bar.c_str(), NOTIFY_TYPE_GETVAL));
+    const int v = std::max(0, static_cast<int>(send(l.id, NOTIFY_TYPE_GETVISIBLE)) - 1);
+    if (l.selected < top)
+        send(bar.c_str(), NOTIFY_TYPE_SETVAL, l.selected);
+    else if (l.selected > top + v)
+        send(bar.c_str(), NOTIFY_TYPE_SETVAL, l.selected - v);
+    send(l.id, NOTIFY_TYPE_REDRAW);
+}
+
+// [SECTION] Notifications
+
+void move_lists::hint(const std::string& text) {
+    send("SBAR", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, reinterpret_cast<void*>(m_state.answer(text)));
+}
+
+std::string move_lists::level_hint(int row) const {
+    const move_list& l = m_lists[level];
+    const int shown = static_cast<int>(l.rows.size());
+    if (shown != l.total)
+        return lang_get_text(text_ids::hint_level_filtered, {.p1 = shown, .p2 = l.total});
+    if (row >= 0 && row < shown) {
+        const int move = learnset_of(level).code(l.rows[static_cast<std::size_t>(row)], 0);
+        if (move != 0) {
+            const std::string name = move_name(move);
+            return lang_get_text(text_ids::hint_level_move, {.p5 = name.c_str()});
+        }
+    }
+    return lang_get_text(text_ids::hint_level_list);
+}
+
+bool move_lists::on_notify(const char* from, int msg, int a, int x, int y, void*, tw_result& answer) {
+    if (from && std::strncmp(from, "BRD~", 4) == 0) {
+        if (msg != NOTIFY_TYPE_PRESSED)
+            return false;
+        open_parent_menu();
+        answer = 0;
+        return true;
+    }
+    const int list = list_of(from);
+    if (list < 0)
+        return false;
+    const char suffix = from[3];
+    if (from[2] == 't') {
+        move_list& l = m_lists[list];
+        switch (msg) {
+        case NOTIFY_TYPE_GETITEM:
+            answer = m_state.answer(move_cell_text(learnset_of(list), l.rows, x, y));
+            return true;
+        case NOTIFY_TYPE_GETCAPTION:
+            answer = m_state.answer(move_caption(a, x));
+            return true;
+        case NOTIFY_TYPE_SETSELECTED:
+            l.selected = a;
+            apply_selection(list);
+            answer = 0;
+            return true;
+        case NOTIFY_TYPE_GETSELECTED:
+            answer = l.selected;
+            return true;
+        case NOTIFY_TYPE_CAPTIONCLICK:
+            if (x == 1)
+                open_caption_menu(list, a);
+            answer = 0;
+            return true;
+        case NOTIFY_TYPE_MOUSEMOVE:
+            if (list != level)
+                return false;
+            hint(level_hint(a));
+            answer = 1;
+            return true;
+        default:
+            return false;
+        }
+    }
+    switch (suffix) {
+    case 'X':
+        if (msg == NOTIFY_TYPE_PRESSED) {
+            fill_list(list);
+            answer = -3;
+            return true;
+        }
+        if (msg == NOTIFY_TYPE_MOUSEMOVE && list != machine) {
+            hint(lang_get_text(text_ids::hint_reset_filter));
+            answer = 1;
+            return true;
+        }
+        return false;
+    case '~':
+        if (msg != NOTIFY_TYPE_PRESSED)
+            return false;
+        open_add_remove_menu(list);
+        answer = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// [SECTION] Menus
+
+void move_lists::open_add_remove_menu(int list) {
+    const char* id = m_lists[list].id;
+    menu_items items;
+    const auto first_column = [&](text_ids::text_id text, int column) {
+        const std::uint32_t on = checked_if(send(id, NOTIFY_TYPE_CAPTIONISON, column) == 1);
+        items.push_back(entry(column, MENU_ITEM_RADIO | on, lang_get_text(text)));
+    };
+    first_column(text_ids::move_column_entry, move_column_entry);
+    first_column(text_ids::move_column_number, move_column_move);
+    first_column(text_ids::move_column_row, move_column_row);
+    if (list == machine)
+        first_column(text_ids::caption_machine_number, move_column_machine);
+    items.push_back(separator());
+    for (std::size_t i = 0; i < m_version_leaves.size(); ++i) {
+        const int leaf = m_version_leaves[i];
+        if (list == egg && leaf <= last_first_generation_row)
+            continue;
+        const std::uint32_t on = checked_if(i < m_version_shown.size() && m_version_shown[i]);
+        items.push_back(entry(static_cast<int>(i) + 1, MENU_ITEM_CHECK | on, lang_get_text(text_ids::version_name.id(leaf))));
+    }
+    items.push_back(separator(9));
+    const std::uint32_t name_on = checked_if(send(id, NOTIFY_TYPE_CAPTIONISON, move_column_name) == 1);
+    items.push_back(entry(move_column_name, MENU_ITEM_CHECK | name_on, lang_get_text(text_ids::move_column_name)));
+    m_menus.open(items, MENU_STAYS_OPEN, DEX_MENU_ADDREMOVE_LEVEL + 2 * list, &m_window, &m_window, -1, -1);
+}
+
+void move_lists::open_caption_menu(int list, int column) {
+    std::string title;
+    if (is_version_column(column))
+        title = lang_get_text(text_ids::version_name.id(column));
+    if (title.empty())
+        title = move_caption(-1, column);
+    const bool by_name = column == move_column_name;
+    const char lo = by_name ? 'A' : '0';
+    const char hi = by_name ? 'Z' : '9';
+    menu_items items{entry(0, MENU_ITEM_DISABLED, title), separator(),
+                     entry(column + sort_ascending_id, 0, sort_text(lo, hi)),
+                     entry(column + sort_descending_id, 0, sort_text(hi, lo))};
+    if (is_version_column(column)) {
+        items.push_back(separator());
+        items.push_back(entry(column + filter_id, 0, lang_get_text(text_ids::menu_filter_version)));
+    }
+    m_menus.open(items, MENU_TITLE, DEX_MENU_CAPTION_LEVEL + 2 * list, &m_window, &m_window, -1, -1);
+}
+
+void move_lists::open_parent_menu() {
+    menu_items items;
+    for (int r : m_state.family)
+        if (get_int(pokemon_table, r, egg_move_field) != 0)
+            items.push_back(entry(r, MENU_ITEM_RADIO | checked_if(r == m_egg_parent),
+                                  get_string(pokemon_table, r, pokemon_name_field)));
+    if (!items.empty())
+        m_menus.open(items, 0, DEX_MENU_PARENT, &m_window, &m_window, -1, -1);
+}
+
+void move_lists::choose_column(int list, int id, void* menu_ptr) {
+    const char* list_id = m_lists[list].id;
+    const bool radio = id == move_column_entry || id == move_column_move || id == move_column_row ||
+                       (id == move_column_machine && list == machine);
+    if (radio) {
+        if (auto* menu = static_cast<tw_popupmenu*>(menu_ptr)) {
+            for (int i = 0; i < static_cast<int>(menu->items().size()); ++i)
+                if (menu->item_flags_at(i) & MENU_ITEM_RADIO)
+                    menu->clear_mark(i);
+            if (const int chosen = menu->find_item(id); chosen >= 0)
+                menu->set_mark(chosen);
+        }
+        send(list_id, NOTIFY_TYPE_SETCAPTION, id, 0, 2);
+    } else if (id > last_leaf_entry) {
+        if (send(list_id, NOTIFY_TYPE_CAPTIONISON, id) == 1)
+            send(list_id, NOTIFY_TYPE_DELCAPTION, id);
+        else
+            send(list_id, NOTIFY_TYPE_ADDCAPTION, id, 0, 2);
+    } else if (id >= 1 && id <= static_cast<int>(m_version_shown.size())) {
+        m_version_shown[static_cast<std::size_t>(id - 1)] = !m_version_shown[static_cast<std::size_t>(id - 1)];
+        rebuild_version_columns();
+    }
+}
+
+void move_lists::sort_or_filter(int list, int id) {
+    move_list& l = m_lists[list];
+    const learnset_view learnset = learnset_of(list);
+    if (id >= sort_ascending_id && id < sort_descending_id + sort_ascending_id) {
+        const bool descending = id >= sort_descending_id;
+        const int column = id - (descending ? sort_descending_id : sort_ascending_id);
+        m_window.request(TWR_BUSY, nullptr);
+        sort_move_list(l.rows, learnset, column, descending);
+        m_window.request(TWR_IDLE, nullptr);
+    } else if (id > filter_id && id <= filter_id + version_root) {
+        l.rows = filter_by_version(l.rows, learnset, id - filter_id);
+    } else {
+        return;
+    }
+    apply_selection(list);
+    refresh_move_list(list);
+}
+
+bool move_lists::on_menu_notify(int msg, int kind, int id, void* ptr, tw_result& answer) {
+    const bool ours = (kind >= DEX_MENU_ADDREMOVE_LEVEL && kind <= DEX_MENU_CAPTION_MACHINE) || kind == DEX_MENU_PARENT;
+    if (!ours)
+        return false;
+    answer = 0;
+    if (msg != NOTIFY_TYPE_MENU)
+        return true;
+    if (kind == DEX_MENU_PARENT) {
+        show_egg_moves(id);
+        return true;
+    }
+    const int list = (kind - DEX_MENU_ADDREMOVE_LEVEL) / 2;
+    if ((kind - DEX_MENU_ADDREMOVE_LEVEL) % 2 == 0)
+        choose_column(list, id, ptr);
+    else
+        sort_or_filter(list, id);
+    return true;
+}

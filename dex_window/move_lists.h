@@ -5,6 +5,10 @@
 #pragma once
 
 #include "dex_window/dex_window_part.h"
+#include "dex_window/learnset_view.h"
+
+#include <string>
+#include <vector>
 
 class move_lists : public dex_window_part {
 public:
@@ -36,4 +40,51 @@ public:
     bool on_notify(const char* from, int msg, int a, int x, int y, void* ptr, tw_result& answer) override;
     // Kinds 5 to 10 (add/remove and caption menus) and 12 (egg-move parent).
     bool on_menu_notify(int msg, int kind, int id, void* ptr, tw_result& answer) override;
+
+    // [SECTION] State, for the window's tests and the demo
+    const std::vector<int>& level_rows() const { return m_lists[level].rows; }
+    const std::vector<int>& egg_rows() const { return m_lists[egg].rows; }
+    const std::vector<int>& machine_rows() const { return m_lists[machine].rows; }
+    const std::vector<int>& version_groups() const { return m_version_groups; }
+    const std::vector<int>& version_leaves() const { return m_version_leaves; }
+    const std::vector<bool>& version_shown() const { return m_version_shown; }
+    int egg_parent() const { return m_egg_parent; }
+
+private:
+    enum list_index { level, egg, machine, list_kinds };
+    struct move_list {
+        const char* id;      // "LstM", "LstE", "LstT"
+        const char* stem;    // the stem of its buttons and scrollbars: "LsM", "LsE", "LsT"
+        std::vector<int> rows;  // learnset entry numbers in display order
+        int selected = -1;
+        int total = 0;       // rows right after the last fill; fewer rows mean a filter
+    };
+
+    // The list a control id names (the list itself or one of its stem's controls), or -1.
+    static int list_of(const char* id);
+    static int list_by_name(const char* list);
+    std::string control(int list, char suffix) const;
+    // The Pokémon whose learnset list `list` shows: the egg-move parent for the egg list.
+    int pokemon_of(int list) const;
+    learnset_view learnset_of(int list) const { return learnset_view::of(pokemon_table, pokemon_of(list)); }
+
+    void fill_list(int list);
+    void refresh_move_list(int list);
+    void apply_selection(int list);
+    void rebuild_version_columns();
+    void hint(const std::string& text);
+    std::string level_hint(int row) const;
+
+    void open_add_remove_menu(int list);
+    void open_caption_menu(int list, int column);
+    void open_parent_menu();
+    void choose_column(int list, int id, void* menu);
+    void sort_or_filter(int list, int id);
+
+    move_list m_lists[list_kinds] = {{"LstM", "LsM", {}}, {"LstE", "LsE", {}}, {"LstT", "LsT", {}}};
+    int m_pokemon = -1;     // the Pokémon of the level and TM/HM lists (the last fill)
+    int m_egg_parent = -1;  // the Pokémon whose egg moves "LstE" shows
+    std::vector<int> m_version_leaves;
+    std::vector<bool> m_version_shown;
+    std::vector<int> m_version_groups;
 };
