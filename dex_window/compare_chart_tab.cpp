@@ -53,6 +53,7 @@ compare_chart_tab::~compare_chart_tab() = default;
 void compare_chart_tab::build() {
     auto chart = std::make_unique<tw_comparechart>();
     tw_comparechart* placed = chart.get();
+    placed->set_id("DRAW");
     if (send("DRAW", NOTIFY_TYPE_COVERWITH, 0, 0, 0, placed) == 1)
         chart.release();  // the placeholder's container owns it now
     else
