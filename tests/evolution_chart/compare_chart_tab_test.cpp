@@ -239,9 +239,11 @@ TEST_F(compare_chart_tab_test, the_selector_menus_list_their_choices) {
 TEST_F(compare_chart_tab_test, a_letter_submenu_lists_complete_pokemon_ten_a_column) {
     for (int r = 1; r <= 23; ++r) {
         pokemon(r, (r == 5 ? "Nidoran" : "Mon") + std::to_string(r), {});
-        set_int(pokemon_table, r, 4, 1);  // completeness: name and type ...
-        set_int(pokemon_table, r, 0x13, 40);
+        // Name, types and base stats: completeness 3.
+        for (int field : {4, 5, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18})
+            set_int(pokemon_table, r, field, 1);
     }
+    ASSERT_EQ(completeness(pokemon_table, 1), 3);
     set_string(pokemon_table, 30, 0x100, "Mew");  // a name only: not complete enough
     menu_items items;
     tw_result answer = -99;
@@ -249,11 +251,9 @@ TEST_F(compare_chart_tab_test, a_letter_submenu_lists_complete_pokemon_ten_a_col
     std::vector<int> ids;
     for (const menu_item& item : items)
         ids.push_back(item.item_flags == MENU_ITEM_COLUMN_BREAK ? -1 : item.item_id);
-    if (completeness(pokemon_table, 1) >= 3) {
-        EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9, 10, 11, -1, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-                                         -1, 22, 23}));
-        EXPECT_EQ(items[0].text, "Mon1");
-    }
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9, 10, 11, -1, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, -1,
+                                     22, 23}));
+    EXPECT_EQ(items[0].text, "Mon1");
     for (const menu_item& item : items)
         EXPECT_NE(item.item_id, 30);
     // Not a letter entry: another part's submenu.
