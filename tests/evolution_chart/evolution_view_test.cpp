@@ -170,6 +170,14 @@ TEST_F(evolution_view_test, a_press_anywhere_on_a_member_reports_its_record) {
                                                          "," + std::to_string(at->rect().y + at->rect().h / 2)}))
             << part;
     }
+    // A pointer move over the view reports the record too (the window shows its name).
+    const platform_point p = offset_in_window(*d.members[0].view);
+    window->log.clear();
+    window->log_moves = true;
+    const tw_rect r = window->rect();
+    screen().move_mouse(r.x + p.x + 10, r.y + p.y + 12);
+    screen().dispatch_events();
+    EXPECT_EQ(window->log, (std::vector<std::string>{"cEVO 4 1,10,12"}));
 }
 
 TEST_F(evolution_view_test, a_press_that_rebuilds_the_drawing_is_safe) {
