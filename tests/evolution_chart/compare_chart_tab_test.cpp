@@ -134,11 +134,23 @@ TEST_F(compare_chart_tab_test, choosing_the_empty_measure_moves_the_later_ones_u
     EXPECT_TRUE(shown("CM~C"));
     EXPECT_EQ(key_ramp("CM~C"), 15);
     EXPECT_FALSE(shown("CM~D"));
+    // "---" in the fourth of six measures moves the fifth and sixth up.
+    const int six[] = {1, 2, 3, 4, 5, 6};
+    for (int n = 0; n < 6; ++n)
+        choose(0x2000000 + n, six[n]);
+    choose(0x2000003, 0);
+    EXPECT_EQ(tab->chart_measures(), (std::array<int, 6>{1, 2, 3, 5, 6, 0}));
+    EXPECT_EQ(chart()->series().size(), 5u);
+    EXPECT_TRUE(shown("CM~F"));
+    EXPECT_EQ(key_ramp("CM~F"), 15);
+    choose(0x2000000, 0);
+    choose(0x2000000, 0);
+    choose(0x2000000, 0);
     // The last position empties alone.
     for (int n = 2; n < 6; ++n)
         choose(0x2000000 + n, 5);
     choose(0x2000005, 0);
-    EXPECT_EQ(tab->chart_measures(), (std::array<int, 6>{4, 3, 5, 5, 5, 0}));
+    EXPECT_EQ(tab->chart_measures(), (std::array<int, 6>{5, 6, 5, 5, 5, 0}));
 }
 
 TEST_F(compare_chart_tab_test, attack_half_the_maximum_is_half_the_chart_height) {

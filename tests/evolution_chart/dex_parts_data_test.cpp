@@ -10,6 +10,7 @@
 #include "lang/lang_wrappers.h"
 #include "lang/language.h"
 #include "ovui/column_kinds.h"
+#include "duvi/menu_item.h"
 #include "duvi/tw_template.h"
 #include "ovui/tw_comparechart.h"
 #include "ovui/tw_ovback.h"
@@ -169,6 +170,28 @@ TEST_F(dex_parts_data_test, the_evolution_tabs_of_eevee_and_wurmple_and_a_press_
         save_frame(name);
     }
     EXPECT_EQ(m_log.infos, "");
+}
+
+TEST_F(dex_parts_data_test, the_letter_submenu_for_m_lists_every_pokemon_named_m_ten_a_column) {
+    menu_items items;
+    tw_result answer = 0;
+    ASSERT_TRUE(chart->on_menu_notify(NOTIFY_TYPE_MENU_FILLSUBMENU, 0, 0x4000000 + 256 * 'M' + 2, &items, answer));
+    std::vector<int> expected;
+    for (int p = 1; p <= 386; ++p)
+        if (get_string(pokemon_table, p, 0x100)[0] == 'M')
+            expected.push_back(p);
+    ASSERT_GT(expected.size(), 20u);
+    std::vector<int> listed;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].item_flags == MENU_ITEM_COLUMN_BREAK) {
+            EXPECT_EQ(listed.size() % 10, 0u);
+            continue;
+        }
+        listed.push_back(items[i].item_id);
+        EXPECT_EQ(items[i].text, get_string(pokemon_table, items[i].item_id, 0x100));
+    }
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(items.size(), expected.size() + (expected.size() - 1) / 10);
 }
 
 TEST_F(dex_parts_data_test, the_chart_over_the_water_types_shows_their_statistics) {
