@@ -31,6 +31,16 @@ std::vector<std::uint32_t> scale_maxima(const std::vector<chart_series>& series)
     return maxima;
 }
 
+// The palette of a series. The palette cache keeps a slot for every part number below the
+// one asked for, so a mad part number from a notification would make it allocate gigabytes;
+// no archive has that many parts, and such a series is drawn in the look of a missing palette.
+const std::uint32_t* series_palette(const chart_series& s) {
+    constexpr int part_limit = 65536;
+    if (s.pal_part < 0 || s.pal_part >= part_limit)
+        return bad_palette();
+    return palette_get(s.pal_file, s.pal_part);
+}
+
 }  // namespace
 
 int tw_comparechart::bar_height(std::uint32_t v, std::uint32_t m, int h, int style) {
@@ -97,7 +107,7 @@ void tw_comparechart::draw(bitmap* target, tw_rect clip, int ox, int oy) {
         const std::uint32_t m = maxima[static_cast<std::size_t>(i)];
         if (m == 0)
             continue;
-        const std::uint32_t* palette = palette_get(s.pal_file, s.pal_part);
+        const std::uint32_t* palette = series_palette(s);
         for (std::size_t x = 0; x < s.values.size(); ++x) {
             const auto v = static_cast<std::uint32_t>(s.values[x]);
             if (v == 0)

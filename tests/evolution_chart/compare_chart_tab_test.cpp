@@ -287,6 +287,10 @@ TEST_F(compare_chart_tab_test, menu_ids_of_any_value_do_no_harm) {
         EXPECT_EQ(values(0)[0], 0);
         EXPECT_EQ(label("CMo0"), "");
     }
+    // A mad palette number for a series only makes its bars look wrong.
+    for (int file : {1, 6, 8})
+        window->array2control("DRAW", NOTIFY_TYPE_SETPAL, file, INT_MAX - 1, 0, nullptr);
+    show_tab(5);
     // The style menu's choice goes to the chart.
     choose(13, 7);
     EXPECT_EQ(chart()->style(), 7);

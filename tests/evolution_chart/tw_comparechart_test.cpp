@@ -166,6 +166,18 @@ TEST_F(comparechart_test, drawing_is_cut_to_the_clip_and_the_target) {
     EXPECT_EQ(column_height(narrow, 5), chart_h);
 }
 
+TEST_F(comparechart_test, a_mad_palette_number_draws_in_the_missing_palette_look) {
+    chart.on_notify(NOTIFY_TYPE_SETOBJECTNO, 5, 0, 0, nullptr);
+    series(0, 3);
+    value(0, 0, 9);
+    for (auto [file, part] : {std::pair{1, INT_MAX - 1}, {0, INT_MAX}, {8, -1}, {INT_MIN, 3}}) {
+        ASSERT_EQ(chart.on_notify(NOTIFY_TYPE_SETPAL, file, part, 0, nullptr), 0);
+        const bitmap b = paint();
+        EXPECT_EQ(column_height(b, 40), chart_h);
+        EXPECT_EQ(b.pixel(40, 100), bad_palette()[255 - 255 * 40 / 74]) << file << " " << part;
+    }
+}
+
 TEST_F(comparechart_test, no_subjects_or_no_values_draw_nothing) {
     series(0, 1);
     EXPECT_EQ(chart.on_notify(NOTIFY_TYPE_SETVAL, 5, 0, 0, nullptr), -4);  // no subjects yet
