@@ -164,7 +164,7 @@ TEST_F(dex_parts_data_test, the_evolution_tabs_of_eevee_and_wurmple_and_a_press_
     EXPECT_EQ(d.background->mask_part(), 8);
     EXPECT_EQ(state.family, (std::vector<int>{265, 266, 268, 267, 269}));
     // The other three-stage schemes, to look at.
-    for (const auto& [p, name] : {std::pair{25, "evolution_pikachu"}, {43, "evolution_oddish"}}) {
+    for (const auto& [p, name] : {std::pair{25, "evolution_pikachu"}, {43, "evolution_oddish"}, {151, "evolution_mew"}}) {
         view->build_evolution(p);
         show_tab(2);
         save_frame(name);
