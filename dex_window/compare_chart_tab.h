@@ -4,12 +4,25 @@
 #pragma once
 
 #include "dex_window/dex_window_part.h"
+#include "dex_window/measure_table.h"
 
 #include <array>
+#include <memory>
+#include <string>
+
+class tw_comparechart;
+
+// Subject codes of `chart_slots`; any other value is a record number.
+inline constexpr int subject_none = 0x1000000;
+inline constexpr int subject_current = 0x2000000;
+inline constexpr int subject_minimum = 0x3000000;
+inline constexpr int subject_maximum = 0x4000000;
+inline constexpr int subject_average = 0x5000000;
 
 class compare_chart_tab : public dex_window_part {
 public:
-    using dex_window_part::dex_window_part;
+    compare_chart_tab(tw_skinwindow& window, tw_menu_holder& menus, dex_window_state& state);
+    ~compare_chart_tab() override;
 
     // At construction: the chart over "DRAW" with five subjects.
     void build();
@@ -29,8 +42,19 @@ public:
 
     const std::array<int, 6>& chart_measures() const { return m_measures; }
     const std::array<int, 5>& chart_slots() const { return m_slots; }
+    const measure_table& measures() const { return m_table; }
 
 private:
+    void open_measure_menu(int n);
+    void open_subject_menu(int n);
+    void choose_measure(int n, int j);
+    // The value of measure row j for subject code `subject`, and the subject's label.
+    int subject_value(int subject, int j) const;
+    std::string subject_label(int subject) const;
+
     std::array<int, 6> m_measures{1, 0, 0, 0, 0, 0};  // height, then five empty
-    std::array<int, 5> m_slots{0x3000000, 0x1000000, 0x2000000, 0x1000000, 0x4000000};
+    std::array<int, 5> m_slots{subject_minimum, subject_none, subject_current, subject_none, subject_maximum};
+    measure_table m_table;
+    // The chart when it could not be put in place of "DRAW": shown nowhere, still answering.
+    std::unique_ptr<tw_comparechart> m_unplaced_chart;
 };

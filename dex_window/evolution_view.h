@@ -5,11 +5,15 @@
 
 #include "dex_window/dex_window_part.h"
 
+#include <memory>
+
 class tw_container;
+class tw_template;
 
 class evolution_view : public dex_window_part {
 public:
     using dex_window_part::dex_window_part;
+    ~evolution_view() override;
 
     // At construction: the evolution box in place of "DCN2".
     void build();
@@ -24,5 +28,11 @@ public:
     tw_container* box() const { return m_box; }
 
 private:
+    // A new member view of `record` with its icon, name and "cEVO" hotspot, not yet linked.
+    std::unique_ptr<tw_template> make_evolution_member(int record, bool highlight);
+
     tw_container* m_box = nullptr;  // owned by the window tree
+    // The box when it could not be put in place of "DCN2": it is then drawn nowhere, but the
+    // view still works on it.
+    std::unique_ptr<tw_container> m_unplaced_box;
 };

@@ -13,6 +13,7 @@
 #include "ovui/tw_menu_holder.h"
 #include "duvi/tw_skinwindow.h"
 #include "lang/language.h"
+#include "ovui/skin_elements.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
 
@@ -29,6 +30,7 @@ int instance_marker = 0;
 bool prepare() {
     static const bool ready = [] {
         set_platform(std::make_unique<headless_platform>());
+        install_skin_elements();
         app_resources.instance = &instance_marker;
         use_bench_program_folder();
         start_dex();

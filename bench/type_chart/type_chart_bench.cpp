@@ -11,6 +11,7 @@
 #include "duvi/tw_skinwindow.h"
 #include "duvi/ui_data.h"
 #include "ovui/tw_typechart.h"
+#include "ovui/skin_elements.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/platform.h"
 
@@ -61,6 +62,7 @@ struct tab_window {
 std::unique_ptr<tab_window> prepare(benchmark::State& state) {
     static bool done = [] {
         set_platform(std::make_unique<headless_platform>());
+        install_skin_elements();
         app_resources.instance = &instance_marker;
         use_bench_program_folder();
         return true;
