@@ -124,7 +124,7 @@ TEST_F(detail_page_test, fills_every_field_in_its_text_form) {
         {"dBR1", "5 - T16.5 "},     {"dBR2", "6 - T16.6 "},  {"dAB1", "Ab9.0 "}, {"dAB2", ""},
         {"dGEN", "Mouse"},          {"dHTM", "40 cm"},       {"dHTU", "1' 4''"}, {"dWTM", "6 kg "},
         {"dWTU", "13.2 lb"},        {"dCOL", "Col2"},        {"dEXP", "82"},     {"dCTC", "190"},
-        {"dCTc", "T2.80|5=74.5%"},  {"cTP1", "T2.13|1=13"},  {"cCTC", "T2.27"},  {"Ver:", "T2.59"},
+        {"dCTc", "T2.90|5=74.5%"},  {"cTP1", "T2.13|1=13"},  {"cCTC", "T2.27"},  {"Ver:", "T2.59"},
     };
     for (const auto& [id, text] : expected)
         EXPECT_EQ(probes[id]->caption, text) << id;

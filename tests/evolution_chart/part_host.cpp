@@ -1,12 +1,11 @@
 // The stand-in Pokédex window of the part tests.
 #include "tests/evolution_chart/part_host.h"
 
-#include "ovui/skin_elements.h"
-
 #include "duvi/font.h"
 #include "duvi/palette.h"
 #include "duvi/tw_container.h"
 #include "duvi/ui_data.h"
+#include "ovui/skin_elements.h"
 #include "platform/png_writer.h"
 #include "tests/support/program_folder.h"
 
