@@ -250,8 +250,10 @@ struct move_column {
 
 // The int fields of a move, each within what the games can hold; every move has all of them.
 constexpr move_column move_columns[] = {
-    {"type", dex_move_type_field, 0, 17},      {"power", dex_move_power_field, 0, 255},
-    {"accuracy", dex_move_accuracy_field, 0, 100}, {"pp", dex_move_pp_field, 1, 40},
+    {"type", dex_move_type_field, 0, 17},
+    {"power", dex_move_power_field, 0, 255},
+    {"accuracy", dex_move_accuracy_field, 0, 100},
+    {"pp", dex_move_pp_field, 1, 40},
     {"damage_class", dex_move_class_field, dex_class_physical, dex_class_status},
 };
 

@@ -101,7 +101,8 @@ function tables_of(lines) {
       }
   tables['machines.csv'] = csv(['number', 'list', 'version', 'bits'], machine_rows);
 
-  // moves.csv: one line per move, its name and int fields (an empty cell: not stored).
+  // moves.csv: one line per move with its name and int fields. A value the intermediate lacks
+  // is an empty cell, which the compiler refuses: every move has all of them.
   const move_names = get('str', 1, 0x100);
   tables['moves.csv'] = csv(move_columns.map(c => c[0]), [...move_names.keys()].sort((a, b) => a - b).map(n =>
     move_columns.map(([name, type, field]) => {

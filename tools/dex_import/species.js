@@ -153,7 +153,7 @@ const MOVE_PP = 0x4;
 const MOVE_DAMAGE_CLASS = 0x5;
 
 // The type number of a move. Curse has the type "???" in these games, which no Pokémon has
-// and the type chart does not know: it gets 0, no type, as a second type of none.
+// and the type chart does not know: it gets 0, no type, as a Pokémon's missing second type.
 function move_type(move, tables, fail) {
   if (move.type === '???') return 0;
   if (!(move.type in tables.types)) fail(`move ${move.num} ${move.name}: unknown type ${move.type}`);
