@@ -7,6 +7,7 @@
 #include "archive/bad_file_registry.h"
 #include "dex/dex_learnsets.h"
 #include "dex/dex_loader.h"
+#include "dex/dex_move_fields.h"
 #include "dex/dex_table.h"
 #include "tests/support/capture_output.h"
 #include "tests/support/program_folder.h"
@@ -135,6 +136,57 @@ TEST_F(dex_data_test, numbers_of_these_games) {
 
 TEST_F(dex_data_test, hidden_power_has_its_plain_name) {
     EXPECT_EQ(get_string(move_table, 237, 0x100), "Hidden Power");
+}
+
+TEST_F(dex_data_test, moves_have_their_generation_3_data) {
+    constexpr int normal = 1, fire = 2, water = 3, electric = 4, grass = 5, fighting = 7, ground = 9, dark = 16;
+    struct move_data {
+        int record;
+        const char* name;
+        int type, power, accuracy, pp, damage_class;
+    };
+    const move_data moves[] = {
+        {85, "Thunderbolt", electric, 95, 100, 15, dex_class_special},
+        {89, "Earthquake", ground, 100, 100, 10, dex_class_physical},
+        {129, "Swift", normal, 60, 0, 20, dex_class_physical},           // never misses
+        {237, "Hidden Power", normal, 0, 100, 15, dex_class_physical},   // power worked out in battle
+        {45, "Growl", normal, 0, 100, 40, dex_class_status},
+        {44, "Bite", dark, 60, 100, 25, dex_class_special},              // Dark: special in these games
+        {2, "Karate Chop", fighting, 50, 100, 25, dex_class_physical},
+        {53, "Flamethrower", fire, 95, 100, 15, dex_class_special},
+        {57, "Surf", water, 95, 100, 15, dex_class_special},
+        {76, "Solar Beam", grass, 120, 100, 10, dex_class_special},
+        {69, "Seismic Toss", fighting, 0, 100, 20, dex_class_physical},  // fixed damage: no power
+        {174, "Curse", 0, 0, 0, 10, dex_class_status},                   // type "???": none here
+    };
+    for (const auto& m : moves) {
+        EXPECT_EQ(get_string(move_table, m.record, dex_move_name_field), m.name) << m.record;
+        EXPECT_EQ(get_int(move_table, m.record, dex_move_type_field), m.type) << m.name;
+        EXPECT_EQ(get_int(move_table, m.record, dex_move_power_field), m.power) << m.name;
+        EXPECT_EQ(get_int(move_table, m.record, dex_move_accuracy_field), m.accuracy) << m.name;
+        EXPECT_EQ(get_int(move_table, m.record, dex_move_pp_field), m.pp) << m.name;
+        EXPECT_EQ(get_int(move_table, m.record, dex_move_class_field), m.damage_class) << m.name;
+    }
+    // Every move has its fields within what the games hold, a type but for Curse, and the
+    // damage class of its type unless it is a status move.
+    const std::vector<int> special_types = {2, 3, 4, 5, 6, 11, 15, 16};
+    for (int m = 1; m <= 354; ++m) {
+        const int type = get_int(move_table, m, dex_move_type_field);
+        const int damage_class = get_int(move_table, m, dex_move_class_field);
+        EXPECT_EQ(type == 0, m == 174) << "move " << m;
+        EXPECT_LE(type, 17) << "move " << m;
+        EXPECT_LE(get_int(move_table, m, dex_move_power_field), 255) << "move " << m;
+        EXPECT_LE(get_int(move_table, m, dex_move_accuracy_field), 100) << "move " << m;
+        EXPECT_GE(get_int(move_table, m, dex_move_pp_field), 1) << "move " << m;
+        EXPECT_LE(get_int(move_table, m, dex_move_pp_field), 40) << "move " << m;
+        ASSERT_GE(damage_class, dex_class_physical) << "move " << m;
+        ASSERT_LE(damage_class, dex_class_status) << "move " << m;
+        if (damage_class == dex_class_status)
+            continue;
+        const bool special = std::find(special_types.begin(), special_types.end(), type) != special_types.end();
+        EXPECT_EQ(damage_class, special ? dex_class_special : dex_class_physical) << "move " << m;
+    }
+    EXPECT_EQ(get_int(move_table, 355, dex_move_pp_field), 0);  // no move beyond the table
 }
 
 TEST_F(dex_data_test, level_up_moves_of_the_games_where_the_reference_errs) {

@@ -17,6 +17,8 @@ const char* const species_header =
     "ability2,color,base_experience,egg_group1,egg_group2,egg_cycles,male_percent,female_percent,hp,attack,"
     "defence,speed,sp_attack,sp_defence,special,catch_rate,has_egg_moves\n";
 
+const char* const moves_header = "number,name,type,power,accuracy,pp,damage_class\n";
+
 // Two Pokémon: Pichu without a category, Pikachu evolving from it by happiness.
 std::map<std::string, std::string> small_tables() {
     return {
@@ -30,7 +32,7 @@ std::map<std::string, std::string> small_tables() {
         {"learnsets.csv", "number,move,red_blue,yellow,gold_silver,crystal,ruby_sapphire,emerald,firered,leafgreen\n"
                           "172,344,0,0,0,0,0,250,0,0\n"},
         {"machines.csv", "number,list,version,bits\n25,tm_hm,6,0101\n25,tutor,3,101\n"},
-        {"moves.csv", "number,name\n237,Hidden Power\n"},
+        {"moves.csv", std::string(moves_header) + "85,Thunderbolt,4,95,100,15,2\n129,Swift,1,60,0,20,1\n"},
     };
 }
 
@@ -57,7 +59,11 @@ TEST(DexTablesReader, TurnsEveryTableRowIntoIntermediateLines) {
         "int\t0\t172\t26\t0",        "int\t0\t172\t27\t45",     "int\t0\t172\t28\t0",  // evolves from nothing: '-'
         "entry\t0\t25\t592\t22 35 55 30 90 50 40",                "entry\t0\t25\t592\t5 35 55 30 90 50 50",
         "entry\t0\t172\t512\t344 0 0 0 0 0 250 0 0",
-        "bits\t0\t25\t534\t0101",    "bits\t0\t25\t547\t101",   "str\t1\t237\t256\tHidden Power",
+        "bits\t0\t25\t534\t0101",    "bits\t0\t25\t547\t101",
+        // Thunderbolt: name, Electric, power, accuracy, PP, special; Swift never misses.
+        "str\t1\t85\t256\tThunderbolt", "int\t1\t85\t1\t4",      "int\t1\t85\t2\t95",
+        "int\t1\t85\t3\t100",        "int\t1\t85\t4\t15",      "int\t1\t85\t5\t2",
+        "int\t1\t129\t3\t0",         "int\t1\t129\t5\t1",
     };
     for (const char* line : expected)
         EXPECT_TRUE(has_line(lines, line)) << line;
@@ -93,7 +99,18 @@ TEST(DexTablesReader, RefusesBrokenTablesNamingFileAndLine) {
         {"learnsets.csv", learnsets_header + "172,344,0,0,0,0,0,250,0\n", "learnsets.csv:2: 9 cells where the header has 10"},
         {"machines.csv", "number,list,version,bits\n25,tm,6,0101\n", "machines.csv:2: column \"list\""},
         {"machines.csv", "number,list,version,bits\n25,tm_hm,6,0121\n", "machines.csv:2: column \"bits\""},
-        {"moves.csv", "number,name\n237,Hidden Power\n237,Again\n", "moves.csv:3: move 237 a second time"},
+        {"moves.csv", std::string(moves_header) + "237,Hidden Power,1,0,100,15,1\n237,Again,1,0,100,15,1\n",
+         "moves.csv:3: move 237 a second time"},
+        {"moves.csv", "number,name,type,power,accuracy,damage_class\n85,Thunderbolt,4,95,100,2\n",
+         "moves.csv:1: no column \"pp\""},
+        // Each int field within what the games hold, and never left empty.
+        {"moves.csv", std::string(moves_header) + "85,Thunderbolt,18,95,100,15,2\n", "moves.csv:2: column \"type\""},
+        {"moves.csv", std::string(moves_header) + "85,Thunderbolt,4,256,100,15,2\n", "moves.csv:2: column \"power\""},
+        {"moves.csv", std::string(moves_header) + "85,Thunderbolt,4,95,101,15,2\n", "moves.csv:2: column \"accuracy\""},
+        {"moves.csv", std::string(moves_header) + "85,Thunderbolt,4,95,100,0,2\n", "moves.csv:2: column \"pp\""},
+        {"moves.csv", std::string(moves_header) + "85,Thunderbolt,4,95,100,15,\n",
+         "moves.csv:2: column \"damage_class\": \"\" is not a whole number from 1 to 3"},
+        {"moves.csv", std::string(moves_header) + "85,Thunderbolt,4,95,100,15,0\n", "moves.csv:2: column \"damage_class\""},
     };
     for (const auto& c : cases) {
         temp_folder folder;
@@ -116,13 +133,17 @@ TEST(DexTablesReader, ReadsTheCommittedTables) {
     ASSERT_TRUE(read_dex_tables(DUVI_DEX_TABLES_DIR, lines, error)) << error;
     const std::regex pokemon_name("str\t0\t[0-9]+\t256\t.+");
     const std::regex move_name("str\t1\t[0-9]+\t256\t.+");
-    int names = 0, moves = 0;
+    // Every move has its type, power, accuracy, PP and damage class (fields 1 to 5).
+    const std::regex move_field("int\t1\t[0-9]+\t[1-5]\t[0-9]+");
+    int names = 0, moves = 0, move_fields = 0;
     for (const auto& l : lines) {
         names += std::regex_match(l.text, pokemon_name) ? 1 : 0;
         moves += std::regex_match(l.text, move_name) ? 1 : 0;
+        move_fields += std::regex_match(l.text, move_field) ? 1 : 0;
     }
     EXPECT_EQ(names, 386);
     EXPECT_EQ(moves, 354);
+    EXPECT_EQ(move_fields, 354 * 5);
 }
 
 }  // namespace

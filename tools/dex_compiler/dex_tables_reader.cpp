@@ -3,6 +3,7 @@
 // describes them.
 #include "tools/dex_compiler/dex_tables_reader.h"
 
+#include "dex/dex_move_fields.h"
 #include "tools/dex_compiler/csv_reader.h"
 #include "tools/dex_compiler/dex_intermediate.h"
 
@@ -21,7 +22,6 @@ constexpr int learnset_field = 0x200;
 constexpr int tmhm_bits_field = 0x210;
 constexpr int tutor_bits_field = 0x220;
 constexpr int stat_sets_field = 0x250;
-constexpr int name_field = 0x100;
 constexpr int max_version = 15;
 constexpr int max_number = 65535;
 
@@ -241,9 +241,28 @@ bool read_machines(const std::string& folder, const std::set<int>& numbers, std:
     return true;
 }
 
+struct move_column {
+    const char* name;
+    int field;
+    int low;
+    int high;
+};
+
+// The int fields of a move, each within what the games can hold; every move has all of them.
+constexpr move_column move_columns[] = {
+    {"type", dex_move_type_field, 0, 17},
+    {"power", dex_move_power_field, 0, 255},
+    {"accuracy", dex_move_accuracy_field, 0, 100},
+    {"pp", dex_move_pp_field, 1, 40},
+    {"damage_class", dex_move_class_field, dex_class_physical, dex_class_status},
+};
+
 bool read_moves(const std::string& folder, std::vector<dex_source_line>& out, std::string& error) {
     table_reader table(folder, "moves.csv");
-    if (!table.open({"number", "name"}, error))
+    std::vector<std::string> columns = {"number", "name"};
+    for (const auto& c : move_columns)
+        columns.emplace_back(c.name);
+    if (!table.open(columns, error))
         return false;
     std::set<int> seen;
     for (const auto& row : table.rows()) {
@@ -254,8 +273,15 @@ bool read_moves(const std::string& folder, std::vector<dex_source_line>& out, st
             error = table.origin(row) + ": move " + std::to_string(number) + " a second time or without a name";
             return false;
         }
-        out.push_back({line_of("str", move_kind, number, name_field, escape_intermediate_text(table.cell(row, "name"))),
+        out.push_back({line_of("str", move_kind, number, dex_move_name_field,
+                               escape_intermediate_text(table.cell(row, "name"))),
                        table.origin(row)});
+        for (const auto& c : move_columns) {
+            int value = 0;
+            if (!table.number(row, c.name, c.low, c.high, value, error))
+                return false;
+            out.push_back({line_of("int", move_kind, number, c.field, std::to_string(value)), table.origin(row)});
+        }
     }
     return true;
 }

@@ -1,5 +1,5 @@
 // Reads the Dex tables of the repository (data/dex/*.csv: species, evolutions, stat sets,
-// learnsets, TM/HM and tutor bits, move names) as lines of the Dex intermediate.
+// learnsets, TM/HM and tutor bits, moves) as lines of the Dex intermediate.
 #pragma once
 
 #include <string>

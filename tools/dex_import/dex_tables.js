@@ -18,6 +18,11 @@ const species_columns = [
   ['speed', 'int', 0x16], ['sp_attack', 'int', 0x17], ['sp_defence', 'int', 0x18], ['special', 'int', 0x19],
   ['catch_rate', 'int', 0x1D], ['has_egg_moves', 'int', 0x1E],
 ];
+// moves.csv: the move's number, name and int fields (dex/dex_move_fields.h).
+const move_columns = [
+  ['number', 'int', -1], ['name', 'str', 0x100], ['type', 'int', 0x1], ['power', 'int', 0x2], ['accuracy', 'int', 0x3],
+  ['pp', 'int', 0x4], ['damage_class', 'int', 0x5],
+];
 const slot_columns = ['red_blue', 'yellow', 'gold_silver', 'crystal', 'ruby_sapphire', 'emerald', 'firered', 'leafgreen'];
 
 function csv_cell(text) {
@@ -96,9 +101,15 @@ function tables_of(lines) {
       }
   tables['machines.csv'] = csv(['number', 'list', 'version', 'bits'], machine_rows);
 
+  // moves.csv: one line per move with its name and int fields. A value the intermediate lacks
+  // is an empty cell, which the compiler refuses: every move has all of them.
   const move_names = get('str', 1, 0x100);
-  tables['moves.csv'] = csv(['number', 'name'],
-    [...move_names.keys()].sort((a, b) => a - b).map(n => [n, move_names.get(n)]));
+  tables['moves.csv'] = csv(move_columns.map(c => c[0]), [...move_names.keys()].sort((a, b) => a - b).map(n =>
+    move_columns.map(([name, type, field]) => {
+      if (name === 'number') return n;
+      const value = get(type, 1, field).get(n);
+      return value === undefined ? '' : value;
+    })));
   return tables;
 }
 

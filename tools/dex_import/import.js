@@ -79,7 +79,7 @@ function main() {
   out.lines.push('# Dex intermediate: kind record field value; see data/README.md');
   const list = species.write_species(Dex, reference, out, {program_text, fail, tables});
   learnsets.write_learnsets(Dex, reference, list, out, {fail, tables});
-  species.write_moves(Dex, out, {program_text, fail});
+  species.write_moves(Dex, out, {program_text, fail, tables});
   const summary = `dex_import: ${list.length} species, ${out.lines.length} values` +
     (reference ? ', with the reference data' : ', without reference data');
   if (args.out) {

@@ -1,4 +1,5 @@
-// The species records (Pokémon table, kind 0) and the move names (move table, kind 1).
+// The species records (Pokémon table, kind 0) and the move records (move table, kind 1): name,
+// type, power, accuracy, PP and damage class.
 'use strict';
 
 const POKEMON = 0;
@@ -144,17 +145,62 @@ function write_species(Dex, reference, out, {program_text, fail, tables}) {
   return list;
 }
 
-function write_moves(Dex, out, {program_text, fail}) {
+// Int fields of the move table (dex/dex_move_fields.h names them for the program).
+const MOVE_TYPE = 0x1;
+const MOVE_POWER = 0x2;
+const MOVE_ACCURACY = 0x3;
+const MOVE_PP = 0x4;
+const MOVE_DAMAGE_CLASS = 0x5;
+
+// The type number of a move. Curse has the type "???" in these games, which no Pokémon has
+// and the type chart does not know: it gets 0, no type, as a Pokémon's missing second type.
+function move_type(move, tables, fail) {
+  if (move.type === '???') return 0;
+  if (!(move.type in tables.types)) fail(`move ${move.num} ${move.name}: unknown type ${move.type}`);
+  return tables.types[move.type];
+}
+
+// The damage class: status for the package's status moves, otherwise the class of the type,
+// as generation 3 decides it. The package states a class of its own for every move; the two
+// must agree, so a change of either shows here instead of in the tables.
+function damage_class(move, tables, fail) {
+  let name = 'status';
+  if (move.category !== 'Status') {
+    if (!(move.type in tables.types)) fail(`move ${move.num} ${move.name}: type ${move.type} has no damage class`);
+    name = tables.physical_types.includes(move.type) ? 'physical' : 'special';
+  }
+  if (name !== move.category.toLowerCase())
+    fail(`move ${move.num} ${move.name}: the package's class ${move.category} is not the ${name} of its type ${move.type}`);
+  return tables.damage_classes[name];
+}
+
+// A whole number of a move in [low, high], or the import stops.
+function move_number(move, what, value, low, high, fail) {
+  if (!Number.isInteger(value) || value < low || value > high)
+    fail(`move ${move.num} ${move.name}: ${what} ${value} is not a whole number from ${low} to ${high}`);
+  return value;
+}
+
+function write_moves(Dex, out, {program_text, fail, tables}) {
   const gen3 = Dex.mod('gen3');
   // The package lists Hidden Power once plainly and once per type ("Hidden Power Water"),
-  // all with one number: the plain name, the shortest, is the one the games show.
-  const names = new Map();
+  // all with one number: the plain one, the shortest name, is the move the games have (the
+  // type Normal and no fixed power: the power and type come from the Pokémon's values).
+  const moves = new Map();
   for (const move of gen3.moves.all())
-    if (move.num >= 1 && move.num <= LAST_MOVE && (!names.has(move.num) || move.name.length < names.get(move.num).length))
-      names.set(move.num, move.name);
+    if (move.num >= 1 && move.num <= LAST_MOVE && (!moves.has(move.num) || move.name.length < moves.get(move.num).name.length))
+      moves.set(move.num, move);
   for (let n = 1; n <= LAST_MOVE; ++n) {
-    if (!names.has(n)) fail(`the package has no move ${n}`);
-    out.str(MOVES, n, 0x100, program_text(names.get(n)));
+    if (!moves.has(n)) fail(`the package has no move ${n}`);
+    const move = moves.get(n);
+    out.str(MOVES, n, 0x100, program_text(move.name));
+    out.int(MOVES, n, MOVE_TYPE, move_type(move, tables, fail));
+    // Power 0: no power of its own (status moves, fixed damage, power worked out in battle).
+    out.int(MOVES, n, MOVE_POWER, move_number(move, 'power', move.basePower, 0, 255, fail));
+    // Accuracy 0: never misses (the package's true).
+    out.int(MOVES, n, MOVE_ACCURACY, move.accuracy === true ? 0 : move_number(move, 'accuracy', move.accuracy, 1, 100, fail));
+    out.int(MOVES, n, MOVE_PP, move_number(move, 'PP', move.pp, 1, 40, fail));
+    out.int(MOVES, n, MOVE_DAMAGE_CLASS, damage_class(move, tables, fail));
   }
 }
 

@@ -8,6 +8,12 @@ const types = {
   Flying: 10, Psychic: 11, Bug: 12, Rock: 13, Ghost: 14, Dragon: 15, Dark: 16, Steel: 17,
 };
 
+// Damage classes of the move table: in generation 3 a damaging move's class follows its type,
+// physical for these types and special for the others (Fire, Water, Grass, Electric, Psychic,
+// Ice, Dragon, Dark); moves without damage of their own are status moves.
+const damage_classes = {physical: 1, special: 2, status: 3};
+const physical_types = ['Normal', 'Fighting', 'Flying', 'Poison', 'Ground', 'Rock', 'Bug', 'Ghost', 'Steel'];
+
 // Colours in the games' own order (0 Red .. 9 Pink).
 const colors = {Red: 0, Blue: 1, Yellow: 2, Green: 3, Black: 4, Brown: 5, Purple: 6, Gray: 7, White: 8, Pink: 9};
 
@@ -56,6 +62,6 @@ const version_of_version_group = {1: 0, 2: 1, 3: 2, 4: 3, 5: 4, 6: 5, 7: 6};
 const cluster_of_generation = {1: 0, 2: 1, 3: 2};
 const base_version_of_generation = {1: 0, 2: 2, 3: 4};
 
-module.exports = {types, colors, egg_groups, stones, trade_items, tmhm_moves, crystal_tutors, firered_tutors,
-  emerald_tutors, slots_of_version_group, slots_of_generation, version_of_version_group, cluster_of_generation,
-  base_version_of_generation, egg_moves_only_in};
+module.exports = {types, damage_classes, physical_types, colors, egg_groups, stones, trade_items, tmhm_moves,
+  crystal_tutors, firered_tutors, emerald_tutors, slots_of_version_group, slots_of_generation, version_of_version_group,
+  cluster_of_generation, base_version_of_generation, egg_moves_only_in};
