@@ -4,6 +4,8 @@
 #include "app/window_steps.h"
 
 #include "app/app_resources.h"
+#include "app/output_channel.h"
+#include "dex_window/dexwindow.h"
 #include "duvi/app_images.h"
 #include "duvi/tool_resources.h"
 #include "duvi/triwindow.h"
@@ -11,6 +13,8 @@
 #include "duvi/window_lists.h"
 #include "ovui/start_window.h"
 #include "platform/platform.h"
+
+#include <memory>
 
 namespace {
 
@@ -41,10 +45,18 @@ void hide_start_window() {
         window->show(false);
 }
 
-// Nothing to test yet: there is no Pokédex window to make (see the header).
-void test_toolkit() {}
+void test_toolkit() {
+    output->print("--OVUI: Testing OVUI\n");
+    const int index = application_windows().add(std::make_unique<dexwindow>());
+    output->print("--OVUI: Test window linked\n");
+    // The slot stays in the list, empty.
+    application_windows().remove(index);
+    output->print("--OVUI: Test window destroyed\n");
+}
 
 void show_dex_window() {
+    if (dex_window_index == -1)
+        dex_window_index = application_windows().add(std::make_unique<dexwindow>());
     if (triwindow* window = application_windows().get(dex_window_index))
         window->show(true);
 }
