@@ -14,6 +14,8 @@
 #include "ovui/start_window.h"
 #include "platform/platform.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -55,8 +57,15 @@ void test_toolkit() {
 }
 
 void show_dex_window() {
-    if (dex_window_index == -1)
-        dex_window_index = application_windows().add(std::make_unique<dexwindow>());
+    if (dex_window_index == -1) {
+        auto window = std::make_unique<dexwindow>();
+        // For the person or script watching the run: the window's journal, appended to the
+        // file the environment names.
+        if (const char* journal = std::getenv("DUVI_DEX_JOURNAL"); journal && *journal)
+            if (std::FILE* stream = std::fopen(journal, "a"))
+                window->journal().set_stream(stream, true);
+        dex_window_index = application_windows().add(std::move(window));
+    }
     if (triwindow* window = application_windows().get(dex_window_index))
         window->show(true);
 }

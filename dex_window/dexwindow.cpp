@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <string>
 
 namespace {
@@ -199,6 +200,7 @@ void dexwindow::open_detail() {
     const int w = static_cast<int>(array2control("RGHT", NOTIFY_TYPE_GETW, 0, 0, 0, nullptr));
     array2control("RGHT", NOTIFY_TYPE_MOVE, 0, m_rect.w - w, y, nullptr);
     m_detail_open = true;
+    m_journal.note("shape wide");
 }
 
 void dexwindow::close_detail() {
@@ -209,6 +211,7 @@ void dexwindow::close_detail() {
     const int y = static_cast<int>(array2control("RGHT", NOTIFY_TYPE_GETY, 0, 0, 0, nullptr));
     array2control("RGHT", NOTIFY_TYPE_MOVE, 0, m_rect.w - m_right_margin, y, nullptr);
     m_detail_open = false;
+    m_journal.note("shape narrow");
 }
 
 void dexwindow::show_tab() {
@@ -218,6 +221,7 @@ void dexwindow::show_tab() {
         return;
     }
     open_detail();
+    m_journal.note("tab %d record %d", m_state.current_tab, m_state.current_pokemon);
     for (int n = 0; n < tab_count; ++n) {
         const char id[5] = {'D', 'C', 'N', static_cast<char>('0' + n), '\0'};
         array2control(id, n == m_state.current_tab ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE, 0, 0, 0, nullptr);
@@ -276,6 +280,9 @@ void dexwindow::select_row(bool scroll) {
         }
     }
     m_state.current_pokemon = list.item(row);
+    if (row != m_noted_row)
+        m_journal.note("selected %d record %d", row, m_state.current_pokemon);
+    m_noted_row = row;
     show_tab();
 }
 
@@ -313,6 +320,7 @@ bool dexwindow::search(bool next) {
         return false;
     m_state.selected_row = found;
     select_row(true);
+    m_journal.note("search \"%s\" row %d record %d", m_state.search_text.c_str(), found, list.item(found));
     return true;
 }
 
@@ -342,4 +350,28 @@ int dexwindow::selected_record() const { return m_state.pokemon_index.item(m_sta
 
 void dexwindow::show_message(const std::string& text, const std::string& title) {
     m_message = std::make_unique<tw_msgwindow>(text, title);
+    const tw_rect r = m_message->rect();
+    m_journal.note("message window at %d,%d size %dx%d", r.x, r.y, r.w, r.h);
+}
+
+void dexwindow::show(bool v) {
+    tw_skinwindow::show(v);
+    if (v && !m_shown_once)
+        m_journal.note("window %d %d %d %d rows %d", m_rect.x, m_rect.y, m_rect.w, m_rect.h,
+                       m_state.pokemon_index.count());
+    if (v)
+        m_shown_once = true;
+    else
+        m_journal.note("hidden");
+}
+
+void dexwindow::on_platform_event(const platform_event& event) {
+    std::shared_ptr<bool> alive = m_alive;
+    tw_skinwindow::on_platform_event(event);
+    if (!*alive || event.type != platform_event_type::paint || m_first_frame_noted || !m_journal.on())
+        return;
+    m_first_frame_noted = true;
+    const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+    m_journal.note("first frame %lld",
+                   static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(since_epoch).count()));
 }

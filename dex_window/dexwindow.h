@@ -5,6 +5,7 @@
 // menu) and, through its parts, the tabs of the detail panel.
 #pragma once
 
+#include "dex_window/dex_journal.h"
 #include "dex_window/dex_window_state.h"
 #include "duvi/tw_menu_holder.h"
 #include "duvi/tw_skinwindow.h"
@@ -51,6 +52,10 @@ public:
     bool on_mousemove(int x0, int y0, int x, int y) override;
     // A press ends a move begun from the system menu; otherwise the toolkit's.
     bool on_ldown(int x, int y) override;
+    // The first time: the window's place and rows in the journal.
+    void show(bool v) override;
+    // After the first paint: the first frame in the journal, with the wall clock.
+    void on_platform_event(const platform_event& event) override;
 
     // [SECTION] The two shapes and the tabs
     void open_detail();
@@ -76,6 +81,8 @@ public:
     tw_msgwindow* message_window() const { return m_message.get(); }
     bool moving() const { return m_moving; }
     detail_page& details() { return *m_detail; }
+    // Where the window writes what it does (see dex_journal.h).
+    dex_journal& journal() { return m_journal; }
 
 private:
     // Construction, step by step.
@@ -117,6 +124,7 @@ private:
     void minimise();
 
     void show_message(const std::string& text, const std::string& title);
+    void note_menu(int kind);
 
     tw_menu_holder m_menus;
     dex_window_state m_state;
@@ -135,4 +143,8 @@ private:
     bool m_moving = false;
     int m_move_x = 0;
     int m_move_y = 0;
+    dex_journal m_journal;
+    int m_noted_row = -1;
+    bool m_first_frame_noted = false;
+    bool m_shown_once = false;
 };

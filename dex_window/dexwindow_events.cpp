@@ -61,6 +61,8 @@ int clamp_to_int(std::int64_t v) {
 }  // namespace
 
 tw_result dexwindow::on_control_notify(const char* from, int msg, int a, int x, int y, void* ptr) {
+    if (msg == NOTIFY_TYPE_MENU)
+        m_journal.note("choice %d %d", a, x);
     if (msg == NOTIFY_TYPE_MENU || msg == NOTIFY_TYPE_MENU_MOUSEOVER || msg == NOTIFY_TYPE_MENU_FILLSUBMENU) {
         tw_result answer = 0;
         for (dex_window_part* part : m_parts)
@@ -92,6 +94,8 @@ tw_result dexwindow::on_control_notify(const char* from, int msg, int a, int x, 
         if (const list_stem* s = stem_of_companion(from)) {
             if (from[3] == '|' || from[3] == '-') {
                 const tw_result v = array2control(from, NOTIFY_TYPE_GETVAL, 0, 0, 0, nullptr);
+                if (from[3] == '|' && is(s->list, "LIST"))
+                    m_journal.note("scroll %d", static_cast<int>(v));
                 array2control(s->list, from[3] == '|' ? NOTIFY_TYPE_SETVAL : NOTIFY_TYPE_SETXOFFSET,
                               static_cast<int>(v), 0, 0, nullptr);
                 return 0;
@@ -103,6 +107,8 @@ tw_result dexwindow::on_control_notify(const char* from, int msg, int a, int x, 
     case NOTIFY_TYPE_MOUSEMOVE:
         return on_hint(from, a);
     case NOTIFY_TYPE_CAPTIONCLICK:
+        if (is(from, "LIST"))
+            m_journal.note("caption click kind %d button %d", a, x);
         if (is(from, "LIST") && x == 1) {
             open_caption_menu(a);
             return 0;
@@ -428,6 +434,7 @@ void dexwindow::reset_list() {
     request(TWR_BUSY, nullptr);
     const int record = selected_record();
     m_state.pokemon_index.build_index(pokemon_table, 2);
+    m_journal.note("filter reset rows %d", m_state.pokemon_index.count());
     refresh_pokemon_list();
     show_pokemon(record, true);
     request(TWR_IDLE, nullptr);
@@ -442,6 +449,7 @@ void dexwindow::parent_search() {
         if (partner >= 0 && can_breed(pokemon_table, r, partner))
             kept.push_back(r);
     m_state.pokemon_index.assign(pokemon_table, std::move(kept));
+    m_journal.note("parent search rows %d", m_state.pokemon_index.count());
     refresh_pokemon_list();
     show_pokemon(record, true);
     request(TWR_IDLE, nullptr);

@@ -74,6 +74,14 @@ void dexwindow::open_column_menu() {
             items.push_back(make_item(k, MENU_ITEM_COLUMN_BREAK, ""));
     }
     m_menus.open(items, MENU_STAYS_OPEN, DEX_MENU_ADDREMOVE_LIST, this, this, -1, -1);
+    note_menu(DEX_MENU_ADDREMOVE_LIST);
+}
+
+void dexwindow::note_menu(int kind) {
+    if (tw_popupmenu* menu = m_menus.get()) {
+        const tw_rect r = menu->rect();
+        m_journal.note("menu %d open at %d,%d size %dx%d items %zu", kind, r.x, r.y, r.w, r.h, menu->items().size());
+    }
 }
 
 void dexwindow::open_caption_menu(int kind) {
@@ -95,6 +103,7 @@ void dexwindow::open_caption_menu(int kind) {
         items.push_back(make_item(kind + DEX_MENU_FILTER, MENU_ITEM_SUBMENU, lang_get_text(text_ids::menu_filter_value)));
     }
     m_menus.open(items, MENU_TITLE, DEX_MENU_CAPTION_LIST, this, this, -1, -1);
+    note_menu(DEX_MENU_CAPTION_LIST);
 }
 
 void dexwindow::fill_filter_submenu(int id, menu_items* items) {
@@ -110,6 +119,7 @@ void dexwindow::fill_filter_submenu(int id, menu_items* items) {
         else
             items->push_back(make_item(counter, 0, label));
     }
+    m_journal.note("submenu of kind %d: %zu items", kind, items->size());
 }
 
 void dexwindow::on_column_choice(int kind, tw_popupmenu* menu) {
@@ -147,6 +157,8 @@ void dexwindow::on_caption_choice(int id) {
     request(TWR_BUSY, nullptr);
     const int record = selected_record();
     sort_by_kind(m_state.pokemon_index, id & 0x0FFFFFFF, direction == dex_sort_descending, m_state.search_column);
+    m_journal.note("sorted kind %d %s first %d", id & 0x0FFFFFFF,
+                   direction == dex_sort_descending ? "descending" : "ascending", m_state.pokemon_index.item(0));
     show_pokemon(record, true);
     request(TWR_IDLE, nullptr);
     invalidate({0, 0, m_rect.w, m_rect.h});
@@ -158,6 +170,7 @@ void dexwindow::on_filter_choice(int kind, int value) {
     request(TWR_BUSY, nullptr);
     const int record = selected_record();
     filter_by_kind(m_state.pokemon_index, kind, value);
+    m_journal.note("filtered kind %d value %d rows %d", kind, value, m_state.pokemon_index.count());
     refresh_pokemon_list();
     show_pokemon(record, true);
     request(TWR_IDLE, nullptr);

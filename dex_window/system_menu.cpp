@@ -44,7 +44,7 @@ menu_items system_menu_items() {
         if (c.text < 0)
             add(0, MENU_ITEM_SEPARATOR, "-");
         else
-            add(c.id, system_command_enabled(c.id) ? 0 : MENU_ITEM_DISABLED,
+            add(c.id, system_command_enabled(c.id) ? 0u : std::uint32_t{MENU_ITEM_DISABLED},
                 lang_get_text(text_ids::system_command.nth(c.text)));
     }
     return items;
@@ -60,6 +60,7 @@ std::string system_menu_hint(int id) {
 
 void dexwindow::open_system_menu() {
     m_menus.open(system_menu_items(), 0, DEX_MENU_SYSTEM, this, this, -1, -1);
+    note_menu(DEX_MENU_SYSTEM);
 }
 
 void dexwindow::on_system_choice(int id) {
@@ -90,11 +91,13 @@ void dexwindow::start_move() {
     m_move_x = x - m_rect.x;
     m_move_y = y - m_rect.y;
     m_moving = true;
+    m_journal.note("move started");
     if (hwnd())
         the_windows().set_capture(hwnd());
 }
 
 void dexwindow::minimise() {
+    m_journal.note("minimised");
     if (hwnd())
         the_windows().minimize_window(hwnd());
 }

@@ -199,8 +199,9 @@ TEST_F(menus_test, the_column_menu_marks_shown_columns_and_keeps_one_first_colum
     window->on_control_notify("MENU", NOTIFY_TYPE_MENU, DEX_MENU_ADDREMOVE_LIST, 2, 0, menu);
     EXPECT_EQ(window->state().search_column, 2);
     for (int k = 0; k < kind_count(); ++k) {
-        if (kind_radio_group(k) == 1 && menu->find_item(k) >= 0)
+        if (kind_radio_group(k) == 1 && menu->find_item(k) >= 0) {
             EXPECT_EQ((flags_of(k) & MENU_ITEM_CHECKED) != 0, k == 2) << k;
+        }
     }
     EXPECT_EQ(window->array2control("LIST", NOTIFY_TYPE_CAPTIONISON, 2, 0, 0, nullptr), 1);
     // A check entry adds and removes its column.
