@@ -259,7 +259,8 @@ void dexwindow::select_row(bool scroll) {
     array2control("LIST", NOTIFY_TYPE_REDRAW, 0, 0, 0, nullptr);
     if (scroll && row >= 0) {
         const int top = static_cast<int>(array2control("LST|", NOTIFY_TYPE_GETVAL, 0, 0, 0, nullptr));
-        const int v = std::max(0, static_cast<int>(array2control("LIST", NOTIFY_TYPE_GETVISIBLE, 0, 0, 0, nullptr)) - 1);
+        const int shown = static_cast<int>(array2control("LIST", NOTIFY_TYPE_GETVISIBLE, 0, 0, 0, nullptr));
+        const int v = std::max(0, shown - 1);
         if (row < top)
             array2control("LST|", NOTIFY_TYPE_SETVAL, row, 0, 0, nullptr);
         else if (row > top + v)

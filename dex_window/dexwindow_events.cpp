@@ -303,7 +303,8 @@ tw_result dexwindow::on_key(int key) {
     }
     const char* list = focused_list();
     const bool pokemon = is(list, "LIST");
-    const std::string bar = companion(pokemon ? "LST" : stem_of_list(list)->stem, '|');
+    const list_stem* stem = stem_of_list(list);
+    const std::string bar = companion(stem ? stem->stem : "LST", '|');
     const int count = focused_rows(list);
     std::int64_t s = pokemon ? m_state.selected_row : m_moves->selected(list);
     switch (key) {
@@ -387,7 +388,8 @@ tw_result dexwindow::on_char(unsigned character) {
 
 tw_result dexwindow::on_wheel(int steps) {
     const char* list = focused_list();
-    std::string bar = companion(is(list, "LIST") ? "LST" : stem_of_list(list)->stem, '|');
+    const list_stem* stem = stem_of_list(list);
+    std::string bar = companion(stem ? stem->stem : "LST", '|');
     const int visible = static_cast<int>(array2control(list, NOTIFY_TYPE_GETVISIBLE, 0, 0, 0, nullptr));
     if (visible - 1 > focused_rows(list))
         bar = "LST|";

@@ -100,7 +100,8 @@ void dexwindow::open_caption_menu(int kind) {
     int counter = -1;
     if (!submenu_item(kind, counter).empty()) {
         items.push_back(make_item(0, MENU_ITEM_SEPARATOR, "-"));
-        items.push_back(make_item(kind + DEX_MENU_FILTER, MENU_ITEM_SUBMENU, lang_get_text(text_ids::menu_filter_value)));
+        items.push_back(
+            make_item(kind + DEX_MENU_FILTER, MENU_ITEM_SUBMENU, lang_get_text(text_ids::menu_filter_value)));
     }
     m_menus.open(items, MENU_TITLE, DEX_MENU_CAPTION_LIST, this, this, -1, -1);
     note_menu(DEX_MENU_CAPTION_LIST);

@@ -51,8 +51,9 @@ TEST_F(template_test, a_template_without_the_windows_controls_and_an_empty_dex_a
     EXPECT_NE(m_log.infos.find("--OVUI: Byly nejake problemy s obrazkem v Zakladnich informacich....\n"),
               std::string::npos);
     // Whatever arrives, nothing is selected and nothing breaks.
-    for (std::int32_t code : std::initializer_list<std::int32_t>{TW_VK_UP, TW_VK_DOWN, TW_VK_NEXT, TW_VK_PRIOR, TW_VK_HOME, TW_VK_END, TW_VK_F5, 0x72,
-                              -1, INT32_MAX}) {
+    const std::int32_t codes[] = {TW_VK_UP, TW_VK_DOWN, TW_VK_NEXT, TW_VK_PRIOR, TW_VK_HOME, TW_VK_END, TW_VK_F5,
+                                  0x72,     -1,         INT32_MAX};
+    for (std::int32_t code : codes) {
         w.message(TWM_KEYDOWN, &code);
         w.message(TWM_CHAR, &code);
         w.message(TWM_WHEEL, &code);

@@ -252,7 +252,8 @@ TEST_F(window_test, hints_of_the_list_and_the_keys) {
     EXPECT_EQ(hint_of("DXRX", 0), lang_get_text(hint_close_detail));
     EXPECT_EQ(hint_of("LST|", 0), "");
     EXPECT_EQ(hint_of("LIST", -1), lang_get_text(hint_list));
-    EXPECT_EQ(hint_of("LIST", row_of(25)), lang_get_text(hint_list_pokemon, {.p5 = get_string(pokemon_table, 25, 0x100).c_str()}));
+    const std::string pikachu = get_string(pokemon_table, 25, 0x100);
+    EXPECT_EQ(hint_of("LIST", row_of(25)), lang_get_text(hint_list_pokemon, {.p5 = pikachu.c_str()}));
     EXPECT_EQ(hint_of("LIST", 9999), lang_get_text(hint_list));
     // Filtered to 12 rows: "12 of 386".
     std::vector<std::int32_t> twelve;
