@@ -52,6 +52,7 @@ std::string companion(const char* stem, char c) { return std::string(stem, 3) + 
 
 constexpr int field_name = 0x100;
 constexpr int tab_count = 9;
+constexpr int vk_f3 = 0x72;  // the original platform's F3: find the next match
 
 // Signed scroll amounts from a user's wheel or keys, kept inside int whatever came in.
 int clamp_to_int(std::int64_t v) {
@@ -333,7 +334,7 @@ tw_result dexwindow::on_key(int key) {
     case TW_VK_END:
         s = count - 1;
         break;
-    case 0x72:  // F3: the next match
+    case vk_f3:
         search(true);
         return 1;
     case TW_VK_F5:

@@ -24,7 +24,9 @@ cleanup() {
 }
 trap cleanup EXIT
 start_display 81
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/../support/lsan.supp:print_suppressions=0"
+# In a sanitizer build, the leak check ignores what SDL's system libraries keep (the program
+# runs in its own folder, so the path is absolute).
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/../support" && pwd)/lsan.supp:print_suppressions=0"
 
 journal="$out/journal.log"
 last() { grep "^$1" "$journal" | tail -n 1; }
