@@ -74,12 +74,23 @@ for _ in $(seq 200); do
 done
 await '^window ' || { echo "FAIL: the Pokédex window did not open"; cat "$out/start.out"; exit 1; }
 read -r _ wx wy ww wh _ rows < <(last 'window ')
-check "the start window shows first (a window of ${first_size:-none}, not the Pokédex window's ${ww}x${wh})" \
-  [ -n "$first_size" ] && [ "$first_size" != "${ww}x${wh}" ]
+# The start window stays in the program's window list, hidden, until the end of the run.
+start_window_kept() {
+  local id
+  for id in $(xdotool search --pid "$program_pid" 2>/dev/null); do
+    [ "$(xdotool getwindowgeometry "$id" 2>/dev/null | sed -nE 's/.*Geometry: ([0-9]+x[0-9]+).*/\1/p')" = "$start_size" ] &&
+      ! xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -qx "$id" && return 0
+  done
+  return 1
+}
+start_size=380x220  # the start window's template
 check "the Pokédex window holds 386 Pokémon" [ "$rows" = 386 ]
+# The poll above sees the start window first unless the machine is too busy to look in time.
+echo "note: the first window seen was ${first_size:-none} (the start window is $start_size)"
 await '^first frame ' || true
 sleep 1
 check "the start window is gone: one window left" [ "$(visible_windows | wc -l)" = 1 ]
+check "the start window was made and is hidden now" start_window_kept
 shot narrow
 # The detail half lies outside the narrow outline: the desktop shows there.
 check "the window has its narrow shape" [ "$(pixel narrow $((wx + 600)) $((wy + 250)))" = "000000" ]
@@ -201,7 +212,7 @@ move $((mx + 100)) $((my + 106))
 xdotool click 1
 sleep 0.5
 read -r nx ny < <(xdotool getwindowgeometry "$(visible_windows | head -n 1)" | sed -nE 's/.*Position: ([0-9]+),([0-9]+).*/\1 \2/p')
-check "the window followed the pointer (from $wx,$wy to $nx,$ny)" [ "$nx" = $((wx + 60)) ] && [ "$ny" = $((wy + 50)) ]
+check "the window followed the pointer (from $wx,$wy to $nx,$ny)" [ "$nx,$ny" = "$((wx + 60)),$((wy + 50))" ]
 wx=$nx wy=$ny
 shot moved
 click $((wx + 18 + 30)) $((wy + 16 + 30))
