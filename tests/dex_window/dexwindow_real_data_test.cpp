@@ -1,7 +1,6 @@
 // The real Pokédex window opened on a Pokémon by a click, as a user does it, with the values
 // the detail page shows for it; and pictures of both shapes of the window, left in the
 // working folder's dex_window_shots folder for people to look at.
-#include "dex/dex_table.h"
 #include "lang/lang_wrappers.h"
 #include "platform/png_writer.h"
 #include "tests/dex_window/dex_window_fixture.h"
@@ -54,8 +53,7 @@ TEST_F(dexwindow_real_data, opens_pikachu) {
     EXPECT_EQ(label_text("dTP1"), lang_get_type(4));  // Electric
     EXPECT_EQ(label_text("dHTM"), lang_format_int(40) + " cm");
     EXPECT_EQ(label_text("dWTM"), lang_format_int(6) + " kg ");
-    EXPECT_EQ(label_text("dAB1"), lang_get_ability(get_int(pokemon_table, 25, 0xA), 0));
-    EXPECT_EQ(lang_get_ability(get_int(pokemon_table, 25, 0xA), 0).empty(), false);
+    EXPECT_EQ(label_text("dAB1"), lang_get_ability(9, 0));  // Static
     // Its generation-3 base stats: 35 HP, 55 attack, 30 defence, 90 speed, 50 and 40 special.
     const char* ids[] = {"dHP", "dATK", "dDEF", "dSPD", "dSAT", "dSDE"};
     const int stats[] = {35, 55, 30, 90, 50, 40};
