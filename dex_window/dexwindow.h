@@ -111,6 +111,7 @@ private:
     void on_caption_choice(int id);
     void on_filter_choice(int kind, int value);
     void fill_filter_submenu(int id, menu_items* items);
+    void repaint_list_half();
     void menu_hint(int kind, int id);
     // Resetting, filtering and breeding keep the selected Pokémon where it can be kept.
     void reset_list();

@@ -10,6 +10,7 @@
 #include "ovui/column_kinds.h"
 #include "dex_window/system_menu.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -162,7 +163,7 @@ void dexwindow::on_caption_choice(int id) {
                    direction == dex_sort_descending ? "descending" : "ascending", m_state.pokemon_index.item(0));
     show_pokemon(record, true);
     request(TWR_IDLE, nullptr);
-    invalidate({0, 0, m_rect.w, m_rect.h});
+    repaint_list_half();
 }
 
 void dexwindow::on_filter_choice(int kind, int value) {
@@ -175,7 +176,14 @@ void dexwindow::on_filter_choice(int kind, int value) {
     refresh_pokemon_list();
     show_pokemon(record, true);
     request(TWR_IDLE, nullptr);
-    invalidate({0, 0, m_rect.w, m_rect.h});
+    repaint_list_half();
+}
+
+void dexwindow::repaint_list_half() {
+    // A new order or filter changes the list half only: the selected Pokémon stays, or its
+    // page stays as it was, and the detail page repaints what a new fill changes itself. The
+    // list half is everything left of where the right-hand edge stands in the narrow shape.
+    invalidate({0, 0, std::max(0, m_rect.w - m_right_margin), m_rect.h});
 }
 
 void dexwindow::menu_hint(int kind, int id) {
