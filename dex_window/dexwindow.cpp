@@ -129,22 +129,18 @@ dexwindow::~dexwindow() {
 void dexwindow::cover_with(const char* placeholder, std::unique_ptr<triwindow> cover, const char* id,
                            bool remove_placeholder, const char* failure) {
     auto* as_control = dynamic_cast<control*>(cover.get());
-    const bool hide_first = std::string_view(placeholder) == "dPIC";
-    const tw_result covered = array2control(placeholder, NOTIFY_TYPE_COVERWITH, 0, 0, 0, cover.get());
-    triwindow* placed = cover.get();
-    if (covered == 1) {
+    if (array2control(placeholder, NOTIFY_TYPE_COVERWITH, 0, 0, 0, cover.get()) == 1) {
         cover.release();  // the placeholder's container owns it now
     } else {
+        // Still attached below, so notifications to its id reach it; kept here meanwhile.
         output->print_info("%s", failure);
         m_uncovered.push_back(std::move(cover));
     }
-    if (hide_first)
-        array2control(placeholder, NOTIFY_TYPE_HIDE, 0, 0, 0, nullptr);
+    array2control(placeholder, NOTIFY_TYPE_HIDE, 0, 0, 0, nullptr);
     if (remove_placeholder)
         array2control(placeholder, NOTIFY_TYPE_REMOVE, 0, 0, 0, nullptr);
     if (as_control)
         as_control->attach(this, id);
-    (void)placed;
 }
 
 void dexwindow::set_fixed_captions() {

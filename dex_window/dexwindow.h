@@ -85,7 +85,9 @@ public:
     dex_journal& journal() { return m_journal; }
 
 private:
-    // Construction, step by step.
+    // Construction, step by step. cover_with puts `cover` in the placeholder's place, hides
+    // the placeholder, forgets its id when asked, and attaches the cover under `id`; a refused
+    // cover prints `failure`.
     void cover_with(const char* placeholder, std::unique_ptr<triwindow> cover, const char* id,
                     bool remove_placeholder, const char* failure);
     void set_fixed_captions();
