@@ -6,6 +6,7 @@
 #include "app/start_window.h"
 #include "base/app_resources.h"
 #include "base/output_channel.h"
+#include "dex_window/dexwindow.h"
 #include "duvi/app_images.h"
 #include "duvi/tool_resources.h"
 #include "duvi/triwindow.h"
@@ -13,6 +14,10 @@
 #include "duvi/window_lists.h"
 #include "ovui/skin_elements.h"
 #include "platform/platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -46,10 +51,25 @@ void hide_start_window() {
         window->show(false);
 }
 
-// Nothing to test yet: there is no Pokédex window to make (see the header).
-void test_toolkit() {}
+void test_toolkit() {
+    output->print("--OVUI: Testing OVUI\n");
+    const int index = application_windows().add(std::make_unique<dexwindow>());
+    output->print("--OVUI: Test window linked\n");
+    // The slot stays in the list, empty.
+    application_windows().remove(index);
+    output->print("--OVUI: Test window destroyed\n");
+}
 
 void show_dex_window() {
+    if (dex_window_index == -1) {
+        auto window = std::make_unique<dexwindow>();
+        // For the person or script watching the run: the window's journal, appended to the
+        // file the environment names.
+        if (const char* journal = std::getenv("DUVI_DEX_JOURNAL"); journal && *journal)
+            if (std::FILE* stream = std::fopen(journal, "a"))
+                window->journal().set_stream(stream, true);
+        dex_window_index = application_windows().add(std::move(window));
+    }
     if (triwindow* window = application_windows().get(dex_window_index))
         window->show(true);
 }

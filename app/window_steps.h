@@ -12,11 +12,10 @@ void load_resources(void* instance);
 void show_start_window();
 void hide_start_window();
 // Creates a Pokédex window, adds it to the window list and deletes it again, with its log
-// lines. The Pokédex window comes with the dex_window library: until that library makes
-// one, this does nothing.
+// lines.
 void test_toolkit();
-// Creates the Pokédex window on first use and shows it; until the dex_window library makes
-// one there is none, so the main loop ends as soon as the start window is hidden.
+// Creates the Pokédex window on first use (from the skin, so a reload after
+// destroy_all_windows builds it afresh) and shows it.
 void show_dex_window();
 // Deletes every window of the window list, last first.
 void destroy_all_windows();

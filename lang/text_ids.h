@@ -93,6 +93,8 @@ inline constexpr unsigned P5 = 1u << 5, P6 = 1u << 6, P7 = 1u << 7, P8 = 1u << 8
     T(menu_scale_linear, 0x02, 66, 0, 0)                                                          \
     T(menu_scale_log_mild, 0x02, 67, 0, 0)                                                        \
     T(menu_scale_log_strong, 0x02, 68, 0, 0)                                                      \
+    /* The system menu's commands: restore, move, size, minimise, maximise, close */             \
+    R(system_command, 0x02, 80, 85, 0, 0)                                                         \
     T(catch_rate_share, 0x02, 90, P5, P5)                                                         \
     /* Groups 6, 8, 12: long caption, description and short caption of the Pokémon list's    */ \
     /* columns, numbered by the int field they show (5 record number, 8 row number, 9 TM/HM, */  \

@@ -77,8 +77,9 @@ read_menu() {
 # --- The list as it starts.
 shot start
 check "the list holds the 386 Pokémon" [ "$rows" = 386 ]
-check "the first row is selected and drawn on the selection colour" [ "$(count_in_row start 0 '#000064')" -gt 40 ]
-check "the second row is not" [ "$(count_in_row start 1 '#000064')" = 0 ]
+# The Pokédex window starts with no row selected (a selection opens its Pokémon).
+check "no row is selected at the start" [ "$(count_in_row start 0 '#000064')" = 0 ]
+check "the second row neither" [ "$(count_in_row start 1 '#000064')" = 0 ]
 
 # --- Scrolling: three wheel notches and one press of the down key.
 move $((lx + 100)) "$(row_y 5)"
@@ -154,9 +155,13 @@ shot search
 xdotool key Escape
 sleep 0.3
 
-# --- The lens key opens the message window; its QUIT key hides it.
+# --- The lens key opens the window's menu, whose title opens the message window; its QUIT
+#     key hides it.
 click $((wx + 18 + 30)) $((wy + 16 + 30))
-check "the lens key opened the message window" grep -q '^message window at ' "$log"
+check "the lens key opened the window's menu" grep -q '^menu 2 open ' "$log"
+read_menu 2
+click $((mx + 40)) $((my + 16))
+check "its title opened the message window" grep -q '^message window at ' "$log"
 check "the message window is a window of its own" [ "$(windows_shown)" = 2 ]
 shot message-window
 read -r bx by bw bh < <(last 'message window at' | sed -E 's/.* at ([0-9]+),([0-9]+) size ([0-9]+)x([0-9]+)/\1 \2 \3 \4/')
@@ -172,8 +177,9 @@ click $((lx + 100)) "$(row_y 8)"
 check "a press outside closed it" [ "$(windows_shown)" = 1 ]
 check "without a choice" [ "$(grep -c '^choice' "$log" || true)" = "$choices" ]
 
-# --- The close key ends the demo.
-click $((wx + 330 + 3 + 6)) $((wy + 14 + 6))
+# --- The close key ends the demo. A selected row opened the detail panel, so the key is on
+#     the right-hand edge at the far right.
+click $((wx + ww - 20 + 3 + 6)) $((wy + 14 + 6))
 for _ in $(seq 30); do
   grep -q '^done' "$log" && break
   sleep 0.1

@@ -65,7 +65,9 @@ TEST_F(skin_archive_test, the_dex_window_template_builds_in_both_shapes) {
 }
 
 TEST_F(skin_archive_test, start_ok_over_the_program_folder_finds_no_bad_part) {
-    const std::string command = "cd '" + program + "' && DUVI_PLATFORM=headless ./start -ok -cd </dev/null 2>&1";
+    // The Pokédex window stays open until the headless backend closes it.
+    const std::string command =
+        "cd '" + program + "' && DUVI_PLATFORM=headless DUVI_HEADLESS_CLOSE_MS=1000 ./start -ok -cd </dev/null 2>&1";
     std::FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string out;

@@ -53,9 +53,11 @@ protected:
         fs::remove_all(m_folder, ignored);
     }
 
-    // Runs start with `arguments` on the headless backend, without input; the exit status.
+    // Runs start with `arguments` on the headless backend, without input; the exit status. The
+    // backend closes the Pokédex window after a second of its clock, which ends the run.
     int run(const std::string& arguments) {
-        std::string command = "cd '" + m_folder.string() + "' && DUVI_PLATFORM=headless timeout 120 ./start " +
+        std::string command = "cd '" + m_folder.string() +
+                              "' && DUVI_PLATFORM=headless DUVI_HEADLESS_CLOSE_MS=1000 timeout 120 ./start " +
                               arguments + " </dev/null >stdout.txt 2>stderr.txt";
         int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

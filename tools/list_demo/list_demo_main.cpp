@@ -1,7 +1,7 @@
-// list-demo: the Pokémon list of the Dex in the Pokédex window's skin, on the desktop backend:
-// a list view with its scrollbars, caption menus that sort and filter, the column menu and
-// the search by typing. It writes what happens on standard output (or --log FILE), one line
-// each, so that a script can follow it.
+// list-demo: the Pokédex window with the Pokémon list of the Dex, on the desktop backend: a
+// list view with its scrollbars, caption menus that sort and filter, the column menu, the
+// search by typing and the detail panel of the chosen Pokémon. It writes the window's journal
+// on standard output (or --log FILE), one line each, so that a script can follow it.
 #include "dex/dex_loader.h"
 #include "dex/dex_table.h"
 #include "duvi/tool_resources.h"
@@ -20,12 +20,12 @@ void print_help() {
     std::printf(
         "Usage: list-demo [--data FOLDER] [--log FILE]\n"
         "\n"
-        "Shows the Pokémon list of the Dex archives in FOLDER (the program folder; by default\n"
-        "the one beside this tool's folder) in the Pokédex window's skin, with the language\n"
-        "module of FOLDER. A right click on a caption opens its menu (sort both ways, filter by\n"
-        "a value); the key with three bars opens the column menu; typing searches. Every\n"
-        "selection, menu, choice, sort and filter is written as one line. Closing the window\n"
-        "ends the demo.\n");
+        "Shows the Pokédex window over the Dex archives in FOLDER (the program folder; by\n"
+        "default the one beside this tool's folder), with the language module of FOLDER. A\n"
+        "right click on a caption opens its menu (sort both ways, filter by a value); the key\n"
+        "with three bars opens the column menu; typing searches; a row opens its Pokémon; the\n"
+        "lens key opens the window's menu. Every selection, menu, choice, sort and filter is\n"
+        "written as one line. Closing the window ends the demo.\n");
 }
 
 }  // namespace
@@ -66,10 +66,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "list-demo: no window could be made (is there a display?)\n");
         return 1;
     }
+    // Showing writes the window's place and rows as the journal's first line.
     window->show(true);
-    const tw_rect r = window->rect();
-    std::fprintf(log, "window %d %d %d %d rows %d\n", r.x, r.y, r.w, r.h, window->list().count());
-    std::fflush(log);
     while (window->visible()) {
         the_windows().dispatch_events();
         if (!window->visible())

@@ -29,7 +29,8 @@ hscroll "LST-" first=hthumb_first last=hthumb_last middle=hthumb_middle x=38 y=4
 button  "LST>" up=arrow_right hover=arrow_right_held down=arrow_right_held x=256 y=464 ali=bottom attach
 button  "LST~" up=menu_key hover=menu_key_held down=menu_key_held x=274 y=464 ali=bottom attach
 button  "LSTX" up=reset_key hover=reset_key_held down=reset_key_held x=294 y=464 ali=bottom hidden attach
-label   "SBAR" x=22 y=482 w=288 h=16 ali=bottom attach
+# The status bar scrolls a hint that is wider than itself.
+label   "SBAR" x=22 y=482 w=288 h=16 style=16 ali=bottom attach
 
 container "DATA" template=dex_data x=350 y=0 hidden attach
 container "RGHT" template=dex_edge x=330 y=0 ali=height attach
