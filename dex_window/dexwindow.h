@@ -116,6 +116,8 @@ private:
     void minimise();
 
     void show_message(const std::string& text, const std::string& title);
+    // Ctrl+C: the focused move list, else the shown Pokémon with the move list of its tab.
+    void copy_to_clipboard();
     void note_menu(int kind);
 
     tw_menu_holder m_menus;

@@ -9,6 +9,7 @@
 #include "dex_window/dex_window_part.h"
 #include "dex_window/move_lists.h"
 #include "dex_window/can_breed.h"
+#include "dex_window/clipboard_text.h"
 #include "ovui/tw_popupmenu.h"
 #include "lang/lang_wrappers.h"
 #include "lang/text_ids.h"
@@ -374,6 +375,9 @@ tw_result dexwindow::on_char(unsigned character) {
     case 27:
         text.clear();
         break;
+    case 3:  // Ctrl+C
+        copy_to_clipboard();
+        return 1;
     default:
         // Characters of the program's one-byte character set; the search text stays as long
         // as a name can be (longer texts find nothing anyway).
@@ -456,4 +460,24 @@ void dexwindow::parent_search() {
     refresh_pokemon_list();
     show_pokemon(record, true);
     request(TWR_IDLE, nullptr);
+}
+
+void dexwindow::copy_to_clipboard() {
+    std::string text;
+    if (const char* focused = m_moves->focused_list(m_state.current_tab)) {
+        text = table_clipboard_text(m_moves->clipboard_table(focused));
+    } else {
+        const int record = m_state.current_pokemon >= 0 ? m_state.current_pokemon : selected_record();
+        const char* shown = !m_detail_open              ? nullptr
+                            : m_state.current_tab == 7 ? "LstM"
+                            : m_state.current_tab == 4 ? "LstE"
+                            : m_state.current_tab == 6 ? "LstT"
+                                                       : nullptr;
+        const text_table moves = shown ? m_moves->clipboard_table(shown) : text_table{};
+        text = pokemon_clipboard_text(record, shown ? &moves : nullptr);
+    }
+    if (text.empty())
+        return;
+    if (!the_windows().set_clipboard_text(text))
+        output->print("--OVUI: The clipboard did not take the copied text.\n");
 }

@@ -450,3 +450,33 @@ bool move_lists::on_menu_notify(int msg, int kind, int id, void* ptr, tw_result&
         sort_or_filter(list, id);
     return true;
 }
+
+text_table move_lists::clipboard_table(const char* list_id) const {
+    text_table table;
+    const int list = list_by_name(list_id);
+    if (list < 0)
+        return table;
+    const move_list& l = m_lists[list];
+    // The columns in the order the window first lays them out; a column counts while the
+    // list shows it.
+    std::vector<int> columns;
+    for (int id : {move_column_entry, move_column_move, move_column_row, move_column_machine, move_column_name})
+        columns.push_back(id);
+    for (int v = 1; v < version_row_count; ++v)
+        columns.push_back(v);
+    auto& window = const_cast<tw_skinwindow&>(m_window);
+    for (int id : columns) {
+        if (window.array2control(l.id, NOTIFY_TYPE_CAPTIONISON, id, 0, 0, nullptr) != 1)
+            continue;
+        table.captions.push_back(move_caption(-1, id));
+        for (std::size_t r = 0; r < l.rows.size(); ++r) {
+            if (table.rows.size() <= r)
+                table.rows.resize(r + 1);
+            table.rows[r].push_back(move_cell_text(learnset_of(list), l.rows, id, static_cast<int>(r)));
+        }
+    }
+    static const text_ids::text_id titles[] = {text_ids::hint_tab.nth(7), text_ids::hint_tab.nth(4),
+                                               text_ids::hint_tab.nth(6)};
+    table.title = lang_get_text(titles[list]);
+    return table;
+}

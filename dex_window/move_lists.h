@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dex_window/dex_window_part.h"
+#include "dex_window/clipboard_text.h"
 #include "dex_window/learnset_view.h"
 
 #include <string>
@@ -40,6 +41,10 @@ public:
     bool on_notify(const char* from, int msg, int a, int x, int y, void* ptr, tw_result& answer) override;
     // Kinds 5 to 10 (add/remove and caption menus) and 12 (egg-move parent).
     bool on_menu_notify(int msg, int kind, int id, void* ptr, tw_result& answer) override;
+
+    // The list as plain text for the clipboard: the columns it shows (first column, move
+    // name, version columns) and its rows, with the list's caption as the title.
+    text_table clipboard_table(const char* list) const;
 
     // [SECTION] State, for the window's tests and the demo
     const std::vector<int>& level_rows() const { return m_lists[level].rows; }
