@@ -16,10 +16,17 @@ enum dex_menu_kind : int {
     DEX_MENU_STATSET = 11,
     DEX_MENU_PARENT = 12,
     DEX_MENU_CHARTSTYLE = 13,
+    // Beyond the fixed menus: a move row's menu of the move lists (who learns the move).
+    DEX_MENU_MOVE_ROW = 14,
     // The kinds below carry a number in their low bits (a column kind, a selector position,
     // a letter and a position).
     DEX_MENU_FILTER = 0x1000000,
     DEX_MENU_MEASURE = 0x2000000,
     DEX_MENU_SLOT = 0x3000000,
     DEX_MENU_SLOT_LETTER = 0x4000000,
+    // The "learns a move" submenu of the Pokémon list's caption menus, its letter submenus
+    // (+ 256 x letter) and its version choices (DEX_MENU_LEARNS_VERSION + version row, 0 for
+    // every version).
+    DEX_MENU_LEARNS = 0x5000000,
+    DEX_MENU_LEARNS_VERSION = 0x5FF0000,
 };

@@ -8,6 +8,7 @@
 #include "dex_window/compare_chart_tab.h"
 #include "dex_window/detail_page.h"
 #include "dex_window/evolution_view.h"
+#include "dex_window/learns_move_menu.h"
 #include "dex_window/move_lists.h"
 #include "dex_window/type_chart_tab.h"
 #include "duvi/font.h"
@@ -70,7 +71,10 @@ dexwindow::dexwindow() {
     m_moves = std::make_unique<move_lists>(*this, m_menus, m_state);
     m_detail = std::make_unique<detail_page>(*this, m_menus, m_state, *m_type_chart, *m_evolution, *m_moves,
                                              *m_compare);
-    m_parts = {m_type_chart.get(), m_evolution.get(), m_compare.get(), m_moves.get(), m_detail.get()};
+    const auto learners = [this](int move, std::uint32_t clusters) { filter_learners(move, clusters); };
+    m_learns = std::make_unique<learns_move_menu>(*this, m_menus, m_state, learners);
+    m_moves->set_learners_handler(learners);
+    m_parts = {m_type_chart.get(), m_evolution.get(), m_compare.get(), m_moves.get(), m_detail.get(), m_learns.get()};
 
     // 2. The starting order.
     m_state.pokemon_index.sort({list_comparator(compare_by_field, initial_sort_field, 0)});

@@ -18,6 +18,7 @@ class compare_chart_tab;
 class detail_page;
 class dex_window_part;
 class evolution_view;
+class learns_move_menu;
 class move_lists;
 class tw_msgwindow;
 class type_chart_tab;
@@ -54,6 +55,10 @@ public:
     // After every change of the index: reset key, empty text, scrollbar, drawing, statistics.
     void refresh_pokemon_list();
 
+    // Filters the Pokémon list to the Pokémon that learn a move in a set of version clusters
+    // (bit k for cluster k), keeping the selected Pokémon where it can be kept.
+    void filter_learners(int move, std::uint32_t clusters);
+
     // [SECTION] Selection and search in the Pokémon list
     void select_row(bool scroll);
     void show_pokemon(int number, bool scroll);
@@ -70,6 +75,7 @@ public:
     tw_msgwindow* message_window() const { return m_message.get(); }
     bool moving() const { return m_moving; }
     detail_page& details() { return *m_detail; }
+    move_lists& moves() { return *m_moves; }
     // Where the window writes what it does (see dex_journal.h).
     dex_journal& journal() { return m_journal; }
 
@@ -129,6 +135,7 @@ private:
     std::unique_ptr<compare_chart_tab> m_compare;
     std::unique_ptr<move_lists> m_moves;
     std::unique_ptr<detail_page> m_detail;
+    std::unique_ptr<learns_move_menu> m_learns;
     std::vector<dex_window_part*> m_parts;  // the five above, in the order they are asked
     // Covers whose placeholder refused them: still attached, owned here.
     std::vector<std::unique_ptr<triwindow>> m_uncovered;

@@ -3,6 +3,8 @@
 #include "dex_window/move_lists.h"
 
 #include "dex/dex_table.h"
+#include "dex_list/learns_move.h"
+#include "dex_window/dex_menu_kinds.h"
 #include "dex_window/dex_window_state.h"
 #include "dex_window/move_cell_text.h"
 #include "dex_window/move_columns.h"
@@ -23,17 +25,9 @@
 
 namespace {
 
-// Menu kinds of the move lists: add/remove columns 5, 7, 9 and caption menus 6, 8, 10 for
-// the level, egg and TM/HM lists; 12 the egg-move parent.
-enum move_menu_kind {
-    DEX_MENU_ADDREMOVE_LEVEL = 5,
-    DEX_MENU_CAPTION_LEVEL = 6,
-    DEX_MENU_ADDREMOVE_EGG = 7,
-    DEX_MENU_CAPTION_EGG = 8,
-    DEX_MENU_ADDREMOVE_MACHINE = 9,
-    DEX_MENU_CAPTION_MACHINE = 10,
-    DEX_MENU_PARENT = 12,
-};
+// The menu kinds (dex_menu_kinds.h) count on the level, egg and TM/HM lists' add/remove
+// menus being 5, 7, 9 and their caption menus 6, 8, 10.
+static_assert(DEX_MENU_ADDREMOVE_EGG == DEX_MENU_ADDREMOVE_LEVEL + 2 && DEX_MENU_CAPTION_MACHINE == DEX_MENU_CAPTION_LEVEL + 4);
 
 // Menu entry ids of the caption menus: the column id plus one of these.
 constexpr int filter_id = 0x1000000;
@@ -294,6 +288,10 @@ bool move_lists::on_notify(const char* from, int msg, int a, int x, int y, void*
         case NOTIFY_TYPE_GETSELECTED:
             answer = l.selected;
             return true;
+        case NOTIFY_TYPE_ROWMENU:
+            open_row_menu(list, a);
+            answer = 0;
+            return true;
         case NOTIFY_TYPE_CAPTIONCLICK:
             if (x == 1)
                 open_caption_menu(list, a);
@@ -433,6 +431,14 @@ void move_lists::sort_or_filter(int list, int id) {
 }
 
 bool move_lists::on_menu_notify(int msg, int kind, int id, void* ptr, tw_result& answer) {
+    if (kind == DEX_MENU_MOVE_ROW) {
+        answer = 0;
+        if (msg == NOTIFY_TYPE_MENU && m_learners && id > 0 && id < record_count(move_table))
+            m_learners(id, m_row_menu_clusters);
+        else if (msg == NOTIFY_TYPE_MENU_MOUSEOVER)
+            hint(lang_get_text(text_ids::hint_who_learns));
+        return true;
+    }
     const bool ours = (kind >= DEX_MENU_ADDREMOVE_LEVEL && kind <= DEX_MENU_CAPTION_MACHINE) || kind == DEX_MENU_PARENT;
     if (!ours)
         return false;
@@ -479,4 +485,32 @@ text_table move_lists::clipboard_table(const char* list_id) const {
                                                text_ids::hint_tab.nth(6)};
     table.title = lang_get_text(titles[list]);
     return table;
+}
+
+std::uint32_t move_lists::shown_clusters(const char* list_id) const {
+    const int list = list_by_name(list_id);
+    std::uint32_t mask = 0;
+    for (int row : version_columns(m_version_groups, m_version_leaves, m_version_shown)) {
+        if (list == egg && row <= last_first_generation_row)
+            continue;
+        for (int c : version_clusters(row))
+            mask |= 1u << c;
+    }
+    // A list that shows no version column stands for every version.
+    return mask != 0 ? mask : all_clusters;
+}
+
+void move_lists::open_row_menu(int list, int row) {
+    const move_list& l = m_lists[list];
+    if (row < 0 || row >= static_cast<int>(l.rows.size()))
+        return;
+    const int move = learnset_of(list).code(l.rows[static_cast<std::size_t>(row)], 0);
+    const std::string name = get_string(move_table, move, 0x100);
+    if (move <= 0 || name.empty())
+        return;
+    m_row_menu_clusters = shown_clusters(l.id);
+    menu_items items(1);
+    items[0].item_id = move;
+    items[0].text = lang_get_text(text_ids::menu_who_learns, {.p5 = name.c_str()});
+    m_menus.open(items, 0, DEX_MENU_MOVE_ROW, &m_window, &m_window, -1, -1);
 }

@@ -8,6 +8,8 @@
 #include "dex_window/clipboard_text.h"
 #include "dex_window/learnset_view.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,13 @@ public:
     // The list as plain text for the clipboard: the columns it shows (first column, move
     // name, version columns) and its rows, with the list's caption as the title.
     text_table clipboard_table(const char* list) const;
+
+    // A right press on a move row offers to filter the Pokémon list to every Pokémon that
+    // learns that move in the versions the list shows; the window does the filtering.
+    using learners_handler = std::function<void(int move, std::uint32_t clusters)>;
+    void set_learners_handler(learners_handler handler) { m_learners = std::move(handler); }
+    // The learn-code clusters of the version columns the list shows (bit k for cluster k).
+    std::uint32_t shown_clusters(const char* list) const;
 
     // [SECTION] State, for the window's tests and the demo
     const std::vector<int>& level_rows() const { return m_lists[level].rows; }
@@ -85,6 +94,7 @@ private:
     void open_parent_menu();
     void choose_column(int list, int id, void* menu);
     void sort_or_filter(int list, int id);
+    void open_row_menu(int list, int row);
 
     move_list m_lists[list_kinds] = {{"LstM", "LsM", {}}, {"LstE", "LsE", {}}, {"LstT", "LsT", {}}};
     int m_pokemon = -1;     // the Pokémon of the level and TM/HM lists (the last fill)
@@ -92,4 +102,6 @@ private:
     std::vector<int> m_version_leaves;
     std::vector<bool> m_version_shown;
     std::vector<int> m_version_groups;
+    learners_handler m_learners;
+    std::uint32_t m_row_menu_clusters = 0;  // of the list whose row menu is open
 };

@@ -3,6 +3,9 @@
 // claims come here.
 #include "dex_window/dexwindow.h"
 
+#include "dex_list/learns_move.h"
+#include "dex_window/learns_move_menu.h"
+
 #include "dex_window/compare_chart_tab.h"
 #include "ovui/tw_popupmenu.h"
 #include "lang/lang_wrappers.h"
@@ -104,6 +107,8 @@ void dexwindow::open_caption_menu(int kind) {
         items.push_back(
             make_item(kind + DEX_MENU_FILTER, MENU_ITEM_SUBMENU, lang_get_text(text_ids::menu_filter_value)));
     }
+    items.push_back(make_item(0, MENU_ITEM_SEPARATOR, "-"));
+    items.push_back(learns_move_menu::entry());
     m_menus.open(items, MENU_TITLE, DEX_MENU_CAPTION_LIST, this, this, -1, -1);
     note_menu(DEX_MENU_CAPTION_LIST);
 }
@@ -184,6 +189,17 @@ void dexwindow::repaint_list_half() {
     // page stays as it was, and the detail page repaints what a new fill changes itself. The
     // list half is everything left of where the right-hand edge stands in the narrow shape.
     invalidate({0, 0, std::max(0, m_rect.w - m_right_margin), m_rect.h});
+}
+
+void dexwindow::filter_learners(int move, std::uint32_t clusters) {
+    request(TWR_BUSY, nullptr);
+    const int record = selected_record();
+    m_state.pokemon_index.filter({learns_move_predicate(move, clusters)});
+    m_journal.note("learners of move %d clusters %#x rows %d", move, clusters, m_state.pokemon_index.count());
+    refresh_pokemon_list();
+    show_pokemon(record, true);
+    request(TWR_IDLE, nullptr);
+    invalidate({0, 0, m_rect.w, m_rect.h});
 }
 
 void dexwindow::menu_hint(int kind, int id) {

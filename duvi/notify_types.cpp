@@ -25,6 +25,8 @@ constexpr const char* names[NOTIFY_TYPE_LAST] = {
 }  // namespace
 
 const char* notify_type_name(int msg) {
+    if (msg == NOTIFY_TYPE_ROWMENU)
+        return "NOTIFY_TYPE_ROWMENU";
     if (msg < 0 || msg >= NOTIFY_TYPE_LAST)
         return names[0];
     return names[msg];

@@ -52,6 +52,9 @@ enum notify_type : int {
     NOTIFY_TYPE_SETUNITS = 46,
     NOTIFY_TYPE_SETSTYLE = 47,
     NOTIFY_TYPE_LAST = 48,
+    // Beyond the fixed kinds: a right press on a row of a list view (a = the row, x, y the
+    // pointer); the owner may open a menu for the row.
+    NOTIFY_TYPE_ROWMENU = 49,
 };
 
 // Answers with a fixed meaning.
@@ -62,5 +65,5 @@ enum notify_answer : int {
     NOTIFY_EXCEPTION = -5,
 };
 
-// The log name of a kind; "NOTIFY_TYPE_NONE" for anything outside 0 to 47.
+// The log name of a kind; "NOTIFY_TYPE_NONE" for anything outside 0 to 47 and 49.
 const char* notify_type_name(int msg);

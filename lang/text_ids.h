@@ -96,6 +96,13 @@ inline constexpr unsigned P5 = 1u << 5, P6 = 1u << 6, P7 = 1u << 7, P8 = 1u << 8
     /* The system menu's commands: restore, move, size, minimise, maximise, close */             \
     R(system_command, 0x02, 80, 85, 0, 0)                                                         \
     T(catch_rate_share, 0x02, 90, P5, P5)                                                         \
+    /* Who learns a move: the move lists' row menu and the Pokémon list's filter */              \
+    T(menu_who_learns, 0x02, 91, P5, P5)                                                          \
+    T(hint_who_learns, 0x02, 92, 0, 0)                                                            \
+    T(menu_learns_move, 0x02, 93, 0, 0)                                                           \
+    T(menu_learns_all_versions, 0x02, 94, 0, 0)                                                   \
+    T(hint_learns_move, 0x02, 95, 0, 0)                                                           \
+    T(hint_learns_version, 0x02, 96, 0, 0)                                                        \
     /* Groups 6, 8, 12: long caption, description and short caption of the Pokémon list's    */ \
     /* columns, numbered by the int field they show (5 record number, 8 row number, 9 TM/HM, */  \
     /* 11 abilities in their second variant); groups 7, 13, 14 the same for string fields   */  \

@@ -151,7 +151,13 @@ tw_result listview::message(int, void*) { return 1; }
 
 bool listview::on_lclick(int x, int y) { return on_caption_click(x, y, 0); }
 
-bool listview::on_rclick(int x, int y) { return on_caption_click(x, y, 1); }
+bool listview::on_rclick(int x, int y) {
+    if (y > m_header_h + 2) {
+        control2array(NOTIFY_TYPE_ROWMENU, row_at(y), x, y, nullptr);
+        return true;
+    }
+    return on_caption_click(x, y, 1);
+}
 
 bool listview::on_mousemove(int, int, int x, int y) {
     const tw_result r = control2array(NOTIFY_TYPE_MOUSEMOVE, y > m_header_h ? row_at(y) : -1, x, y, nullptr);

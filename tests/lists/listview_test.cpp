@@ -301,6 +301,16 @@ TEST_F(listview_window_test, a_press_and_a_drag_over_the_rows_select_continuousl
     EXPECT_TRUE(sent(NOTIFY_TYPE_CAPTIONCLICK).empty());
 }
 
+TEST_F(listview_window_test, a_right_press_on_a_row_asks_for_the_rows_menu) {
+    // Rows start 2 pixels below the 20-pixel captions, 16 pixels each (first row 0).
+    move_to(50, 20 + 2 + 16 * 3 + 5);
+    press(1);
+    release(1);
+    ASSERT_EQ(sent(NOTIFY_TYPE_ROWMENU).size(), 1u);
+    EXPECT_EQ(sent(NOTIFY_TYPE_ROWMENU)[0].substr(0, 2), "3,");
+    EXPECT_TRUE(sent(NOTIFY_TYPE_CAPTIONCLICK).empty()) << "no caption was pressed";
+}
+
 TEST_F(listview_window_test, clicks_in_place_on_captions_and_edge_drags) {
     // Hit tests: "#" inside to 20, edge to 28; id 5 inside to 74, edge to 82; id 6 inside
     // to 148, edge to 156.
