@@ -116,6 +116,8 @@ TEST_F(menus_test, a_caption_menu_has_its_sort_range_and_filter_submenu) {
         {types + dex_sort_descending, 0, lang_get_text(text_ids::menu_sort, {.p1 = high, .p2 = low})},
         {0, MENU_ITEM_SEPARATOR, "-"},
         {types + DEX_MENU_FILTER, MENU_ITEM_SUBMENU, lang_get_text(text_ids::menu_filter_value)},
+        {0, MENU_ITEM_SEPARATOR, "-"},
+        {DEX_MENU_LEARNS, MENU_ITEM_SUBMENU, lang_get_text(text_ids::menu_learns_move)},
     };
     EXPECT_EQ(entries(menu->items()), expected);
 
@@ -126,9 +128,10 @@ TEST_F(menus_test, a_caption_menu_has_its_sort_range_and_filter_submenu) {
     EXPECT_TRUE(std::any_of(values.begin(), values.end(), [](const menu_item& i) {
         return i.item_id == electric && i.text.rfind(lang_get_type(electric), 0) == 0;
     }));
-    // A kind without values has no filter entry; a column without a sort range none either.
+    // A kind without values has no filter entry; a column without a sort range none either
+    // (the learns-a-move entry ends every caption menu).
     window->on_control_notify("LIST", NOTIFY_TYPE_CAPTIONCLICK, 3, 1, 0, nullptr);
-    EXPECT_EQ(window->menus().get()->items().size(), 4u);
+    EXPECT_EQ(window->menus().get()->items().size(), 6u);
 
     // The hints of the sort entries.
     probe bar;
