@@ -1,6 +1,6 @@
 // The one interface between the program and the operating system. Everything above this
 // folder calls the system only through `platform`; backends live in mirrored folders
-// (sdl/, headless/, later win32/) with the same file names.
+// (sdl/ and win32/ for the desktop, headless/ for tests) with the same file names.
 #pragma once
 
 #include <cstdint>
@@ -96,7 +96,7 @@ public:
 };
 
 // The backend in use: chosen on first use by the environment variable DUVI_PLATFORM
-// ("sdl", the default, or "headless").
+// ("sdl" or on Windows "win32", the default, or "headless").
 platform& the_platform();
 // Replaces the backend (tests install a headless backend of their own). Returns the old one.
 std::unique_ptr<platform> set_platform(std::unique_ptr<platform> backend);
@@ -282,7 +282,7 @@ public:
     virtual void wait_events(int timeout_ms) = 0;
 };
 
-// The window system of the backend in use (sdl or headless, as `the_platform()`), made on
+// The window system of the backend in use (sdl, win32 or headless, as `the_platform()`), made on
 // first use and made again when the backend was replaced; scaled as DUVI_SCALE or the
 // screen's density asks (scaled_windows.h).
 window_system& the_windows();

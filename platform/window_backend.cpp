@@ -3,7 +3,13 @@
 #include "platform/headless/headless_window.h"
 #include "platform/platform.h"
 #include "platform/scaled_windows.h"
+#ifdef _WIN32
+#include "platform/win32/win32_window.h"
+using desktop_windows = win32_windows;
+#else
 #include "platform/sdl/sdl_window.h"
+using desktop_windows = sdl_windows;
+#endif
 
 #include <cstdlib>
 
@@ -31,7 +37,7 @@ window_system& the_windows() {
         if (dynamic_cast<headless_platform*>(&p))
             windows = std::make_unique<headless_windows>();
         else
-            windows = std::make_unique<sdl_windows>();
+            windows = std::make_unique<desktop_windows>();
         const window_scale_choice scale = choose_window_scale(std::getenv("DUVI_SCALE"), windows->screen_dpi());
         b.scale_warning = scale.warning;
         if (scale.scale > 1)
