@@ -119,6 +119,7 @@ struct win32_windows::window_record {
     platform_window_handler* handler = nullptr;
     HWND hwnd = nullptr;
     bool shown = false;
+    bool mapped = false;  // on the screen: a shown window waits there for its first picture
     platform_window owner = 0;
     std::optional<std::vector<platform_rect>> shape;
     platform_rect pending_paint;
@@ -261,7 +262,10 @@ void win32_windows::show_window(platform_window window, bool shown) {
     if (!w || w->shown == shown)
         return;
     w->shown = shown;
-    ShowWindow(w->hwnd, shown ? SW_SHOW : SW_HIDE);
+    // A window appears with its first picture, never as an empty rectangle: until the
+    // program has presented into it, showing it only asks for the paint.
+    w->mapped = shown && w->dc;
+    ShowWindow(w->hwnd, w->mapped ? SW_SHOW : SW_HIDE);
     if (shown) {
         RECT r;
         GetWindowRect(w->hwnd, &r);
@@ -384,6 +388,12 @@ void win32_windows::present(platform_window window, const std::uint32_t* pixels,
         std::memcpy(w->bits + row + part.x, pixels + row + part.x, static_cast<std::size_t>(part.w) * 4);
     }
     GdiFlush();
+    if (w->shown && !w->mapped) {
+        w->mapped = true;
+        ShowWindow(w->hwnd, SW_SHOW);
+        UpdateWindow(w->hwnd);
+        return;
+    }
     blit(*w, part);
 }
 
