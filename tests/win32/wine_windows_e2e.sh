@@ -23,7 +23,11 @@ cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
-start_display 73
+# Wine puts every window of a prefix on the display its first process found, so a display
+# that is already there (the one the Wine tests run on) is the one to use.
+if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
+  start_display 73
+fi
 
 # The first visible window of a Windows program (Wine names the X class after the file).
 find_window() {  # find_window EXE SECONDS
