@@ -591,8 +591,9 @@ std::intptr_t win32_windows::handle_message(void* handle, unsigned message, std:
         e.key = static_cast<std::int32_t>(wparam);
         e.repeat = down && (lparam & (1 << 30)) != 0;
         m_pending.push_back(e);
-        // Alt+F4 and the other system keys keep their meaning (Alt+F4 comes back as a close).
-        if (message == WM_SYSKEYDOWN || message == WM_SYSKEYUP)
+        // Alt+F4 keeps its meaning and comes back as a close; Alt or F10 alone must not put
+        // the keyboard into the system menu, whose keys the program would then miss.
+        if (message == WM_SYSKEYDOWN && wparam == VK_F4)
             return DefWindowProcW(hwnd, message, wparam, lparam);
         return 0;
     }

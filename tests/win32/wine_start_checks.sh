@@ -59,14 +59,15 @@ run_win() {
   set -e
   win_code=$(sed -n 's/^exit=//p' <<<"$said")
 }
-normalized_log() {
-  [ -f "$1/log.log" ] || { echo "(no log)"; return; }
-  tr -d '\r' <"$1/log.log" | sed -E 's/(STARTED|FINISHED) AT .* ---/\1 AT <time> ---/;
+normalized_log() {  # normalized_log FOLDER [FILE]
+  local file="$1/${2:-log.log}"
+  [ -f "$file" ] || { echo "(no $(basename "$file"))"; return; }
+  tr -d '\r' <"$file" | sed -E 's/(STARTED|FINISHED) AT .* ---/\1 AT <time> ---/;
     s/function adress [0-9A-F]+/function adress <address>/; s/(lang[_a-z]*)\.(so|dll)/\1.<library>/g'
 }
-same_logs() {
-  normalized_log "$case_dir/host" >"$case_dir/host.log"
-  normalized_log "$case_dir/win" >"$case_dir/win.log"
+same_logs() {  # same_logs [FILE]
+  normalized_log "$case_dir/host" "${1:-}" >"$case_dir/host.log"
+  normalized_log "$case_dir/win" "${1:-}" >"$case_dir/win.log"
   diff -u "$case_dir/host.log" "$case_dir/win.log" >"$case_dir/log.diff" || { cat "$case_dir/log.diff"; return 1; }
 }
 # compare CASE WINDOWS_CODE ARGUMENTS...: both runs, the codes and the logs.
@@ -134,6 +135,14 @@ for name in '../lang_cz' 'sub/lang_cz' 'sub\lang_cz'; do
   each_side "rename_module '$name'"
   compare "the module name $name" $((0xBAD)) -cf
 done
+
+new_case console
+each_side 'damage_part dxpokemon.pck'
+run_host -ok -cd
+run_win -ok -cd
+check "the console channel: the stop (got ${win_code:-nothing})" [ "${win_code:-}" = $((0xBAD)) ]
+check "the console channel: the same text as on the host, on standard error" same_logs stderr.txt
+check "the console channel: the stop waits for Enter" grep -q "Press <enter> to continue" "$case_dir/win/stderr.txt"
 
 new_case unwritable_log
 each_side 'mkdir log.log'
