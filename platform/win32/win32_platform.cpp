@@ -174,16 +174,19 @@ std::string win32_platform::error_text(int code) {
 }
 
 bool win32_platform::console_alloc() {
-    if (m_console)
+    if (m_console || GetConsoleWindow())
         return false;
-    // A program started from a console writes there; one started from the desktop (or with
-    // its output sent nowhere) gets a console of its own.
-    if (!GetConsoleWindow() && !usable(GetStdHandle(STD_OUTPUT_HANDLE)) && !usable(GetStdHandle(STD_ERROR_HANDLE))) {
-        if (!AttachConsole(ATTACH_PARENT_PROCESS))
-            m_allocated = AllocConsole() != 0;
-    }
     m_console = true;
-    return true;
+    // Output sent to a file or a pipe stays there, as on the other systems; otherwise the
+    // program (a desktop program without a console of its own) gets a console window.
+    auto redirected = [](DWORD which) {
+        HANDLE h = GetStdHandle(which);
+        return usable(h) && GetFileType(h) != FILE_TYPE_CHAR && GetFileType(h) != FILE_TYPE_UNKNOWN;
+    };
+    if (redirected(STD_OUTPUT_HANDLE) || redirected(STD_ERROR_HANDLE))
+        return true;
+    m_allocated = AllocConsole() != 0;
+    return m_allocated;
 }
 
 bool win32_platform::console_free() {
