@@ -195,6 +195,15 @@ struct platform_event {
     platform_rect area;
 };
 
+// One entry of the system's own window menu, in the system's order: its command number
+// (0 for a separator), its label as the system has it ("&" marks included) and whether the
+// system shows it unavailable now.
+struct platform_system_command {
+    std::uint32_t id = 0;
+    std::string utf8_text;
+    bool grayed = false;
+};
+
 class platform_window_handler {
 public:
     virtual void on_platform_event(const platform_event& event) = 0;
@@ -270,6 +279,13 @@ public:
     // The system clipboard: replaces its content with a plain text; false when the window
     // system refuses (or has no clipboard).
     virtual bool set_clipboard_text(const std::string& /*utf8_text*/) { return false; }
+
+    // The system menu of an application window (restore, move, size, minimise, maximise,
+    // close), for a menu of the program's own; empty where the window system has none.
+    virtual std::vector<platform_system_command> system_menu(platform_window /*window*/) { return {}; }
+    // Carries out one of its commands on the window as the system does (a close comes back as
+    // a close event).
+    virtual void run_system_command(platform_window /*window*/, std::uint32_t /*id*/) {}
 
     // A rubber-band outline on the screen (the sizer's); showing it again moves it.
     virtual void show_outline(const platform_rect& rect) = 0;

@@ -501,6 +501,36 @@ bool win32_windows::set_clipboard_text(const std::string& utf8_text) {
     return ok;
 }
 
+std::vector<platform_system_command> win32_windows::system_menu(platform_window window) {
+    std::vector<platform_system_command> entries;
+    window_record* w = find(window);
+    HMENU menu = w ? GetSystemMenu(w->hwnd, FALSE) : nullptr;
+    if (!menu)
+        return entries;
+    // The system enables and grays its entries only when the menu is about to open.
+    SendMessageW(w->hwnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(0, TRUE));
+    const int count = GetMenuItemCount(menu);
+    for (int at = 0; at < count; ++at) {
+        platform_system_command entry;
+        entry.id = static_cast<std::uint32_t>(GetMenuItemID(menu, at));
+        wchar_t text[256] = L"";
+        int length = GetMenuStringW(menu, static_cast<UINT>(at), text, 256, MF_BYPOSITION);
+        entry.utf8_text = win32_text::to_utf8(std::wstring_view(text, length > 0 ? static_cast<std::size_t>(length) : 0));
+        entry.grayed = GetMenuState(menu, static_cast<UINT>(at), MF_BYPOSITION) == MF_GRAYED;
+        if (entry.utf8_text.empty())
+            entry.id = 0;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+void win32_windows::run_system_command(platform_window window, std::uint32_t id) {
+    // Posted: a move or size runs the system's own loop, which must not start inside the
+    // program's handler.
+    if (window_record* w = find(window); w && id)
+        PostMessageW(w->hwnd, WM_SYSCOMMAND, id, 0);
+}
+
 void win32_windows::show_outline(const platform_rect& rect) {
     if (!m_outline)
         m_outline = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT | WS_EX_NOACTIVATE,

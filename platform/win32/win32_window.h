@@ -48,6 +48,9 @@ public:
     std::uint32_t milliseconds() override;
     int screen_dpi() override;
     bool set_clipboard_text(const std::string& utf8_text) override;
+    // The window's real system menu (GetSystemMenu), its states brought up to date first.
+    std::vector<platform_system_command> system_menu(platform_window window) override;
+    void run_system_command(platform_window window, std::uint32_t id) override;
     void show_outline(const platform_rect& rect) override;
     void hide_outline() override;
     void dispatch_events() override;

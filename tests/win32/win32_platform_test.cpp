@@ -264,4 +264,31 @@ TEST_F(win32_window_test, cursors_and_icons_are_made_from_complete_images_only) 
     windows.set_cursor(99);  // unknown: the arrow
 }
 
+TEST_F(win32_window_test, the_system_menu_is_the_systems_own_and_its_close_comes_back_as_a_close_event) {
+    windows.show_window(window, true);
+    const std::vector<platform_system_command> menu = windows.system_menu(window);
+    auto has = [&](std::uint32_t id) {
+        return std::any_of(menu.begin(), menu.end(), [id](const platform_system_command& c) {
+            return c.id == id && !c.utf8_text.empty();
+        });
+    };
+    EXPECT_TRUE(has(SC_CLOSE));
+    EXPECT_TRUE(has(SC_MOVE));
+    EXPECT_TRUE(has(SC_MINIMIZE));
+    for (const platform_system_command& c : menu) {
+        if (c.id == SC_CLOSE) {
+            EXPECT_FALSE(c.grayed);
+        }
+    }
+    EXPECT_TRUE(windows.system_menu(window + 100).empty()) << "an unknown window has none";
+
+    windows.run_system_command(window, SC_CLOSE);
+    for (int i = 0; i < 20 && handler.count(platform_event_type::close) == 0; ++i) {
+        windows.wait_events(20);
+        windows.dispatch_events();
+    }
+    EXPECT_EQ(handler.count(platform_event_type::close), 1);
+    EXPECT_NE(windows.window_rect(window).w, 0) << "the program decides; the window is still there";
+}
+
 }  // namespace
