@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 namespace {
 
@@ -111,7 +112,30 @@ HICON make_icon(const platform_image& image, bool cursor, int hot_x, int hot_y) 
     return made;
 }
 
+// The thread that runs the loop; the console's break handler runs on a thread of its own.
+DWORD ui_thread = 0;
+
+BOOL CALLBACK post_close_to_main_window(HWND hwnd, LPARAM posted) {
+    wchar_t name[32] = L"";
+    GetClassNameW(hwnd, name, 32);
+    if (std::wcscmp(name, window_class) == 0 && IsWindowVisible(hwnd) && !GetWindow(hwnd, GW_OWNER) &&
+        PostMessageW(hwnd, WM_CLOSE, 0, 0))
+        ++*reinterpret_cast<int*>(posted);
+    return TRUE;
+}
+
+BOOL WINAPI on_console_break(DWORD event) { return win32_windows::close_for_console_break(event) ? TRUE : FALSE; }
+
 }  // namespace
+
+bool win32_windows::close_for_console_break(unsigned long event) {
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
+        return false;
+    int posted = 0;
+    if (ui_thread)
+        EnumThreadWindows(ui_thread, post_close_to_main_window, reinterpret_cast<LPARAM>(&posted));
+    return posted > 0;
+}
 
 struct win32_windows::window_record {
     platform_window id = 0;
@@ -177,9 +201,12 @@ win32_windows::win32_windows() {
     // (scaled_windows.h), not the system's stretching.
     SetProcessDPIAware();
     register_classes();
+    ui_thread = GetCurrentThreadId();
+    SetConsoleCtrlHandler(on_console_break, TRUE);
 }
 
 win32_windows::~win32_windows() {
+    SetConsoleCtrlHandler(on_console_break, FALSE);
     for (auto& [id, w] : m_windows) {
         if (w->hwnd) {
             SetWindowLongPtrW(w->hwnd, GWLP_USERDATA, 0);

@@ -56,6 +56,11 @@ public:
     void dispatch_events() override;
     void wait_events(int timeout_ms) override;
 
+    // Ctrl+C or Ctrl+Break in the console, on the system's handler thread: every shown
+    // window without an owner is asked to close, so the program ends through its own end as
+    // when the user closes them. False (the system ends the program) when there is none.
+    static bool close_for_console_break(unsigned long event);
+
     // The window procedure's way back into the object (public for the procedure only).
     std::intptr_t handle_message(void* hwnd, unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
 

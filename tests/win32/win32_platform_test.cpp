@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -262,6 +263,30 @@ TEST_F(win32_window_test, cursors_and_icons_are_made_from_complete_images_only) 
     EXPECT_EQ(windows.create_icon(broken), 0);
     windows.set_cursor(platform_cursor_wait);
     windows.set_cursor(99);  // unknown: the arrow
+}
+
+TEST_F(win32_window_test, ctrl_c_asks_the_shown_windows_without_owner_to_close) {
+    recorder owned_handler;
+    platform_window owned = windows.create_window(window_kind::popup, &owned_handler, {0, 0, 20, 20});
+    windows.set_window_owner(owned, window);
+    std::vector<std::uint32_t> pixels(120 * 80, 0);
+    windows.show_window(window, true);
+    windows.present(window, pixels.data(), 120, 80, {0, 0, 120, 80});
+    windows.show_window(owned, true);
+    windows.present(owned, pixels.data(), 20, 20, {0, 0, 20, 20});
+    bool handled = false;
+    // The system calls the handler on a thread of its own.
+    std::thread([&] { handled = win32_windows::close_for_console_break(CTRL_C_EVENT); }).join();
+    EXPECT_TRUE(handled);
+    for (int i = 0; i < 20 && handler.count(platform_event_type::close) == 0; ++i) {
+        windows.wait_events(20);
+        windows.dispatch_events();
+    }
+    EXPECT_EQ(handler.count(platform_event_type::close), 1);
+    EXPECT_EQ(owned_handler.count(platform_event_type::close), 0) << "owned windows go with their owner";
+    windows.destroy_window(owned);
+    std::thread([&] { handled = win32_windows::close_for_console_break(CTRL_CLOSE_EVENT); }).join();
+    EXPECT_FALSE(handled) << "closing the console ends the program as the system does";
 }
 
 TEST_F(win32_window_test, the_system_menu_is_the_systems_own_and_its_close_comes_back_as_a_close_event) {
