@@ -5,6 +5,7 @@
 #include "base/write_folder.h"
 #include "platform/platform.h"
 
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -12,11 +13,16 @@ namespace {
 // The C library's 24-character calendar form of the current local time
 // ("Wed Jan  3 14:05:09 2024").
 std::string calendar_time() {
+    static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     std::time_t now = std::time(nullptr);
-    std::tm local{};
+    // Read once, on the thread that opens the log, before any other thread could ask.
+    const std::tm* local = std::localtime(&now);
     char text[64] = "";
-    if (localtime_r(&now, &local))
-        std::strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y", &local);
+    if (local && local->tm_wday >= 0 && local->tm_wday < 7 && local->tm_mon >= 0 && local->tm_mon < 12)
+        std::snprintf(text, sizeof text, "%s %s %2d %02d:%02d:%02d %d", days[local->tm_wday], months[local->tm_mon],
+                      local->tm_mday, local->tm_hour, local->tm_min, local->tm_sec, local->tm_year + 1900);
     return text;
 }
 

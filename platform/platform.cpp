@@ -2,7 +2,13 @@
 #include "platform/platform.h"
 
 #include "platform/headless/headless_platform.h"
+#ifdef _WIN32
+#include "platform/win32/win32_platform.h"
+using desktop_platform = win32_platform;
+#else
 #include "platform/sdl/sdl_platform.h"
+using desktop_platform = sdl_platform;
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -36,7 +42,7 @@ std::unique_ptr<platform> make_backend_from_environment() {
     const char* choice = std::getenv("DUVI_PLATFORM");
     if (choice && std::strcmp(choice, "headless") == 0)
         return std::make_unique<headless_platform>();
-    return std::make_unique<sdl_platform>();
+    return std::make_unique<desktop_platform>();
 }
 
 }  // namespace

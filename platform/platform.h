@@ -1,6 +1,6 @@
 // The one interface between the program and the operating system. Everything above this
 // folder calls the system only through `platform`; backends live in mirrored folders
-// (sdl/, headless/, later win32/) with the same file names.
+// (sdl/ and win32/ for the desktop, headless/ for tests) with the same file names.
 #pragma once
 
 #include <cstdint>
@@ -100,7 +100,7 @@ public:
 };
 
 // The backend in use: chosen on first use by the environment variable DUVI_PLATFORM
-// ("sdl", the default, or "headless").
+// ("sdl" or on Windows "win32", the default, or "headless").
 platform& the_platform();
 // Replaces the backend (tests install a headless backend of their own). Returns the old one.
 std::unique_ptr<platform> set_platform(std::unique_ptr<platform> backend);
@@ -199,6 +199,15 @@ struct platform_event {
     platform_rect area;
 };
 
+// One entry of the system's own window menu, in the system's order: its command number
+// (0 for a separator), its label as the system has it ("&" marks included) and whether the
+// system shows it unavailable now.
+struct platform_system_command {
+    std::uint32_t id = 0;
+    std::string utf8_text;
+    bool grayed = false;
+};
+
 class platform_window_handler {
 public:
     virtual void on_platform_event(const platform_event& event) = 0;
@@ -275,6 +284,13 @@ public:
     // system refuses (or has no clipboard).
     virtual bool set_clipboard_text(const std::string& /*utf8_text*/) { return false; }
 
+    // The system menu of an application window (restore, move, size, minimise, maximise,
+    // close), for a menu of the program's own; empty where the window system has none.
+    virtual std::vector<platform_system_command> system_menu(platform_window /*window*/) { return {}; }
+    // Carries out one of its commands on the window as the system does (a close comes back as
+    // a close event).
+    virtual void run_system_command(platform_window /*window*/, std::uint32_t /*id*/) {}
+
     // A rubber-band outline on the screen (the sizer's); showing it again moves it.
     virtual void show_outline(const platform_rect& rect) = 0;
     virtual void hide_outline() = 0;
@@ -286,7 +302,7 @@ public:
     virtual void wait_events(int timeout_ms) = 0;
 };
 
-// The window system of the backend in use (sdl or headless, as `the_platform()`), made on
+// The window system of the backend in use (sdl, win32 or headless, as `the_platform()`), made on
 // first use and made again when the backend was replaced; scaled as DUVI_SCALE or the
 // screen's density asks (scaled_windows.h).
 window_system& the_windows();

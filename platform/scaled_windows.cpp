@@ -242,6 +242,14 @@ std::uint32_t scaled_windows::milliseconds() { return m_inner->milliseconds(); }
 
 bool scaled_windows::set_clipboard_text(const std::string& utf8_text) { return m_inner->set_clipboard_text(utf8_text); }
 
+std::vector<platform_system_command> scaled_windows::system_menu(platform_window window) {
+    return m_inner->system_menu(window);
+}
+
+void scaled_windows::run_system_command(platform_window window, std::uint32_t id) {
+    m_inner->run_system_command(window, id);
+}
+
 void scaled_windows::show_outline(const platform_rect& rect) { m_inner->show_outline(to_screen(rect)); }
 
 void scaled_windows::hide_outline() { m_inner->hide_outline(); }

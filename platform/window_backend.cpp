@@ -1,7 +1,13 @@
 // Keeps the window system of the backend in use, made by the backend itself.
 #include "platform/platform.h"
 #include "platform/scaled_windows.h"
+#ifdef _WIN32
+#include "platform/win32/win32_window.h"
+using desktop_windows = win32_windows;
+#else
 #include "platform/sdl/sdl_window.h"
+using desktop_windows = sdl_windows;
+#endif
 
 #include <cstdlib>
 
@@ -21,7 +27,7 @@ window_backend& current() {
 }  // namespace
 
 std::unique_ptr<window_system> platform::make_window_system() {
-    return std::make_unique<sdl_windows>();
+    return std::make_unique<desktop_windows>();
 }
 
 window_system& the_windows() {

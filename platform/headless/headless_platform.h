@@ -2,9 +2,9 @@
 // once (its windows, with the test clock, are headless_window.h).
 #pragma once
 
-#include "platform/posix/posix_platform.h"
+#include "platform/system_platform.h"
 
-class headless_platform : public posix_platform {
+class headless_platform : public system_platform {
 public:
     void message_box(const std::string& text, const std::string& caption, message_box_icon icon) override;
     // The in-process windows with the test clock.

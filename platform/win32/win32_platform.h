@@ -1,0 +1,48 @@
+// The system half on Windows, written against the Win32 API: files and folders, libraries,
+// errors, the console, message boxes and the clock. The test backend builds on it too.
+#pragma once
+
+#include "platform/platform.h"
+
+class win32_platform : public platform {
+public:
+    win32_platform();
+    ~win32_platform() override;
+
+    std::string executable_path() override;
+    bool list_directory(const std::string& folder, std::vector<platform_dir_entry>& out) override;
+    bool folder_writable(const std::string& folder) override;
+    // %LOCALAPPDATA%\name, made when missing.
+    std::string user_state_folder(const std::string& name) override;
+
+    void* module_instance() override;
+    const char* library_suffix() const override { return ".dll"; }
+    void* load_library(const std::string& path) override;
+    void* find_symbol(void* library, const char* name) override;
+
+    int last_error() override;
+    std::string error_text(int code) override;
+
+    bool console_alloc() override;
+    bool console_free() override;
+    int console_handle(console_stream which) override;
+    int console_write(int handle, const char* text, int length) override;
+    bool console_get_attribute(int handle, int& attribute) override;
+    bool console_set_attribute(int handle, int attribute) override;
+    bool console_fill_attribute(int handle, int attribute) override;
+    bool console_set_title(const char* title) override;
+    int console_take_input(int handle, console_input_kind* kinds, int max) override;
+    int console_read_line(int handle, char* buffer, int max) override;
+
+    void message_box(const std::string& text, const std::string& caption, message_box_icon icon) override;
+
+    std::uint32_t milliseconds() override;
+
+private:
+    bool m_console = false;
+    bool m_allocated = false;      // the console is ours (AllocConsole), not the parent's
+    int m_attribute = console_default_attribute;
+    int m_saved_attribute = -1;    // the console's colours before the program changed them
+    std::wstring m_saved_title;
+    bool m_title_changed = false;
+};
