@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -24,6 +27,7 @@ struct part_bytes {
     const unsigned char* data;
     std::int64_t length;
 
+    std::uint32_t u8(std::int64_t at) const { return data[at]; }
     std::uint32_t u32(std::int64_t at) const {
         return (std::uint32_t{data[at]} << 24) | (std::uint32_t{data[at + 1]} << 16) |
                (std::uint32_t{data[at + 2]} << 8) | std::uint32_t{data[at + 3]};
@@ -48,6 +52,15 @@ int printable(std::int64_t value) { return static_cast<int>(std::clamp<std::int6
 std::int64_t first_storable(const part_header& h) { return std::max<std::int64_t>(0, -h.first_record); }
 std::int64_t end_storable(const part_header& h) {
     return std::min<std::int64_t>(h.record_count, dex_max_records - h.first_record);
+}
+
+// Stores entries of a list field; a store with no room left ends the part.
+bool store_entries(dex_table& table, int record, int field, std::int64_t first, std::int64_t count, int width,
+                   const std::int32_t* values) {
+    if (count == 0 || set_list_entries(table, record, field, static_cast<int>(first), static_cast<int>(count), width, values))
+        return true;
+    output->print("--DEX: Invalid part (too many list entries)!\n");
+    return false;
 }
 
 bool check_length(const part_bytes& part, std::int64_t required) {
@@ -107,6 +120,22 @@ void parse_fixed_strings(dex_table& table, const part_bytes& part, const part_he
     }
 }
 
+// The trace of one level-up entry: the move line, then one line per learn code. Formatted
+// only under `verbose`, in one piece, so that a verbose load costs one write per entry.
+void trace_entry(const char* indent, const std::int32_t* entry, int slots) {
+    if (!settings.verbose)
+        return;
+    char buffer[64];
+    std::string text;
+    std::snprintf(buffer, sizeof buffer, "%sAdding move %d:\n", indent, entry[0]);
+    text += buffer;
+    for (int k = 1; k <= slots; ++k) {
+        std::snprintf(buffer, sizeof buffer, "       At lv. %d\n", entry[k]);
+        text += buffer;
+    }
+    output->print("%s", text.c_str());
+}
+
 void parse_old_moves(dex_table& table, const part_bytes& part, const part_header& h) {
     int slots = h.parameter;
     if (slots <= 0) {
@@ -114,6 +143,9 @@ void parse_old_moves(dex_table& table, const part_bytes& part, const part_header
         return;
     }
     DUVI_TRACE("--DEX: Loading Level-Up Move Data for %d version clusters.\n", slots);
+    const int width = 1 + slots;
+    constexpr std::int64_t entries_per_batch = 64;
+    std::vector<std::int32_t> entries(static_cast<std::size_t>(entries_per_batch * width));
     std::int64_t at = dex_part_header_size;
     for (std::int64_t i = 0; i < h.record_count; ++i) {
         if (part.length - at < 4) {
@@ -129,16 +161,21 @@ void parse_old_moves(dex_table& table, const part_bytes& part, const part_header
             output->print("--DEX: Invalid part (Not enough data for move data)!\n");
             return;
         }
-        for (std::int64_t j = 0; j < moves; ++j) {
-            auto move = static_cast<std::int32_t>(part.u32(at));
-            DUVI_TRACE("--DEX: Adding move %d:\n", move);
-            set_list_value(table, record, h.field, static_cast<int>(j), 0, move);
-            for (int k = 1; k <= slots; ++k) {
-                int code = part.data[at + 3 + k];
-                DUVI_TRACE("       At lv. %d\n", code);
-                set_list_value(table, record, h.field, static_cast<int>(j), k, code);
+        // A record's entries go to the table in batches, so that a count near the part's
+        // size needs no buffer of that size.
+        for (std::int64_t j = 0; j < moves;) {
+            const std::int64_t batch = std::min<std::int64_t>(moves - j, entries_per_batch);
+            std::int32_t* entry = entries.data();
+            for (std::int64_t b = 0; b < batch; ++b, entry += width) {
+                entry[0] = static_cast<std::int32_t>(part.u32(at));
+                for (int k = 1; k <= slots; ++k)
+                    entry[k] = static_cast<std::int32_t>(part.u8(at + 3 + k));
+                trace_entry("--DEX: ", entry, slots);
+                at += 4 + slots;
             }
-            at += 4 + slots;
+            if (!store_entries(table, record, h.field, j, batch, width, entries.data()))
+                return;
+            j += batch;
         }
     }
 }
@@ -153,8 +190,9 @@ void parse_new_moves(dex_table& table, const part_bytes& part, const part_header
     DUVI_TRACE("--DEX: Loading \"New\" format Level-Up Move Data for %d version clusters.\n", slots);
     std::int64_t record = h.first_record;
     int entry = 0;
+    std::int32_t values[1 + 127];
     for (std::int64_t at = dex_part_header_size; at < part.length;) {
-        if (part.data[at] == 0xFF) {
+        if (part.u8(at) == 0xFF) {
             ++record;
             entry = 0;
             ++at;
@@ -167,15 +205,12 @@ void parse_new_moves(dex_table& table, const part_bytes& part, const part_header
             output->print("--DEX: End of levelmove part\n");
             return;
         }
-        auto move = static_cast<std::int32_t>(part.value(at, width));
-        DUVI_TRACE("    Adding move %d:\n", move);
-        int number = record_number(record);
-        set_list_value(table, number, h.field, entry, 0, move);
-        for (int k = 1; k <= slots; ++k) {
-            int code = part.data[at + width + k - 1];
-            DUVI_TRACE("       At lv. %d\n", code);
-            set_list_value(table, number, h.field, entry, k, code);
-        }
+        values[0] = static_cast<std::int32_t>(part.value(at, width));
+        for (int k = 1; k <= slots; ++k)
+            values[k] = static_cast<std::int32_t>(part.u8(at + width + k - 1));
+        trace_entry("    ", values, slots);
+        if (!store_entries(table, record_number(record), h.field, entry, 1, 1 + slots, values))
+            return;
         ++entry;
         at += width + slots;
     }
@@ -194,21 +229,23 @@ void parse_bits(dex_table& table, const part_bytes& part, const part_header& h) 
         output->print("--DEX: Invalid part (Not enough data)!\n");
         return;
     }
+    std::vector<std::int32_t> flags(static_cast<std::size_t>(bits));
     std::string line;
     for (std::int64_t i = first_storable(h); i < end_storable(h); ++i) {
-        const unsigned char* flags = part.data + dex_part_header_size + i * bytes_per_record;
-        int record = record_number(h.first_record + i);
+        const std::int64_t at = dex_part_header_size + i * bytes_per_record;
+        for (int t = 0; t < bits; ++t)
+            flags[static_cast<std::size_t>(t)] = (part.u8(at + t / 8) & (0x80 >> (t % 8))) != 0 ? 1 : 0;
         if (settings.verbose) {
             output->print("--DEX: Loading THs/HMs for pokemon %d:\n", printable(h.first_record + i));
-            line.clear();
+            line.assign(static_cast<std::size_t>(bits), '0');
+            for (int t = 0; t < bits; ++t)
+                if (flags[static_cast<std::size_t>(t)])
+                    line[static_cast<std::size_t>(t)] = '1';
+            line += '\n';
+            output->print("%s", line.c_str());
         }
-        for (int t = 0; t < bits; ++t) {
-            bool set = (flags[t / 8] & (0x80 >> (t % 8))) != 0;
-            set_list_value(table, record, h.field, t, 0, set ? 1 : 0);
-            if (settings.verbose)
-                line += set ? '1' : '0';
-        }
-        DUVI_TRACE("%s\n", line.c_str());
+        if (!store_entries(table, record_number(h.first_record + i), h.field, 0, bits, 1, flags.data()))
+            return;
     }
 }
 

@@ -1,0 +1,123 @@
+// The flat list store of a Dex table and the record's index of its lists.
+#include "dex/dex_list_store.h"
+
+#include <algorithm>
+#include <cstring>
+
+std::int64_t dex_list_store::add_list() {
+    if (m_lists.size() >= dex_max_lists)
+        return -1;
+    m_lists.emplace_back();
+    return static_cast<std::int64_t>(m_lists.size() - 1);
+}
+
+bool dex_list_store::grow_list(dex_list_span& list, std::uint32_t size) {
+    if (size <= list.size)
+        return true;
+    if (size > list.capacity) {
+        const bool at_end = list.first + list.capacity == m_entries.size();
+        if (at_end && list.capacity > 0) {
+            // The last list of the array grows where it is.
+            if (size - list.capacity > dex_max_list_entries - m_entries.size())
+                return false;
+            m_entries.resize(list.first + size);
+            list.capacity = size;
+        } else {
+            // Elsewhere it moves to the end with room to double, so that a list that keeps
+            // growing between other lists moves only log n times.
+            std::uint32_t capacity = std::max<std::uint32_t>(size, list.size * 2);
+            const std::size_t room = dex_max_list_entries - m_entries.size();
+            if (capacity > room)
+                capacity = size;
+            if (capacity > room)
+                return false;
+            const auto first = static_cast<std::uint32_t>(m_entries.size());
+            m_entries.resize(m_entries.size() + capacity);
+            std::copy_n(m_entries.begin() + list.first, list.size, m_entries.begin() + first);
+            list.first = first;
+            list.capacity = capacity;
+        }
+    }
+    // Entries between the old end and the new one are empty, also in reused room.
+    std::fill(m_entries.begin() + list.first + list.size, m_entries.begin() + list.first + size, dex_entry_span{});
+    list.size = size;
+    return true;
+}
+
+bool dex_list_store::grow_entry(dex_entry_span& entry, std::uint32_t size) {
+    if (size <= entry.size)
+        return true;
+    const std::size_t room = dex_max_list_values - m_values.size();
+    if (entry.size > 0 && entry.first + entry.size == m_values.size()) {
+        // The last entry of the array grows where it is.
+        if (size - entry.size > room)
+            return false;
+        m_values.resize(entry.first + size, 0);
+    } else {
+        if (size > room)
+            return false;
+        const auto first = static_cast<std::uint32_t>(m_values.size());
+        m_values.resize(m_values.size() + size, 0);
+        std::copy_n(m_values.begin() + entry.first, entry.size, m_values.begin() + first);
+        entry.first = first;
+    }
+    entry.size = size;
+    return true;
+}
+
+bool dex_list_store::store(std::uint32_t id, std::uint32_t first, std::uint32_t count, std::uint32_t width,
+                           const std::int32_t* values) {
+    if (count == 0 || width == 0)
+        return true;
+    if (first > dex_max_list_entries || count > dex_max_list_entries - first)
+        return false;
+    dex_list_span& list = m_lists[id];
+    if (!grow_list(list, first + count))
+        return false;
+    for (std::uint32_t j = first; j < first + count; ++j, values += width) {
+        dex_entry_span& entry = m_entries[list.first + j];
+        if (!grow_entry(entry, width))
+            return false;
+        std::memcpy(m_values.data() + entry.first, values, width * sizeof(std::int32_t));
+    }
+    return true;
+}
+
+bool dex_list_store::store_value(std::uint32_t id, std::uint32_t j, std::uint32_t position, std::int32_t value) {
+    if (j >= dex_max_list_entries || position >= dex_max_list_values)
+        return false;
+    dex_list_span& list = m_lists[id];
+    if (!grow_list(list, j + 1))
+        return false;
+    dex_entry_span& entry = m_entries[list.first + j];
+    if (!grow_entry(entry, position + 1))
+        return false;
+    m_values[entry.first + position] = value;
+    return true;
+}
+
+void dex_list_store::clear() {
+    m_values = {};
+    m_entries = {};
+    m_lists = {};
+}
+
+std::int64_t dex_record_lists::find(std::int32_t field) const {
+    auto at = std::lower_bound(m_refs.begin(), m_refs.end(), field, [](const ref& r, std::int32_t f) { return r.field < f; });
+    return at != m_refs.end() && at->field == field ? static_cast<std::int64_t>(at->list) : -1;
+}
+
+std::int64_t dex_record_lists::find_or_add(dex_list_store& store, std::int32_t field) {
+    // Parts come field by field, so a new field usually goes at the end.
+    auto at = m_refs.empty() || m_refs.back().field < field
+                  ? m_refs.end()
+                  : std::lower_bound(m_refs.begin(), m_refs.end(), field,
+                                     [](const ref& r, std::int32_t f) { return r.field < f; });
+    if (at != m_refs.end() && at->field == field)
+        return at->list;
+    const std::int64_t id = store.add_list();
+    if (id < 0)
+        return -1;
+    m_refs.insert(at, ref{field, static_cast<std::uint32_t>(id)});
+    return id;
+}
