@@ -78,16 +78,28 @@ struct new_entry {
     }
 };
 
-void incorporate_record(dex_table& table, int record, int cluster, const std::vector<int>& cluster_versions) {
+// The entries a record gains, collected so that they go to the store in one piece.
+struct new_entries {
+    std::vector<std::int32_t> values;
+    std::vector<int> widths;
+
+    void add(const new_entry& e) {
+        values.insert(values.end(), e.values, e.values + e.size);
+        widths.push_back(e.size);
+    }
+    void clear() {
+        values.clear();
+        widths.clear();
+    }
+};
+
+void incorporate_record(dex_table& table, int record, int cluster, const std::vector<int>& cluster_versions,
+                        new_entries& added) {
     const dex_record& r = *table.record(record);
     std::vector<flag_list> bits;
     for (int v : cluster_versions)
         bits.emplace_back(table, r, dex_tmhm_bits_field + v);
-    int entry = list_size(table, record, dex_learnset_field);
-    auto append = [&](const new_entry& e) {
-        if (set_list_entries(table, record, dex_learnset_field, entry, 1, e.size, e.values))
-            ++entry;
-    };
+    added.clear();
 
     for (int t = 0; t < bits[0].size(); ++t) {
         bool base = bits[0].set(t);
@@ -105,7 +117,7 @@ void incorporate_record(dex_table& table, int record, int cluster, const std::ve
             if (follows_base ? base : bits[i].set(t))
                 e.put_code(cluster_versions[i], code);
         }
-        append(e);
+        added.add(e);
     }
 
     for (int v : cluster_versions) {
@@ -116,9 +128,11 @@ void incorporate_record(dex_table& table, int record, int cluster, const std::ve
                 continue;
             new_entry e(dex_tutor_move(v, s));
             e.put_code(v, dex_code_tutor);
-            append(e);
+            added.add(e);
         }
     }
+    append_list_entries(table, record, dex_learnset_field, added.values.data(), added.widths.data(),
+                        static_cast<int>(added.widths.size()));
 }
 
 }  // namespace
@@ -149,7 +163,8 @@ void incorporate_tmhm(dex_table& table, int cluster) {
     for (int v = 0; v < dex_version_count; ++v)
         if (versions[v].cluster == cluster && versions[v].own_tmhm)
             cluster_versions.push_back(v);
+    new_entries added;
     for (int record = 0; record < table.record_count(); ++record)
         if (table.record(record))
-            incorporate_record(table, record, cluster, cluster_versions);
+            incorporate_record(table, record, cluster, cluster_versions, added);
 }

@@ -71,14 +71,48 @@ bool dex_list_store::store(std::uint32_t id, std::uint32_t first, std::uint32_t 
         return true;
     if (first > dex_max_list_entries || count > dex_max_list_entries - first)
         return false;
-    dex_list_span& list = m_lists[id];
-    if (!grow_list(list, first + count))
+    const std::uint32_t end = first + count;
+    const std::uint32_t old_size = m_lists[id].size;
+    if (!grow_list(m_lists[id], end))
         return false;
-    for (std::uint32_t j = first; j < first + count; ++j, values += width) {
+    const dex_list_span& list = m_lists[id];
+    // Entries the list had already: each keeps any values beyond `width`.
+    std::uint32_t j = first;
+    for (; j < std::min(old_size, end); ++j, values += width) {
         dex_entry_span& entry = m_entries[list.first + j];
         if (!grow_entry(entry, width))
             return false;
         std::memcpy(m_values.data() + entry.first, values, width * sizeof(std::int32_t));
+    }
+    // New entries (the usual case): their values go to the end of the value array in one piece.
+    if (j < end) {
+        const std::size_t cells = static_cast<std::size_t>(end - j) * width;
+        if (cells > dex_max_list_values - m_values.size())
+            return false;
+        auto at = static_cast<std::uint32_t>(m_values.size());
+        m_values.insert(m_values.end(), values, values + cells);
+        for (; j < end; ++j, at += width)
+            m_entries[list.first + j] = dex_entry_span{at, width};
+    }
+    return true;
+}
+
+bool dex_list_store::append(std::uint32_t id, const std::int32_t* values, const int* widths, std::uint32_t count) {
+    std::size_t cells = 0;
+    for (std::uint32_t i = 0; i < count; ++i)
+        cells += static_cast<std::size_t>(std::max(widths[i], 0));
+    const std::uint32_t first = m_lists[id].size;
+    if (count > dex_max_list_entries - first || cells > dex_max_list_values - m_values.size())
+        return false;
+    if (!grow_list(m_lists[id], first + count))
+        return false;
+    const dex_list_span& list = m_lists[id];
+    auto at = static_cast<std::uint32_t>(m_values.size());
+    m_values.insert(m_values.end(), values, values + cells);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const auto width = static_cast<std::uint32_t>(std::max(widths[i], 0));
+        m_entries[list.first + first + i] = dex_entry_span{width > 0 ? at : 0, width};
+        at += width;
     }
     return true;
 }
@@ -107,7 +141,16 @@ std::int64_t dex_record_lists::find(std::int32_t field) const {
     return at != m_refs.end() && at->field == field ? static_cast<std::int64_t>(at->list) : -1;
 }
 
+namespace {
+
+// Room made at once for a record's lists: a Pokémon has about 20 (learnset, flags, stat sets).
+constexpr std::size_t usual_list_fields = 24;
+
+}  // namespace
+
 std::int64_t dex_record_lists::find_or_add(dex_list_store& store, std::int32_t field) {
+    if (m_refs.empty())
+        m_refs.reserve(usual_list_fields);
     // Parts come field by field, so a new field usually goes at the end.
     auto at = m_refs.empty() || m_refs.back().field < field
                   ? m_refs.end()

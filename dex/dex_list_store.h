@@ -47,6 +47,9 @@ public:
     // go past the store's limits.
     bool store(std::uint32_t id, std::uint32_t first, std::uint32_t count, std::uint32_t width,
                const std::int32_t* values);
+    // Appends `count` entries to list `id`, entry i with widths[i] values taken in turn from
+    // `values`. False, storing nothing, when that would go past the store's limits.
+    bool append(std::uint32_t id, const std::int32_t* values, const int* widths, std::uint32_t count);
     // Value `position` of entry `j` of list `id`, growing both as needed.
     bool store_value(std::uint32_t id, std::uint32_t j, std::uint32_t position, std::int32_t value);
 

@@ -190,9 +190,21 @@ void parse_new_moves(dex_table& table, const part_bytes& part, const part_header
     DUVI_TRACE("--DEX: Loading \"New\" format Level-Up Move Data for %d version clusters.\n", slots);
     std::int64_t record = h.first_record;
     int entry = 0;
-    std::int32_t values[1 + 127];
+    // The current record's entries, stored in batches (one list look-up each).
+    constexpr int entries_per_batch = 64;
+    const int entry_width = 1 + slots;
+    std::vector<std::int32_t> batch(static_cast<std::size_t>(entries_per_batch * entry_width));
+    int batched = 0;
+    auto flush = [&] {
+        const int first = entry - batched;
+        const int count = batched;
+        batched = 0;
+        return store_entries(table, record_number(record), h.field, first, count, entry_width, batch.data());
+    };
     for (std::int64_t at = dex_part_header_size; at < part.length;) {
         if (part.u8(at) == 0xFF) {
+            if (!flush())
+                return;
             ++record;
             entry = 0;
             ++at;
@@ -202,18 +214,22 @@ void parse_new_moves(dex_table& table, const part_bytes& part, const part_header
         // An entry counts only when at least one byte follows it: well-formed data closes
         // every record with 0xFF.
         if (part.length <= at + width + slots) {
-            output->print("--DEX: End of levelmove part\n");
+            if (flush())
+                output->print("--DEX: End of levelmove part\n");
             return;
         }
+        std::int32_t* values = batch.data() + batched * entry_width;
         values[0] = static_cast<std::int32_t>(part.value(at, width));
         for (int k = 1; k <= slots; ++k)
             values[k] = static_cast<std::int32_t>(part.u8(at + width + k - 1));
         trace_entry("    ", values, slots);
-        if (!store_entries(table, record_number(record), h.field, entry, 1, 1 + slots, values))
-            return;
+        ++batched;
         ++entry;
         at += width + slots;
+        if (batched == entries_per_batch && !flush())
+            return;
     }
+    flush();
 }
 
 void parse_bits(dex_table& table, const part_bytes& part, const part_header& h) {

@@ -1,7 +1,15 @@
 // The Dex tables and their store and read accessors.
 #include "dex/dex_table.h"
 
+#include <algorithm>
 #include <utility>
+
+namespace {
+
+// Room made at once in a record's int array: every int field the readers use (0 to 0x1E).
+constexpr std::size_t dex_usual_int_fields = 0x20;
+
+}  // namespace
 
 dex_table pokemon_table;
 dex_table move_table;
@@ -41,8 +49,12 @@ void set_int(dex_table& table, int record, int field, std::int32_t value) {
         return;
     if (field < dex_dense_int_limit) {
         auto index = static_cast<std::size_t>(field);
-        if (r->ints.size() <= index)
+        if (r->ints.size() <= index) {
+            // Parts come field by field, so the array would otherwise grow step by step.
+            if (r->ints.capacity() <= index)
+                r->ints.reserve(std::max<std::size_t>(index + 1, dex_usual_int_fields));
             r->ints.resize(index + 1, 0);
+        }
         r->ints[index] = value;
     } else {
         r->far_ints[field] = value;
@@ -84,6 +96,18 @@ bool set_list_entries(dex_table& table, int record, int field, int first_entry, 
     const std::int64_t list = r->lists.find_or_add(table.list_store(), field);
     return list >= 0 && table.list_store().store(static_cast<std::uint32_t>(list), static_cast<std::uint32_t>(first_entry),
                                                  static_cast<std::uint32_t>(count), static_cast<std::uint32_t>(width), values);
+}
+
+bool append_list_entries(dex_table& table, int record, int field, const std::int32_t* values, const int* widths,
+                         int count) {
+    if (field < 0 || count <= 0)
+        return true;
+    dex_record* r = table.make_record(record);
+    if (!r)
+        return true;
+    const std::int64_t list = r->lists.find_or_add(table.list_store(), field);
+    return list >= 0 &&
+           table.list_store().append(static_cast<std::uint32_t>(list), values, widths, static_cast<std::uint32_t>(count));
 }
 
 int record_count(const dex_table& table) { return table.record_count(); }

@@ -78,6 +78,11 @@ void set_list_value(dex_table& table, int record, int field, int entry, int posi
 // for them (see dex_list_store.h); a record or field out of range stores nothing and is true.
 bool set_list_entries(dex_table& table, int record, int field, int first_entry, int count, int width,
                       const std::int32_t* values);
+// Appends `count` entries to a list field, entry i with widths[i] values taken in turn from
+// `values`; the same as storing them one by one after the list's last entry. False (nothing
+// stored) when the table's list store has no room for them.
+bool append_list_entries(dex_table& table, int record, int field, const std::int32_t* values, const int* widths,
+                         int count);
 
 // Read accessors: 0, an empty string or no entries for anything that does not exist.
 int record_count(const dex_table& table);
