@@ -23,6 +23,51 @@ bool begins_with_ignoring_case(const std::string& text, const std::string& prefi
     return true;
 }
 
+// A stable merge sort whose result is the insertion sort's for any strict weak ordering: short
+// runs are sorted by insertion, then merged pairwise, and a merge takes from the right run only
+// when its item strictly precedes the left one, so equal items never pass each other. Every
+// index stays inside the arrays whatever the comparator answers.
+template <typename Less>
+void stable_merge_sort(std::vector<std::int32_t>& items, Less less) {
+    constexpr std::size_t run = 8;
+    const std::size_t n = items.size();
+    for (std::size_t start = 0; start < n; start += run) {
+        const std::size_t end = std::min(n, start + run);
+        for (std::size_t i = start + 1; i < end; ++i) {
+            const std::int32_t moving = items[i];
+            std::size_t j = i;
+            for (; j > start && less(moving, items[j - 1]); --j)
+                items[j] = items[j - 1];
+            items[j] = moving;
+        }
+    }
+    if (n <= run)
+        return;
+    std::vector<std::int32_t> buffer(n);
+    std::vector<std::int32_t>* from = &items;
+    std::vector<std::int32_t>* to = &buffer;
+    for (std::size_t width = run; width < n; width *= 2) {
+        for (std::size_t lo = 0; lo < n; lo += 2 * width) {
+            const std::size_t mid = std::min(n, lo + width);
+            const std::size_t hi = std::min(n, lo + 2 * width);
+            const std::int32_t* in = from->data();
+            std::int32_t* out = to->data();
+            std::size_t i = lo, j = mid, k = lo;
+            // Runs already in order (a list sorted before) cost one comparison.
+            if (mid < hi && less(in[mid], in[mid - 1])) {
+                while (i < mid && j < hi)
+                    out[k++] = less(in[j], in[i]) ? in[j++] : in[i++];
+            }
+            std::copy(in + i, in + mid, out + k);
+            k += mid - i;
+            std::copy(in + j, in + hi, out + k);
+        }
+        std::swap(from, to);
+    }
+    if (from != &items)
+        items.swap(*from);
+}
+
 }  // namespace
 
 const std::string& record_string(const dex_table& table, int record, int field) {
@@ -126,21 +171,13 @@ void index_list::sort(const std::vector<list_comparator>& comparators) {
         return;
     const std::vector<std::int32_t> before = m_items;
     try {
-        // Insertion sort: an item moves left only past neighbours it strictly precedes, so
-        // records that compare equal keep the order they had, and an earlier sort survives
-        // as the tie-break. The prefix left of the moving item is already sorted, so its
-        // place is found by halving (the first neighbour it strictly precedes) instead of
-        // one comparison per step: the same order, with log n comparisons per item.
-        for (std::size_t i = 1; i < m_items.size(); ++i) {
-            const std::int32_t moving = m_items[i];
-            auto place = std::upper_bound(m_items.begin(), m_items.begin() + static_cast<std::ptrdiff_t>(i), moving,
-                                          [&](std::int32_t item, std::int32_t neighbour) {
-                                              return compare_records(*m_table, item, neighbour, comparators) < 0;
-                                          });
-            std::move_backward(place, m_items.begin() + static_cast<std::ptrdiff_t>(i),
-                               m_items.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-            *place = moving;
-        }
+        // The comparators are strict weak orderings, so this gives exactly the order of an
+        // insertion sort (an item moves left only past neighbours it strictly precedes:
+        // equal records keep their order and an earlier sort survives as the tie-break), in
+        // n log n comparisons and moves instead of n squared moves.
+        stable_merge_sort(m_items, [&](std::int32_t item, std::int32_t neighbour) {
+            return compare_records(*m_table, item, neighbour, comparators) < 0;
+        });
     } catch (...) {
         output->print_info("%s", sort_failed);
         m_items = before;
