@@ -24,48 +24,49 @@ bool begins_with_ignoring_case(const std::string& text, const std::string& prefi
 }
 
 // A stable merge sort whose result is the insertion sort's for any strict weak ordering: short
-// runs are sorted by insertion, then merged pairwise, and a merge takes from the right run only
-// when its item strictly precedes the left one, so equal items never pass each other. Every
-// index stays inside the arrays whatever the comparator answers.
+// ranges are sorted by (binary) insertion, longer ones as two halves that are then merged, and a merge
+// takes from the right half only when its item strictly precedes the left one, so equal items
+// never pass each other. Halving depth first keeps the records that one part compares in the
+// cache (a comparison reads two records of the table). Every index stays inside the arrays
+// whatever the comparator answers.
+template <typename Less>
+void merge_sort_range(std::int32_t* items, std::int32_t* buffer, std::size_t n, Less& less) {
+    constexpr std::size_t insertion_limit = 16;
+    if (n <= insertion_limit) {
+        // Each item's place in the sorted prefix by halving: after every item it does not
+        // strictly precede (so after its equals), as the insertion sort would put it.
+        for (std::size_t i = 1; i < n; ++i) {
+            const std::int32_t moving = items[i];
+            std::size_t low = 0, high = i;
+            while (low < high) {
+                const std::size_t mid = low + (high - low) / 2;
+                if (less(moving, items[mid]))
+                    high = mid;
+                else
+                    low = mid + 1;
+            }
+            std::copy_backward(items + low, items + i, items + i + 1);
+            items[low] = moving;
+        }
+        return;
+    }
+    const std::size_t half = n / 2;
+    merge_sort_range(items, buffer, half, less);
+    merge_sort_range(items + half, buffer, n - half, less);
+    // Halves already in order (a list sorted before) cost one comparison.
+    if (!less(items[half], items[half - 1]))
+        return;
+    std::copy(items, items + half, buffer);
+    std::size_t i = 0, j = half, k = 0;
+    while (i < half && j < n)
+        items[k++] = less(items[j], buffer[i]) ? items[j++] : buffer[i++];
+    std::copy(buffer + i, buffer + half, items + k);
+}
+
 template <typename Less>
 void stable_merge_sort(std::vector<std::int32_t>& items, Less less) {
-    constexpr std::size_t run = 8;
-    const std::size_t n = items.size();
-    for (std::size_t start = 0; start < n; start += run) {
-        const std::size_t end = std::min(n, start + run);
-        for (std::size_t i = start + 1; i < end; ++i) {
-            const std::int32_t moving = items[i];
-            std::size_t j = i;
-            for (; j > start && less(moving, items[j - 1]); --j)
-                items[j] = items[j - 1];
-            items[j] = moving;
-        }
-    }
-    if (n <= run)
-        return;
-    std::vector<std::int32_t> buffer(n);
-    std::vector<std::int32_t>* from = &items;
-    std::vector<std::int32_t>* to = &buffer;
-    for (std::size_t width = run; width < n; width *= 2) {
-        for (std::size_t lo = 0; lo < n; lo += 2 * width) {
-            const std::size_t mid = std::min(n, lo + width);
-            const std::size_t hi = std::min(n, lo + 2 * width);
-            const std::int32_t* in = from->data();
-            std::int32_t* out = to->data();
-            std::size_t i = lo, j = mid, k = lo;
-            // Runs already in order (a list sorted before) cost one comparison.
-            if (mid < hi && less(in[mid], in[mid - 1])) {
-                while (i < mid && j < hi)
-                    out[k++] = less(in[j], in[i]) ? in[j++] : in[i++];
-            }
-            std::copy(in + i, in + mid, out + k);
-            k += mid - i;
-            std::copy(in + j, in + hi, out + k);
-        }
-        std::swap(from, to);
-    }
-    if (from != &items)
-        items.swap(*from);
+    std::vector<std::int32_t> buffer(items.size() / 2 + 1);
+    merge_sort_range(items.data(), buffer.data(), items.size(), less);
 }
 
 }  // namespace
