@@ -23,16 +23,18 @@ dex_table* table_of_kind(unsigned char kind) {
     }
 }
 
-void load_matches(const char* pattern) {
+void load_matches(const char* pattern, const dex_record_range& only) {
     pck_finder finder;
     finder.search(pattern);
     while (finder.next())
-        load_dex_file(finder.current_name());
+        load_dex_file(finder.current_name(), only);
 }
 
 }  // namespace
 
-void load_dex_file(const std::string& name) {
+void load_dex_file(const std::string& name) { load_dex_file(name, {}); }
+
+void load_dex_file(const std::string& name, const dex_record_range& only) {
     output->print("--DEX: Loading file %s\n", name.c_str());
     int handle = pck_open(name, dex_open_mode, dex_severity);
     output->print("--DEX: Opened file %s as %d\n", name.c_str(), handle);
@@ -51,7 +53,7 @@ void load_dex_file(const std::string& name) {
         }
         dex_table* table = table_of_kind(static_cast<unsigned char>((*contents)[0]));
         if (table) {
-            parse_dex_part(*table, contents);
+            parse_dex_part(*table, contents, only);
         } else {
             output->print_info("Neznamy dex pro soubor %s, \x83" "ast %d!\n", name.c_str(), part);
             output->print("--DEX: Unknown dex part %d!\n", part);
@@ -61,10 +63,12 @@ void load_dex_file(const std::string& name) {
     output->print("--DEX: Closed file %s.\n", name.c_str());
 }
 
-void start_dex() {
+void start_dex() { start_dex({}); }
+
+void start_dex(const dex_record_range& only) {
     output->print("--DEX: Starting Dex\n");
-    load_matches("dx*.pck");
-    load_matches("dex/*.pck");
+    load_matches("dx*.pck", only);
+    load_matches("dex/*.pck", only);
     for (int cluster = 0; cluster < dex_cluster_count; ++cluster)
         incorporate_tmhm(cluster);
 }

@@ -21,6 +21,7 @@ struct part_header {
     std::int64_t record_count = 0;
     int move_width = 0;  // byte 14, with the tag "MV" only
     int parameter = 0;   // byte 15, signed
+    dex_record_range only;
 };
 
 struct part_bytes {
@@ -41,17 +42,24 @@ struct part_bytes {
     }
 };
 
-// A record number the table can hold, or -1 (which stores nothing).
-int record_number(std::int64_t number) {
-    return number >= 0 && number < dex_max_records ? static_cast<int>(number) : -1;
+// A record number the table can hold and the parse stores, or -1 (which stores nothing).
+int record_number(const part_header& h, std::int64_t number) {
+    return number >= h.only.first && number < h.only.end && number >= 0 && number < dex_max_records
+               ? static_cast<int>(number)
+               : -1;
 }
+
+// Whether a walk through the part's records has passed every record the parse stores.
+bool past_stored(const part_header& h, std::int64_t number) { return number >= h.only.end; }
 
 int printable(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX)); }
 
 // The records i = 0 .. n-1 that can be stored at all; later i only go further out of range.
-std::int64_t first_storable(const part_header& h) { return std::max<std::int64_t>(0, -h.first_record); }
+std::int64_t first_storable(const part_header& h) {
+    return std::max<std::int64_t>({0, -h.first_record, h.only.first - h.first_record});
+}
 std::int64_t end_storable(const part_header& h) {
-    return std::min<std::int64_t>(h.record_count, dex_max_records - h.first_record);
+    return std::min<std::int64_t>({h.record_count, dex_max_records - h.first_record, h.only.end - h.first_record});
 }
 
 // Stores entries of a list field; a store with no room left ends the part.
@@ -81,13 +89,13 @@ void parse_ints(dex_table& table, const part_bytes& part, const part_header& h) 
     }
     for (std::int64_t i = first_storable(h); i < end_storable(h); ++i) {
         auto value = static_cast<std::int32_t>(part.value(dex_part_header_size + i * width, width));
-        set_int(table, record_number(h.first_record + i), h.field, value);
+        set_int(table, record_number(h, h.first_record + i), h.field, value);
     }
 }
 
 void parse_free_strings(dex_table& table, const part_bytes& part, const part_header& h) {
     std::int64_t at = dex_part_header_size;
-    for (std::int64_t i = 0; i < h.record_count; ++i) {
+    for (std::int64_t i = 0; i < h.record_count && !past_stored(h, h.first_record + i); ++i) {
         if (part.length - at < 4) {
             output->print("--DEX: Invalid part (non-fixed strings) (not enough data for string header)!\n");
             return;
@@ -98,7 +106,7 @@ void parse_free_strings(dex_table& table, const part_bytes& part, const part_hea
             output->print("--DEX: Invalid part (non-fixed strings) (not enough data for string)!\n");
             return;
         }
-        int record = record_number(h.first_record + i);
+        int record = record_number(h, h.first_record + i);
         if (record >= 0)
             set_string(table, record, h.field,
                        std::string(reinterpret_cast<const char*>(part.data + at), static_cast<std::size_t>(size)));
@@ -116,7 +124,7 @@ void parse_fixed_strings(dex_table& table, const part_bytes& part, const part_he
         if (element[0] == 0)
             continue;
         std::size_t size = element[width - 1] != 0 ? width : std::strlen(element);
-        set_string(table, record_number(h.first_record + i), h.field, std::string(element, size));
+        set_string(table, record_number(h, h.first_record + i), h.field, std::string(element, size));
     }
 }
 
@@ -147,14 +155,14 @@ void parse_old_moves(dex_table& table, const part_bytes& part, const part_header
     constexpr std::int64_t entries_per_batch = 64;
     std::vector<std::int32_t> entries(static_cast<std::size_t>(entries_per_batch * width));
     std::int64_t at = dex_part_header_size;
-    for (std::int64_t i = 0; i < h.record_count; ++i) {
+    for (std::int64_t i = 0; i < h.record_count && !past_stored(h, h.first_record + i); ++i) {
         if (part.length - at < 4) {
             output->print("--DEX: Invalid part (Not enough data for move count)!\n");
             return;
         }
         std::int64_t moves = part.u32(at);
         at += 4;
-        int record = record_number(h.first_record + i);
+        int record = record_number(h, h.first_record + i);
         if (moves != 0)
             DUVI_TRACE("--DEX: There are %d moves for pokemon #%d.\n", printable(moves), printable(h.first_record + i));
         if (part.length - at < moves * (4 + slots) + 4) {
@@ -199,9 +207,9 @@ void parse_new_moves(dex_table& table, const part_bytes& part, const part_header
         const int first = entry - batched;
         const int count = batched;
         batched = 0;
-        return store_entries(table, record_number(record), h.field, first, count, entry_width, batch.data());
+        return store_entries(table, record_number(h, record), h.field, first, count, entry_width, batch.data());
     };
-    for (std::int64_t at = dex_part_header_size; at < part.length;) {
+    for (std::int64_t at = dex_part_header_size; at < part.length && !past_stored(h, record);) {
         if (part.u8(at) == 0xFF) {
             if (!flush())
                 return;
@@ -260,7 +268,7 @@ void parse_bits(dex_table& table, const part_bytes& part, const part_header& h) 
             line += '\n';
             output->print("%s", line.c_str());
         }
-        if (!store_entries(table, record_number(h.first_record + i), h.field, 0, bits, 1, flags.data()))
+        if (!store_entries(table, record_number(h, h.first_record + i), h.field, 0, bits, 1, flags.data()))
             return;
     }
 }
@@ -269,7 +277,9 @@ bool tag_is(const unsigned char* tag, const char* name, std::size_t size) { retu
 
 }  // namespace
 
-void parse_dex_part(dex_table& table, const std::string* contents) {
+void parse_dex_part(dex_table& table, const std::string* contents) { parse_dex_part(table, contents, {}); }
+
+void parse_dex_part(dex_table& table, const std::string* contents, const dex_record_range& only) {
     if (!contents) {
         output->print("--DEX: Invalid part (NULL pointer)!\n");
         return;
@@ -285,6 +295,7 @@ void parse_dex_part(dex_table& table, const std::string* contents) {
     h.record_count = static_cast<std::int32_t>(part.u32(8));
     h.move_width = part.data[14];
     h.parameter = static_cast<signed char>(part.data[15]);
+    h.only = only;
     const unsigned char* tag = part.data + 12;
 
     if (tag_is(tag, "INT", 3))
