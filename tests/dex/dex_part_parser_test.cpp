@@ -153,3 +153,46 @@ TEST(parse_dex_part, verbose_traces) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dump of one record out of dump_table's " | "-joined form; empty when it has none.
+std::string record_dump(const std::string& dump, int record) {
+    const std::string head = "r" + std::to_string(record) + " ";
+    std::size_t at = 0;
+    while (at < dump.size()) {
+        std::size_t end = dump.find(" | ", at);
+        if (end == std::string::npos)
+            end = dump.size();
+        if (dump.compare(at, head.size(), head) == 0)
+            return dump.substr(at, end - at);
+        at = end + 3;
+    }
+    return {};
+}
+
+TEST(parse_dex_part, a_record_range_stores_what_the_whole_part_stores_for_those_records) {
+    const std::string parts[] = {
+        dex_part(0, 2, 5, 3, "INT", 2, "0102 ffff 0003"),
+        dex_part(0, 0x100, 4, 3, "STR", 0, "00000001 41 00000002 4243 00000000"),
+        dex_part(0, 0x140, 5, 2, "STR", 2, "6162 6300"),
+        dex_part(0, 0x200, 5, 2, "MOV", 1, "00000001 00000021 05 00000002 00000022 06 00000023 07 00000000"),
+        dex_part(0, 0x200, 4, 0, mv_tag(1), 2, "21 05 00 ff ff 22 06 07 23 08 09 ff"),
+        dex_part(0, 0x211, 5, 2, "THM", 3, "a0 40"),
+        // A fault after the range: the records before it are stored either way.
+        dex_part(0, 0x200, 5, 3, "MOV", 1, "00000001 00000021 05 00000001 00000022"),
+    };
+    for (const std::string& part : parts) {
+        capture_output out;
+        dex_table whole;
+        parse_dex_part(whole, &part);
+        const std::string all = dump_table(whole);
+        for (int record = 3; record <= 8; ++record) {
+            dex_table one;
+            parse_dex_part(one, &part, dex_record_range{record, record + 1});
+            EXPECT_EQ(dump_table(one), record_dump(all, record)) << "record " << record << " of " << all;
+        }
+    }
+}
+
+}  // namespace
