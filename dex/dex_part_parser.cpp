@@ -6,6 +6,7 @@
 #include "app/settings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -129,17 +130,30 @@ void parse_fixed_strings(dex_table& table, const part_bytes& part, const part_he
 }
 
 // The trace of one level-up entry: the move line, then one line per learn code. Formatted
-// only under `verbose`, in one piece, so that a verbose load costs one write per entry.
+// only under `verbose`, and printed in as few pieces as the channels' message limit allows,
+// so that a verbose load costs about one write per entry rather than one per value.
 void trace_entry(const char* indent, const std::int32_t* entry, int slots) {
     if (!settings.verbose)
         return;
-    char buffer[64];
-    std::string text;
-    std::snprintf(buffer, sizeof buffer, "%sAdding move %d:\n", indent, entry[0]);
-    text += buffer;
+    auto put_number = [](std::string& text, std::int32_t value) {
+        char digits[16];
+        const auto result = std::to_chars(digits, digits + sizeof digits, value);
+        text.append(digits, result.ptr);
+    };
+    std::string text = indent;
+    text += "Adding move ";
+    put_number(text, entry[0]);
+    text += ":\n";
+    // The longest code line: "       At lv. 255\n".
+    constexpr std::size_t longest_code_line = 18;
     for (int k = 1; k <= slots; ++k) {
-        std::snprintf(buffer, sizeof buffer, "       At lv. %d\n", entry[k]);
-        text += buffer;
+        if (text.size() + longest_code_line > static_cast<std::size_t>(output_message_limit)) {
+            output->print("%s", text.c_str());
+            text.clear();
+        }
+        text += "       At lv. ";
+        put_number(text, entry[k]);
+        text += '\n';
     }
     output->print("%s", text.c_str());
 }

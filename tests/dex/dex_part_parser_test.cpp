@@ -196,3 +196,29 @@ TEST(parse_dex_part, a_record_range_stores_what_the_whole_part_stores_for_those_
 }
 
 }  // namespace
+
+namespace {
+
+TEST(parse_dex_part, verbose_traces_of_a_long_entry_stay_within_the_message_limit) {
+    // 100 codes: 100 lines of the same entry, more than one message can hold.
+    std::string codes;
+    std::string expected = "    Adding move 33:\n";
+    for (int k = 1; k <= 100; ++k) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%02x", k);
+        codes += hex;
+        expected += "       At lv. " + std::to_string(k) + "\n";
+    }
+    std::string part = dex_part(0, 0x200, 4, 0, mv_tag(1), 100, "21 " + codes + " ff");
+    capture_output out;
+    settings.verbose = true;
+    dex_table table;
+    parse_dex_part(table, &part);
+    settings.verbose = false;
+    EXPECT_EQ(out.printed,
+              "--DEX: Loading \"New\" format Level-Up Move Data for 100 version clusters.\n" + expected +
+                  "--DEX: Moves for pokemon #5:\n");
+    EXPECT_EQ(entry_size(table, 4, 0x200, 0), 101);
+}
+
+}  // namespace
