@@ -49,7 +49,7 @@ public:
     bool set(int t) const {
         if (t < 0 || t >= size())
             return false;
-        const dex_entry_span& e = m_store->entry(m_span, static_cast<std::uint32_t>(t));
+        const dex_entry_span e = m_store->entry(m_span, static_cast<std::uint32_t>(t));
         return e.size > 0 && m_store->values(e)[0] != 0;
     }
 

@@ -7,8 +7,60 @@
 std::int64_t dex_list_store::add_list() {
     if (m_lists.size() >= dex_max_lists)
         return -1;
-    m_lists.emplace_back();
+    m_lists.push_back(dex_list_span{});
     return static_cast<std::int64_t>(m_lists.size() - 1);
+}
+
+bool dex_list_store::store_uniform(dex_list_span& list, std::uint32_t first, std::uint32_t count,
+                                   const std::int32_t* values) {
+    const std::uint32_t width = list.width;
+    const std::uint32_t end = std::max(list.size, first + count);
+    if (end > list.capacity) {
+        const std::size_t room = dex_max_list_values - m_values.size();
+        const bool at_end = list.capacity > 0 && list.first + std::size_t{list.capacity} * width == m_values.size();
+        if (at_end) {
+            // The last range of the value array grows where it is.
+            if (std::size_t{end - list.capacity} * width > room)
+                return false;
+            m_values.resize(list.first + std::size_t{end} * width, 0);
+        } else {
+            // Elsewhere it moves to the end with room to double.
+            std::size_t capacity = std::max<std::size_t>(end, std::size_t{list.size} * 2);
+            if (capacity * width > room)
+                capacity = end;
+            if (capacity * width > room)
+                return false;
+            const auto at = static_cast<std::uint32_t>(m_values.size());
+            m_values.resize(m_values.size() + capacity * width, 0);
+            std::copy_n(m_values.begin() + list.first, std::size_t{list.size} * width, m_values.begin() + at);
+            list.first = at;
+            list.capacity = static_cast<std::uint32_t>(capacity);
+        }
+        if (at_end)
+            list.capacity = end;
+    }
+    std::memcpy(m_values.data() + list.first + std::size_t{first} * width, values,
+                std::size_t{count} * width * sizeof(std::int32_t));
+    list.size = end;
+    return true;
+}
+
+bool dex_list_store::to_entry_ranges(dex_list_span& list, std::uint32_t size) {
+    if (list.width == 0)
+        return true;
+    // Room for the entries asked for, and to double, so that appending after this is cheap.
+    std::size_t capacity = std::max<std::size_t>(size, std::size_t{list.size} * 2);
+    const std::size_t room = dex_max_list_entries - m_entries.size();
+    if (capacity > room)
+        capacity = std::max(size, list.size);
+    if (capacity > room)
+        return false;
+    const auto at = static_cast<std::uint32_t>(m_entries.size());
+    m_entries.resize(m_entries.size() + capacity, dex_entry_span{});
+    for (std::uint32_t j = 0; j < list.size; ++j)
+        m_entries[at + j] = dex_entry_span{list.first + j * list.width, list.width};
+    list = dex_list_span{at, list.size, static_cast<std::uint32_t>(capacity), 0};
+    return true;
 }
 
 bool dex_list_store::grow_list(dex_list_span& list, std::uint32_t size) {
@@ -20,7 +72,7 @@ bool dex_list_store::grow_list(dex_list_span& list, std::uint32_t size) {
             // The last list of the array grows where it is.
             if (size - list.capacity > dex_max_list_entries - m_entries.size())
                 return false;
-            m_entries.resize(list.first + size);
+            m_entries.resize(list.first + size, dex_entry_span{});
             list.capacity = size;
         } else {
             // Elsewhere it moves to the end with room to double, so that a list that keeps
@@ -32,7 +84,7 @@ bool dex_list_store::grow_list(dex_list_span& list, std::uint32_t size) {
             if (capacity > room)
                 return false;
             const auto first = static_cast<std::uint32_t>(m_entries.size());
-            m_entries.resize(m_entries.size() + capacity);
+            m_entries.resize(m_entries.size() + capacity, dex_entry_span{});
             std::copy_n(m_entries.begin() + list.first, list.size, m_entries.begin() + first);
             list.first = first;
             list.capacity = capacity;
@@ -71,9 +123,17 @@ bool dex_list_store::store(std::uint32_t id, std::uint32_t first, std::uint32_t 
         return true;
     if (first > dex_max_list_entries || count > dex_max_list_entries - first)
         return false;
+    dex_list_span& target = m_lists[id];
+    // An empty list takes the width of its first entries.
+    if (target.size == 0 && first == 0)
+        target = dex_list_span{0, 0, 0, width};
+    if (target.width == width && first <= target.size)
+        return store_uniform(target, first, count, values);
+    if (!to_entry_ranges(target, first + count))
+        return false;
     const std::uint32_t end = first + count;
-    const std::uint32_t old_size = m_lists[id].size;
-    if (!grow_list(m_lists[id], end))
+    const std::uint32_t old_size = target.size;
+    if (!grow_list(target, end))
         return false;
     const dex_list_span& list = m_lists[id];
     // Entries the list had already: each keeps any values beyond `width`.
@@ -90,7 +150,7 @@ bool dex_list_store::store(std::uint32_t id, std::uint32_t first, std::uint32_t 
         if (cells > dex_max_list_values - m_values.size())
             return false;
         auto at = static_cast<std::uint32_t>(m_values.size());
-        m_values.insert(m_values.end(), values, values + cells);
+        m_values.append(values, cells);
         for (; j < end; ++j, at += width)
             m_entries[list.first + j] = dex_entry_span{at, width};
     }
@@ -104,11 +164,15 @@ bool dex_list_store::append(std::uint32_t id, const std::int32_t* values, const 
     const std::uint32_t first = m_lists[id].size;
     if (count > dex_max_list_entries - first || cells > dex_max_list_values - m_values.size())
         return false;
-    if (!grow_list(m_lists[id], first + count))
+    if (count == 0)
+        return true;
+    if (std::all_of(widths, widths + count, [&](int w) { return w == widths[0]; }) && widths[0] > 0)
+        return store(id, first, count, static_cast<std::uint32_t>(widths[0]), values);
+    if (!to_entry_ranges(m_lists[id], first + count) || !grow_list(m_lists[id], first + count))
         return false;
     const dex_list_span& list = m_lists[id];
     auto at = static_cast<std::uint32_t>(m_values.size());
-    m_values.insert(m_values.end(), values, values + cells);
+    m_values.append(values, cells);
     for (std::uint32_t i = 0; i < count; ++i) {
         const auto width = static_cast<std::uint32_t>(std::max(widths[i], 0));
         m_entries[list.first + first + i] = dex_entry_span{width > 0 ? at : 0, width};
@@ -121,7 +185,11 @@ bool dex_list_store::store_value(std::uint32_t id, std::uint32_t j, std::uint32_
     if (j >= dex_max_list_entries || position >= dex_max_list_values)
         return false;
     dex_list_span& list = m_lists[id];
-    if (!grow_list(list, j + 1))
+    if (list.width && j < list.size && position < list.width) {
+        m_values[list.first + j * list.width + position] = value;
+        return true;
+    }
+    if (!to_entry_ranges(list, j + 1) || !grow_list(list, j + 1))
         return false;
     dex_entry_span& entry = m_entries[list.first + j];
     if (!grow_entry(entry, position + 1))
@@ -131,9 +199,9 @@ bool dex_list_store::store_value(std::uint32_t id, std::uint32_t j, std::uint32_
 }
 
 void dex_list_store::clear() {
-    m_values = {};
-    m_entries = {};
-    m_lists = {};
+    m_values.clear();
+    m_entries.clear();
+    m_lists.clear();
 }
 
 std::int64_t dex_record_lists::find(std::int32_t field) const {

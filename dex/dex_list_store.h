@@ -3,11 +3,17 @@
 //
 // A table holds a few hundred thousand list entries (a TM/HM flag is an entry of its own), so
 // an allocation per entry would make loading and freeing the tables the bulk of the start.
-// Here an entry is a range of the value array and a list a range of the entry array. Entries
-// and lists are written almost always at the end of their arrays (a part stores record after
-// record, the TM/HM folding appends to one learnset at a time); one that must grow elsewhere
-// moves to the end, a list with room to spare so that appending to it stays cheap.
+// Here a list whose entries all have the same number of values (what every part stores: a
+// flag per entry, or a move and its codes) is one range of the value array, entry j at j times
+// that width. Any other list is a range of the entry array, an entry a range of the value
+// array; a list turns into one of those when it first gets an entry of another width (the
+// TM/HM folding's appended entries), its values staying where they are. Ranges are written
+// almost always at the end of their arrays (a part stores record after record, the folding
+// appends to one learnset at a time); one that must grow elsewhere moves to the end, with
+// room to spare so that appending to it stays cheap.
 #pragma once
+
+#include "dex/dex_flat_array.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,9 +34,10 @@ struct dex_entry_span {
 };
 
 struct dex_list_span {
-    std::uint32_t first = 0;     // index of entry 0 in the entry array
-    std::uint32_t size = 0;
+    std::uint32_t first = 0;     // width 0: index of entry 0 in the entry array; else of its value 0
+    std::uint32_t size = 0;      // entries
     std::uint32_t capacity = 0;  // entries reserved from `first` on
+    std::uint32_t width = 0;     // values of every entry, or 0 when entries are ranges of their own
 };
 
 class dex_list_store {
@@ -38,7 +45,9 @@ public:
     // A new list with no entries; -1 when the store already holds dex_max_lists.
     std::int64_t add_list();
     const dex_list_span& list(std::uint32_t id) const { return m_lists[id]; }
-    const dex_entry_span& entry(const dex_list_span& list, std::uint32_t j) const { return m_entries[list.first + j]; }
+    dex_entry_span entry(const dex_list_span& list, std::uint32_t j) const {
+        return list.width ? dex_entry_span{list.first + j * list.width, list.width} : m_entries[list.first + j];
+    }
     const std::int32_t* values(const dex_entry_span& entry) const { return m_values.data() + entry.first; }
 
     // Entries first .. first + count - 1 of list `id` each get the `width` values that follow
@@ -60,12 +69,14 @@ public:
     std::size_t value_count() const { return m_values.size(); }
 
 private:
+    bool store_uniform(dex_list_span& list, std::uint32_t first, std::uint32_t count, const std::int32_t* values);
+    bool to_entry_ranges(dex_list_span& list, std::uint32_t size);
     bool grow_list(dex_list_span& list, std::uint32_t size);
     bool grow_entry(dex_entry_span& entry, std::uint32_t size);
 
-    std::vector<std::int32_t> m_values;
-    std::vector<dex_entry_span> m_entries;
-    std::vector<dex_list_span> m_lists;
+    dex_flat_array<std::int32_t> m_values;
+    dex_flat_array<dex_entry_span> m_entries;
+    dex_flat_array<dex_list_span> m_lists;
 };
 
 // The values of one entry.
@@ -88,7 +99,7 @@ public:
     dex_list_view(const dex_list_store& store, std::uint32_t id) : m_store(&store), m_span(store.list(id)) {}
     std::size_t size() const { return m_span.size; }
     dex_entry_view operator[](std::size_t j) const {
-        const dex_entry_span& e = m_store->entry(m_span, static_cast<std::uint32_t>(j));
+        const dex_entry_span e = m_store->entry(m_span, static_cast<std::uint32_t>(j));
         return {m_store->values(e), e.size};
     }
 

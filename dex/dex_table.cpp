@@ -143,11 +143,12 @@ const dex_list_span* find_list(const dex_table& table, int record, int field) {
     return list >= 0 ? &table.list_store().list(static_cast<std::uint32_t>(list)) : nullptr;
 }
 
-const dex_entry_span* find_entry(const dex_table& table, int record, int field, int entry) {
+// The values of an entry; an empty range when there is no such entry.
+dex_entry_span find_entry(const dex_table& table, int record, int field, int entry) {
     const dex_list_span* list = find_list(table, record, field);
     if (!list || entry < 0 || static_cast<std::uint32_t>(entry) >= list->size)
-        return nullptr;
-    return &table.list_store().entry(*list, static_cast<std::uint32_t>(entry));
+        return {};
+    return table.list_store().entry(*list, static_cast<std::uint32_t>(entry));
 }
 
 // Fields that lower the completeness level while they are missing, with the level they cap it to.
@@ -169,15 +170,14 @@ int list_size(const dex_table& table, int record, int field) {
 }
 
 int entry_size(const dex_table& table, int record, int field, int entry) {
-    const dex_entry_span* values = find_entry(table, record, field, entry);
-    return values ? static_cast<int>(values->size) : 0;
+    return static_cast<int>(find_entry(table, record, field, entry).size);
 }
 
 std::int32_t get_list_value(const dex_table& table, int record, int field, int entry, int position) {
-    const dex_entry_span* values = find_entry(table, record, field, entry);
-    if (!values || position < 0 || static_cast<std::uint32_t>(position) >= values->size)
+    const dex_entry_span values = find_entry(table, record, field, entry);
+    if (position < 0 || static_cast<std::uint32_t>(position) >= values.size)
         return 0;
-    return table.list_store().values(*values)[position];
+    return table.list_store().values(values)[position];
 }
 
 int completeness(const dex_table& table, int record) {
