@@ -49,15 +49,15 @@ void load_dex_file(const std::string& name, const dex_record_range& only) {
             // the letters are the moved c-caron and a-acute.
             output->print_info("Prazdny dex soubor %s, \x83\x81st %d!\n", name.c_str(), part);
             output->print("--DEX: Empty dex part %d!\n", part);
-            continue;
-        }
-        dex_table* table = table_of_kind(static_cast<unsigned char>((*contents)[0]));
-        if (table) {
+        } else if (dex_table* table = table_of_kind(static_cast<unsigned char>((*contents)[0]))) {
             parse_dex_part(*table, contents, only);
         } else {
             output->print_info("Neznamy dex pro soubor %s, \x83" "ast %d!\n", name.c_str(), part);
             output->print("--DEX: Unknown dex part %d!\n", part);
         }
+        // The tables keep copies of what they need: dropping each part at once keeps one
+        // inflated part (at most 16 MB) in memory instead of the whole archive's.
+        pck_archives().forget_part(handle, part);
     }
     pck_close(handle, dex_severity);
     output->print("--DEX: Closed file %s.\n", name.c_str());

@@ -222,3 +222,29 @@ TEST(parse_dex_part, verbose_traces_of_a_long_entry_stay_within_the_message_limi
 }
 
 }  // namespace
+
+namespace {
+
+TEST(parse_dex_part, parts_past_the_list_store_limit_are_refused_with_their_values_bounded) {
+    // Two flag parts of 127 bits for every record number: one fills most of the table's list
+    // store, the other finds no room for the record past it, so memory stays within the limits.
+    auto flags_part = [](std::uint32_t field) {
+        std::string part = dex_part(0, field, 0, dex_max_records, "THM", 127, "");
+        part.append(static_cast<std::size_t>(dex_max_records) * 16, '\x55');
+        return part;
+    };
+    const std::string first = flags_part(0x210), second = flags_part(0x211);
+    capture_output out;
+    dex_table table;
+    parse_dex_part(table, &first);
+    EXPECT_EQ(out.printed, "");
+    EXPECT_EQ(list_size(table, dex_max_records - 1, 0x210), 127);
+    EXPECT_EQ(get_list_value(table, dex_max_records - 1, 0x210, 1, 0), 1);
+    parse_dex_part(table, &second);
+    EXPECT_EQ(out.printed, "--DEX: Invalid part (too many list entries)!\n");
+    EXPECT_EQ(list_size(table, 0, 0x211), 127) << "records before the limit keep their flags";
+    EXPECT_EQ(list_size(table, dex_max_records - 1, 0x211), 0);
+    EXPECT_LE(table.list_store().value_count(), std::size_t{dex_max_list_values});
+}
+
+}  // namespace
