@@ -37,6 +37,11 @@ public:
         std::fill(m_data + std::min(n, m_size), m_data + n, fill);
         m_size = n;
     }
+    // Grows to n values and leaves the new ones unset, for a caller that writes them itself.
+    void resize_for_overwrite(std::size_t n) {
+        reserve(n);
+        m_size = n;
+    }
     void append(const T* values, std::size_t n) {
         reserve(m_size + n);
         std::copy(values, values + n, m_data + m_size);

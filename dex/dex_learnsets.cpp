@@ -4,6 +4,7 @@
 #include "app/output_channel.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -40,6 +41,7 @@ constexpr int tmhm_moves[dex_cluster_count][dex_tmhm_count] = {
 // The span is a copy: appending to the learnset may grow the store's arrays, not this list.
 class flag_list {
 public:
+    flag_list() = default;
     flag_list(const dex_table& table, const dex_record& r, int field) : m_store(&table.list_store()) {
         const std::int64_t list = r.lists.find(field);
         if (list >= 0)
@@ -54,7 +56,7 @@ public:
     }
 
 private:
-    const dex_list_store* m_store;
+    const dex_list_store* m_store = nullptr;
     dex_list_span m_span;
 };
 
@@ -96,15 +98,17 @@ struct new_entries {
 void incorporate_record(dex_table& table, int record, int cluster, const std::vector<int>& cluster_versions,
                         new_entries& added) {
     const dex_record& r = *table.record(record);
-    std::vector<flag_list> bits;
-    for (int v : cluster_versions)
-        bits.emplace_back(table, r, dex_tmhm_bits_field + v);
+    // A cluster has at most three versions with TM/HM bits (its base and those with their own).
+    std::array<flag_list, 3> bits{flag_list(), flag_list(), flag_list()};
+    const std::size_t versions_here = std::min(cluster_versions.size(), bits.size());
+    for (std::size_t i = 0; i < versions_here; ++i)
+        bits[i] = flag_list(table, r, dex_tmhm_bits_field + cluster_versions[i]);
     added.clear();
 
     for (int t = 0; t < bits[0].size(); ++t) {
         bool base = bits[0].set(t);
         bool any = base;
-        for (std::size_t i = 1; i < bits.size() && !any; ++i)
+        for (std::size_t i = 1; i < versions_here && !any; ++i)
             any = bits[i].set(t);
         if (!any)
             continue;
@@ -112,7 +116,7 @@ void incorporate_record(dex_table& table, int record, int cluster, const std::ve
         int code = dex_code_first_tm + t;
         if (base)
             e.put_code(cluster_versions[0], code);
-        for (std::size_t i = 1; i < cluster_versions.size(); ++i) {
+        for (std::size_t i = 1; i < versions_here; ++i) {
             bool follows_base = bits[i].size() <= t;
             if (follows_base ? base : bits[i].set(t))
                 e.put_code(cluster_versions[i], code);

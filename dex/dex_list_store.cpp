@@ -22,7 +22,7 @@ bool dex_list_store::store_uniform(dex_list_span& list, std::uint32_t first, std
             // The last range of the value array grows where it is.
             if (std::size_t{end - list.capacity} * width > room)
                 return false;
-            m_values.resize(list.first + std::size_t{end} * width, 0);
+            m_values.resize_for_overwrite(list.first + std::size_t{end} * width);
         } else {
             // Elsewhere it moves to the end with room to double.
             std::size_t capacity = std::max<std::size_t>(end, std::size_t{list.size} * 2);
@@ -30,8 +30,9 @@ bool dex_list_store::store_uniform(dex_list_span& list, std::uint32_t first, std
                 capacity = end;
             if (capacity * width > room)
                 return false;
+            // Values past the list's size are written before they are ever read.
             const auto at = static_cast<std::uint32_t>(m_values.size());
-            m_values.resize(m_values.size() + capacity * width, 0);
+            m_values.resize_for_overwrite(m_values.size() + capacity * width);
             std::copy_n(m_values.begin() + list.first, std::size_t{list.size} * width, m_values.begin() + at);
             list.first = at;
             list.capacity = static_cast<std::uint32_t>(capacity);
