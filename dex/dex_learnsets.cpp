@@ -168,7 +168,8 @@ void incorporate_tmhm(dex_table& table, int cluster) {
         if (versions[v].cluster == cluster && versions[v].own_tmhm)
             cluster_versions.push_back(v);
     new_entries added;
+    // A record without list fields has no bits to fold in.
     for (int record = 0; record < table.record_count(); ++record)
-        if (table.record(record))
+        if (const dex_record* r = table.record(record); r && !r->lists.empty())
             incorporate_record(table, record, cluster, cluster_versions, added);
 }

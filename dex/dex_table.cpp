@@ -19,13 +19,19 @@ dex_table::dex_table() : m_lists(std::make_unique<dex_list_store>()) {}
 
 void dex_table::clear() {
     m_slots.clear();
+    m_blocks.clear();
+    m_made = 0;
     m_lists->clear();
 }
 
 const dex_record* dex_table::record(int number) const {
     if (number < 0 || number >= record_count())
         return nullptr;
-    return m_slots[static_cast<std::size_t>(number)].get();
+    const std::int32_t place = m_slots[static_cast<std::size_t>(number)];
+    if (place < 0)
+        return nullptr;
+    const auto at = static_cast<std::size_t>(place);
+    return &m_blocks[at / records_per_block][at % records_per_block];
 }
 
 dex_record* dex_table::make_record(int number) {
@@ -33,12 +39,16 @@ dex_record* dex_table::make_record(int number) {
         return nullptr;
     auto index = static_cast<std::size_t>(number);
     if (m_slots.size() <= index)
-        m_slots.resize(index + 1);
-    if (!m_slots[index]) {
-        m_slots[index] = std::make_unique<dex_record>();
-        m_slots[index]->lists.m_store = m_lists.get();
+        m_slots.resize(index + 1, -1);
+    if (m_slots[index] < 0) {
+        if (m_made == m_blocks.size() * records_per_block)
+            m_blocks.push_back(std::make_unique<dex_record[]>(records_per_block));
+        m_slots[index] = static_cast<std::int32_t>(m_made);
+        m_blocks[m_made / records_per_block][m_made % records_per_block].lists.m_store = m_lists.get();
+        ++m_made;
     }
-    return m_slots[index].get();
+    const auto at = static_cast<std::size_t>(m_slots[index]);
+    return &m_blocks[at / records_per_block][at % records_per_block];
 }
 
 void set_int(dex_table& table, int record, int field, std::int32_t value) {

@@ -58,7 +58,12 @@ public:
     dex_list_store& list_store() { return *m_lists; }
 
 private:
-    std::vector<std::unique_ptr<dex_record>> m_slots;
+    // Records are made in blocks, so that a table of many records costs few allocations (and
+    // few frees at exit); a slot holds the record's place in the blocks, or -1.
+    static constexpr std::size_t records_per_block = 256;
+    std::vector<std::int32_t> m_slots;
+    std::vector<std::unique_ptr<dex_record[]>> m_blocks;
+    std::size_t m_made = 0;
     // Held through a pointer so that the records' views of it never move.
     std::unique_ptr<dex_list_store> m_lists;
 };
