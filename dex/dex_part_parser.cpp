@@ -25,6 +25,8 @@ struct part_header {
     dex_record_range only;
 };
 
+// Every read of a part's bytes goes through these few helpers; the parsers check the lengths
+// before they read.
 struct part_bytes {
     const unsigned char* data;
     std::int64_t length;
@@ -41,6 +43,15 @@ struct part_bytes {
             v = (v << 8) | data[at + i];
         return v;
     }
+    std::string text(std::int64_t at, std::int64_t size) const {
+        return std::string(reinterpret_cast<const char*>(data + at), static_cast<std::size_t>(size));
+    }
+    // The number of bytes from `at` before the first zero byte, at most `size`.
+    std::int64_t text_length(std::int64_t at, std::int64_t size) const {
+        const void* zero = std::memchr(data + at, 0, static_cast<std::size_t>(size));
+        return zero ? static_cast<const unsigned char*>(zero) - (data + at) : size;
+    }
+    bool has_tag(std::int64_t at, const char* name, std::size_t size) const { return std::memcmp(data + at, name, size) == 0; }
 };
 
 // A record number the table can hold and the parse stores, or -1 (which stores nothing).
@@ -109,8 +120,7 @@ void parse_free_strings(dex_table& table, const part_bytes& part, const part_hea
         }
         int record = record_number(h, h.first_record + i);
         if (record >= 0)
-            set_string(table, record, h.field,
-                       std::string(reinterpret_cast<const char*>(part.data + at), static_cast<std::size_t>(size)));
+            set_string(table, record, h.field, part.text(at, size));
         at += size;
     }
 }
@@ -121,11 +131,11 @@ void parse_fixed_strings(dex_table& table, const part_bytes& part, const part_he
     if (!check_length(part, dex_part_header_size + n * width))
         return;
     for (std::int64_t i = first_storable(h); i < end_storable(h); ++i) {
-        const auto* element = reinterpret_cast<const char*>(part.data + dex_part_header_size + i * width);
-        if (element[0] == 0)
+        const std::int64_t element = dex_part_header_size + i * width;
+        if (part.u8(element) == 0)
             continue;
-        std::size_t size = element[width - 1] != 0 ? width : std::strlen(element);
-        set_string(table, record_number(h, h.first_record + i), h.field, std::string(element, size));
+        const std::int64_t size = part.u8(element + width - 1) != 0 ? width : part.text_length(element, width);
+        set_string(table, record_number(h, h.first_record + i), h.field, part.text(element, size));
     }
 }
 
@@ -287,8 +297,6 @@ void parse_bits(dex_table& table, const part_bytes& part, const part_header& h) 
     }
 }
 
-bool tag_is(const unsigned char* tag, const char* name, std::size_t size) { return std::memcmp(tag, name, size) == 0; }
-
 }  // namespace
 
 void parse_dex_part(dex_table& table, const std::string* contents) { parse_dex_part(table, contents, {}); }
@@ -307,20 +315,20 @@ void parse_dex_part(dex_table& table, const std::string* contents, const dex_rec
     h.field = static_cast<int>(part.value(1, 3));
     h.first_record = static_cast<std::int32_t>(part.u32(4));
     h.record_count = static_cast<std::int32_t>(part.u32(8));
-    h.move_width = part.data[14];
-    h.parameter = static_cast<signed char>(part.data[15]);
+    h.move_width = static_cast<int>(part.u8(14));
+    h.parameter = static_cast<signed char>(part.u8(15));
     h.only = only;
-    const unsigned char* tag = part.data + 12;
+    constexpr std::int64_t tag = 12;
 
-    if (tag_is(tag, "INT", 3))
+    if (part.has_tag(tag, "INT", 3))
         parse_ints(table, part, h);
-    else if (tag_is(tag, "STR", 3))
+    else if (part.has_tag(tag, "STR", 3))
         h.parameter == 0 ? parse_free_strings(table, part, h) : parse_fixed_strings(table, part, h);
-    else if (tag_is(tag, "MOV", 3))
+    else if (part.has_tag(tag, "MOV", 3))
         parse_old_moves(table, part, h);
-    else if (tag_is(tag, "MV", 2))
+    else if (part.has_tag(tag, "MV", 2))
         parse_new_moves(table, part, h);
-    else if (tag_is(tag, "THM", 3))
+    else if (part.has_tag(tag, "THM", 3))
         parse_bits(table, part, h);
     else {
         output->print("--DEX: Unknown record type, can't load data!!\n");
