@@ -98,8 +98,16 @@ int unicode_to_charset(char32_t c) {
 std::string charset_to_utf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (unsigned char byte : text)
-        put_utf8(out, charset_to_unicode(byte));
+    // Runs of ASCII (nearly every log line is one) are the same bytes in UTF-8: copied whole.
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t ascii_end = i;
+        while (ascii_end < text.size() && static_cast<unsigned char>(text[ascii_end]) < 0x80)
+            ++ascii_end;
+        out.append(text.data() + i, ascii_end - i);
+        if (ascii_end < text.size())
+            put_utf8(out, charset_to_unicode(static_cast<unsigned char>(text[ascii_end++])));
+        i = ascii_end;
+    }
     return out;
 }
 

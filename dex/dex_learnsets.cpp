@@ -3,6 +3,8 @@
 
 #include "base/output_channel.h"
 
+#include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -35,53 +37,106 @@ constexpr int tmhm_moves[dex_cluster_count][dex_tmhm_count] = {
      259, 263, 290, 156, 213, 168, 211, 285, 289, 315, 15,  19,  57,  70,  148, 249, 127, 291},
 };
 
-bool bit_set(const dex_table& table, int record, int version, int index) {
-    return get_list_value(table, record, dex_tmhm_bits_field + version, index, 0) != 0;
-}
+// One flag list of a record (TM/HM or tutor bits), read where it lies in the table's store.
+// The span is a copy: appending to the learnset may grow the store's arrays, not this list.
+class flag_list {
+public:
+    flag_list() = default;
+    flag_list(const dex_table& table, const dex_record& r, int field) : m_store(&table.list_store()) {
+        const std::int64_t list = r.lists.find(field);
+        if (list >= 0)
+            m_span = m_store->list(static_cast<std::uint32_t>(list));
+    }
+    int size() const { return static_cast<int>(m_span.size); }
+    bool set(int t) const {
+        if (t < 0 || t >= size())
+            return false;
+        const dex_entry_span e = m_store->entry(m_span, static_cast<std::uint32_t>(t));
+        return e.size > 0 && m_store->values(e)[0] != 0;
+    }
 
-// Writes a code into the slot of version v and, for a version that stands for two games, the next.
-void put_code(dex_table& table, int record, int entry, int version, int code) {
-    set_list_value(table, record, dex_learnset_field, entry, version + 1, code);
-    if (versions[version].writes_next)
-        set_list_value(table, record, dex_learnset_field, entry, version + 2, code);
-}
+private:
+    const dex_list_store* m_store = nullptr;
+    dex_list_span m_span;
+};
 
-void incorporate_record(dex_table& table, int record, int cluster, const std::vector<int>& cluster_versions) {
-    std::vector<int> bit_counts;
-    for (int v : cluster_versions)
-        bit_counts.push_back(list_size(table, record, dex_tmhm_bits_field + v));
+// A learnset entry being built: the move, then a learn code per version slot. Slots that no
+// version writes stay 0, and the entry is as long as its last written slot requires, as if
+// each value had been stored one by one.
+struct new_entry {
+    std::int32_t values[dex_version_count + 2] = {};
+    int size = 1;
 
-    for (int t = 0; t < bit_counts[0]; ++t) {
-        bool base = bit_set(table, record, cluster_versions[0], t);
+    explicit new_entry(int move) { values[0] = move; }
+    void put(int slot, int code) {
+        values[slot] = code;
+        size = std::max(size, slot + 1);
+    }
+    // The code in the slot of version v and, for a version that stands for two games, the next.
+    void put_code(int version, int code) {
+        put(version + 1, code);
+        if (versions[version].writes_next)
+            put(version + 2, code);
+    }
+};
+
+// The entries a record gains, collected so that they go to the store in one piece.
+struct new_entries {
+    std::vector<std::int32_t> values;
+    std::vector<int> widths;
+
+    void add(const new_entry& e) {
+        values.insert(values.end(), e.values, e.values + e.size);
+        widths.push_back(e.size);
+    }
+    void clear() {
+        values.clear();
+        widths.clear();
+    }
+};
+
+void incorporate_record(dex_table& table, int record, int cluster, const std::vector<int>& cluster_versions,
+                        new_entries& added) {
+    const dex_record& r = *table.record(record);
+    // A cluster has at most three versions with TM/HM bits (its base and those with their own).
+    std::array<flag_list, 3> bits{flag_list(), flag_list(), flag_list()};
+    const std::size_t versions_here = std::min(cluster_versions.size(), bits.size());
+    for (std::size_t i = 0; i < versions_here; ++i)
+        bits[i] = flag_list(table, r, dex_tmhm_bits_field + cluster_versions[i]);
+    added.clear();
+
+    for (int t = 0; t < bits[0].size(); ++t) {
+        bool base = bits[0].set(t);
         bool any = base;
-        for (std::size_t i = 1; i < cluster_versions.size() && !any; ++i)
-            any = bit_counts[i] > t && bit_set(table, record, cluster_versions[i], t);
+        for (std::size_t i = 1; i < versions_here && !any; ++i)
+            any = bits[i].set(t);
         if (!any)
             continue;
-        int entry = list_size(table, record, dex_learnset_field);
-        set_list_value(table, record, dex_learnset_field, entry, 0, dex_tmhm_move(cluster, t));
+        new_entry e(dex_tmhm_move(cluster, t));
         int code = dex_code_first_tm + t;
         if (base)
-            put_code(table, record, entry, cluster_versions[0], code);
-        for (std::size_t i = 1; i < cluster_versions.size(); ++i) {
-            int v = cluster_versions[i];
-            bool follows_base = bit_counts[i] <= t;
-            if (follows_base ? base : bit_set(table, record, v, t))
-                put_code(table, record, entry, v, code);
+            e.put_code(cluster_versions[0], code);
+        for (std::size_t i = 1; i < versions_here; ++i) {
+            bool follows_base = bits[i].size() <= t;
+            if (follows_base ? base : bits[i].set(t))
+                e.put_code(cluster_versions[i], code);
         }
+        added.add(e);
     }
 
     for (int v : cluster_versions) {
-        int available = list_size(table, record, dex_tutor_bits_field + v);
+        const flag_list tutors(table, r, dex_tutor_bits_field + v);
         int count = dex_tutor_count(v);
-        for (int s = 0; s < count && s < available; ++s) {
-            if (get_list_value(table, record, dex_tutor_bits_field + v, s, 0) == 0)
+        for (int s = 0; s < count && s < tutors.size(); ++s) {
+            if (!tutors.set(s))
                 continue;
-            int entry = list_size(table, record, dex_learnset_field);
-            set_list_value(table, record, dex_learnset_field, entry, 0, dex_tutor_move(v, s));
-            put_code(table, record, entry, v, dex_code_tutor);
+            new_entry e(dex_tutor_move(v, s));
+            e.put_code(v, dex_code_tutor);
+            added.add(e);
         }
     }
+    append_list_entries(table, record, dex_learnset_field, added.values.data(), added.widths.data(),
+                        static_cast<int>(added.widths.size()));
 }
 
 }  // namespace
@@ -112,7 +167,9 @@ void incorporate_tmhm(dex_table& table, int cluster) {
     for (int v = 0; v < dex_version_count; ++v)
         if (versions[v].cluster == cluster && versions[v].own_tmhm)
             cluster_versions.push_back(v);
+    new_entries added;
+    // A record without list fields has no bits to fold in.
     for (int record = 0; record < table.record_count(); ++record)
-        if (table.record(record))
-            incorporate_record(table, record, cluster, cluster_versions);
+        if (const dex_record* r = table.record(record); r && !r->lists.empty())
+            incorporate_record(table, record, cluster, cluster_versions, added);
 }

@@ -23,16 +23,18 @@ dex_table* table_of_kind(unsigned char kind) {
     }
 }
 
-void load_matches(const char* pattern) {
+void load_matches(const char* pattern, const dex_record_range& only) {
     pck_finder finder;
     finder.search(pattern);
     while (finder.next())
-        load_dex_file(finder.current_name());
+        load_dex_file(finder.current_name(), only);
 }
 
 }  // namespace
 
-void load_dex_file(const std::string& name) {
+void load_dex_file(const std::string& name) { load_dex_file(name, {}); }
+
+void load_dex_file(const std::string& name, const dex_record_range& only) {
     output->print("--DEX: Loading file %s\n", name.c_str());
     int handle = pck_open(name, dex_open_mode, dex_severity);
     output->print("--DEX: Opened file %s as %d\n", name.c_str(), handle);
@@ -47,24 +49,26 @@ void load_dex_file(const std::string& name) {
             // the letters are the moved c-caron and a-acute.
             output->print_info("Prazdny dex soubor %s, \x83\x81st %d!\n", name.c_str(), part);
             output->print("--DEX: Empty dex part %d!\n", part);
-            continue;
-        }
-        dex_table* table = table_of_kind(static_cast<unsigned char>((*contents)[0]));
-        if (table) {
-            parse_dex_part(*table, contents);
+        } else if (dex_table* table = table_of_kind(static_cast<unsigned char>((*contents)[0]))) {
+            parse_dex_part(*table, contents, only);
         } else {
             output->print_info("Neznamy dex pro soubor %s, \x83" "ast %d!\n", name.c_str(), part);
             output->print("--DEX: Unknown dex part %d!\n", part);
         }
+        // The tables keep copies of what they need: dropping each part at once keeps one
+        // inflated part (at most 16 MB) in memory instead of the whole archive's.
+        pck_archives().forget_part(handle, part);
     }
     pck_close(handle, dex_severity);
     output->print("--DEX: Closed file %s.\n", name.c_str());
 }
 
-void start_dex() {
+void start_dex() { start_dex({}); }
+
+void start_dex(const dex_record_range& only) {
     output->print("--DEX: Starting Dex\n");
-    load_matches("dx*.pck");
-    load_matches("dex/*.pck");
+    load_matches("dx*.pck", only);
+    load_matches("dex/*.pck", only);
     for (int cluster = 0; cluster < dex_cluster_count; ++cluster)
         incorporate_tmhm(cluster);
 }

@@ -1,16 +1,37 @@
 // The Dex tables and their store and read accessors.
 #include "dex/dex_table.h"
 
+#include <algorithm>
 #include <utility>
+
+namespace {
+
+// Room made at once in a record's int array: every int field the readers use (0 to 0x1E).
+constexpr std::size_t dex_usual_int_fields = 0x20;
+
+}  // namespace
 
 dex_table pokemon_table;
 dex_table move_table;
 dex_table kind2_table;
 
+dex_table::dex_table() : m_lists(std::make_unique<dex_list_store>()) {}
+
+void dex_table::clear() {
+    m_slots.clear();
+    m_blocks.clear();
+    m_made = 0;
+    m_lists->clear();
+}
+
 const dex_record* dex_table::record(int number) const {
     if (number < 0 || number >= record_count())
         return nullptr;
-    return m_slots[static_cast<std::size_t>(number)].get();
+    const std::int32_t place = m_slots[static_cast<std::size_t>(number)];
+    if (place < 0)
+        return nullptr;
+    const auto at = static_cast<std::size_t>(place);
+    return &m_blocks[at / records_per_block][at % records_per_block];
 }
 
 dex_record* dex_table::make_record(int number) {
@@ -18,10 +39,16 @@ dex_record* dex_table::make_record(int number) {
         return nullptr;
     auto index = static_cast<std::size_t>(number);
     if (m_slots.size() <= index)
-        m_slots.resize(index + 1);
-    if (!m_slots[index])
-        m_slots[index] = std::make_unique<dex_record>();
-    return m_slots[index].get();
+        m_slots.resize(index + 1, -1);
+    if (m_slots[index] < 0) {
+        if (m_made == m_blocks.size() * records_per_block)
+            m_blocks.push_back(std::make_unique<dex_record[]>(records_per_block));
+        m_slots[index] = static_cast<std::int32_t>(m_made);
+        m_blocks[m_made / records_per_block][m_made % records_per_block].lists.m_store = m_lists.get();
+        ++m_made;
+    }
+    const auto at = static_cast<std::size_t>(m_slots[index]);
+    return &m_blocks[at / records_per_block][at % records_per_block];
 }
 
 void set_int(dex_table& table, int record, int field, std::int32_t value) {
@@ -32,8 +59,12 @@ void set_int(dex_table& table, int record, int field, std::int32_t value) {
         return;
     if (field < dex_dense_int_limit) {
         auto index = static_cast<std::size_t>(field);
-        if (r->ints.size() <= index)
+        if (r->ints.size() <= index) {
+            // Parts come field by field, so the array would otherwise grow step by step.
+            if (r->ints.capacity() <= index)
+                r->ints.reserve(std::max<std::size_t>(index + 1, dex_usual_int_fields));
             r->ints.resize(index + 1, 0);
+        }
         r->ints[index] = value;
     } else {
         r->far_ints[field] = value;
@@ -59,15 +90,34 @@ void set_list_value(dex_table& table, int record, int field, int entry, int posi
     dex_record* r = table.make_record(record);
     if (!r)
         return;
-    dex_list& list = r->lists[field];
-    auto j = static_cast<std::size_t>(entry);
-    if (list.size() <= j)
-        list.resize(j + 1);
-    dex_entry& values = list[j];
-    auto k = static_cast<std::size_t>(position);
-    if (values.size() <= k)
-        values.resize(k + 1, 0);
-    values[k] = value;
+    const std::int64_t list = r->lists.find_or_add(table.list_store(), field);
+    if (list >= 0)
+        table.list_store().store_value(static_cast<std::uint32_t>(list), static_cast<std::uint32_t>(entry),
+                                       static_cast<std::uint32_t>(position), value);
+}
+
+bool set_list_entries(dex_table& table, int record, int field, int first_entry, int count, int width,
+                      const std::int32_t* values) {
+    if (field < 0 || first_entry < 0 || count <= 0 || width <= 0)
+        return true;
+    dex_record* r = table.make_record(record);
+    if (!r)
+        return true;
+    const std::int64_t list = r->lists.find_or_add(table.list_store(), field);
+    return list >= 0 && table.list_store().store(static_cast<std::uint32_t>(list), static_cast<std::uint32_t>(first_entry),
+                                                 static_cast<std::uint32_t>(count), static_cast<std::uint32_t>(width), values);
+}
+
+bool append_list_entries(dex_table& table, int record, int field, const std::int32_t* values, const int* widths,
+                         int count) {
+    if (field < 0 || count <= 0)
+        return true;
+    dex_record* r = table.make_record(record);
+    if (!r)
+        return true;
+    const std::int64_t list = r->lists.find_or_add(table.list_store(), field);
+    return list >= 0 &&
+           table.list_store().append(static_cast<std::uint32_t>(list), values, widths, static_cast<std::uint32_t>(count));
 }
 
 int record_count(const dex_table& table) { return table.record_count(); }
@@ -94,19 +144,21 @@ std::string get_string(const dex_table& table, int record, int field) {
 
 namespace {
 
-const dex_list* find_list(const dex_table& table, int record, int field) {
+// The list of a field of a record, or null.
+const dex_list_span* find_list(const dex_table& table, int record, int field) {
     const dex_record* r = table.record(record);
     if (!r)
         return nullptr;
-    auto found = r->lists.find(field);
-    return found != r->lists.end() ? &found->second : nullptr;
+    const std::int64_t list = r->lists.find(field);
+    return list >= 0 ? &table.list_store().list(static_cast<std::uint32_t>(list)) : nullptr;
 }
 
-const dex_entry* find_entry(const dex_table& table, int record, int field, int entry) {
-    const dex_list* list = find_list(table, record, field);
-    if (!list || entry < 0 || static_cast<std::size_t>(entry) >= list->size())
-        return nullptr;
-    return &(*list)[static_cast<std::size_t>(entry)];
+// The values of an entry; an empty range when there is no such entry.
+dex_entry_span find_entry(const dex_table& table, int record, int field, int entry) {
+    const dex_list_span* list = find_list(table, record, field);
+    if (!list || entry < 0 || static_cast<std::uint32_t>(entry) >= list->size)
+        return {};
+    return table.list_store().entry(*list, static_cast<std::uint32_t>(entry));
 }
 
 // Fields that lower the completeness level while they are missing, with the level they cap it to.
@@ -123,20 +175,19 @@ constexpr completeness_cap completeness_caps[] = {
 }  // namespace
 
 int list_size(const dex_table& table, int record, int field) {
-    const dex_list* list = find_list(table, record, field);
-    return list ? static_cast<int>(list->size()) : 0;
+    const dex_list_span* list = find_list(table, record, field);
+    return list ? static_cast<int>(list->size) : 0;
 }
 
 int entry_size(const dex_table& table, int record, int field, int entry) {
-    const dex_entry* values = find_entry(table, record, field, entry);
-    return values ? static_cast<int>(values->size()) : 0;
+    return static_cast<int>(find_entry(table, record, field, entry).size);
 }
 
 std::int32_t get_list_value(const dex_table& table, int record, int field, int entry, int position) {
-    const dex_entry* values = find_entry(table, record, field, entry);
-    if (!values || position < 0 || static_cast<std::size_t>(position) >= values->size())
+    const dex_entry_span values = find_entry(table, record, field, entry);
+    if (position < 0 || static_cast<std::uint32_t>(position) >= values.size)
         return 0;
-    return (*values)[static_cast<std::size_t>(position)];
+    return table.list_store().values(values)[position];
 }
 
 int completeness(const dex_table& table, int record) {

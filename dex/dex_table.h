@@ -2,6 +2,8 @@
 // accessors through which the rest of the program reads them.
 #pragma once
 
+#include "dex/dex_list_store.h"
+
 #include <bitset>
 #include <cstdint>
 #include <map>
@@ -28,29 +30,45 @@ inline constexpr int dex_present_flags = 257;
 // So every int in a record's plain array has its flag, and the flags tell which ints were stored.
 static_assert(dex_dense_int_limit <= dex_present_flags);
 
-using dex_entry = std::vector<std::int32_t>;
-using dex_list = std::vector<dex_entry>;
-
 struct dex_record {
     std::vector<std::int32_t> ints;
     std::map<std::int32_t, std::int32_t> far_ints;
     std::map<std::int32_t, std::string> strings;
-    std::map<std::int32_t, dex_list> lists;
+    // The record's list fields by id; their entries live in the table's list store.
+    dex_record_lists lists;
     std::bitset<dex_present_flags> present;
 };
 
 class dex_table {
 public:
+    dex_table();
+    dex_table(const dex_table&) = delete;
+    dex_table& operator=(const dex_table&) = delete;
+    // The list store moves with its pointer, so the records' views of it stay valid.
+    dex_table(dex_table&&) = default;
+    dex_table& operator=(dex_table&&) = default;
+
     // Number of slots: the highest stored record number plus one (empty slots included).
     int record_count() const { return static_cast<int>(m_slots.size()); }
     // The record, or null for an empty slot or a number out of range.
     const dex_record* record(int number) const;
     // The record, created (and the slots grown) as needed; null for a number out of range.
     dex_record* make_record(int number);
-    void clear() { m_slots.clear(); }
+    void clear();
+
+    // The arrays that hold every list entry of the table.
+    const dex_list_store& list_store() const { return *m_lists; }
+    dex_list_store& list_store() { return *m_lists; }
 
 private:
-    std::vector<std::unique_ptr<dex_record>> m_slots;
+    // Records are made in blocks, so that a table of many records costs few allocations (and
+    // few frees at exit); a slot holds the record's place in the blocks, or -1.
+    static constexpr std::size_t records_per_block = 256;
+    std::vector<std::int32_t> m_slots;
+    std::vector<std::unique_ptr<dex_record[]>> m_blocks;
+    std::size_t m_made = 0;
+    // Held through a pointer so that the records' views of it never move.
+    std::unique_ptr<dex_list_store> m_lists;
 };
 
 // The three process-wide tables, by the kind byte of a Dex part.
@@ -62,6 +80,17 @@ extern dex_table kind2_table;    // kind 2: loaded like the others, read by nobo
 void set_int(dex_table& table, int record, int field, std::int32_t value);
 void set_string(dex_table& table, int record, int field, std::string text);
 void set_list_value(dex_table& table, int record, int field, int entry, int position, std::int32_t value);
+// Stores `count` entries from `first_entry` on, each as the values 0 .. width - 1 taken in turn
+// from `values`: the same as set_list_value for every one of those values, in that order, but
+// with one look-up of the list. False (nothing stored) when the table's list store has no room
+// for them (see dex_list_store.h); a record or field out of range stores nothing and is true.
+bool set_list_entries(dex_table& table, int record, int field, int first_entry, int count, int width,
+                      const std::int32_t* values);
+// Appends `count` entries to a list field, entry i with widths[i] values taken in turn from
+// `values`; the same as storing them one by one after the list's last entry. False (nothing
+// stored) when the table's list store has no room for them.
+bool append_list_entries(dex_table& table, int record, int field, const std::int32_t* values, const int* widths,
+                         int count);
 
 // Read accessors: 0, an empty string or no entries for anything that does not exist.
 int record_count(const dex_table& table);

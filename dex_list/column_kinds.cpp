@@ -69,7 +69,10 @@ void sort_by_pre_evolution(index_list& list, int field, bool descending, int by_
 }
 
 void sort_by_evolution_method(index_list& list, int field, bool descending, int) {
-    sort_with(list, compare_evolution_method, field, descending);
+    if (!list.table())
+        return;
+    const evolution_method_order order(*list.table(), list, field);
+    sort_with(list, compare_evolution_method, field, descending, reinterpret_cast<std::intptr_t>(&order));
 }
 
 void sort_by_entry_text(index_list& list, int field, bool descending, int) {

@@ -23,6 +23,52 @@ bool begins_with_ignoring_case(const std::string& text, const std::string& prefi
     return true;
 }
 
+// A stable merge sort whose result is the insertion sort's for any strict weak ordering: short
+// ranges are sorted by (binary) insertion, longer ones as two halves that are then merged, and a merge
+// takes from the right half only when its item strictly precedes the left one, so equal items
+// never pass each other. Halving depth first keeps the records that one part compares in the
+// cache (a comparison reads two records of the table). Every index stays inside the arrays
+// whatever the comparator answers.
+template <typename Less>
+void merge_sort_range(std::int32_t* items, std::int32_t* buffer, std::size_t n, Less& less) {
+    constexpr std::size_t insertion_limit = 16;
+    if (n <= insertion_limit) {
+        // Each item's place in the sorted prefix by halving: after every item it does not
+        // strictly precede (so after its equals), as the insertion sort would put it.
+        for (std::size_t i = 1; i < n; ++i) {
+            const std::int32_t moving = items[i];
+            std::size_t low = 0, high = i;
+            while (low < high) {
+                const std::size_t mid = low + (high - low) / 2;
+                if (less(moving, items[mid]))
+                    high = mid;
+                else
+                    low = mid + 1;
+            }
+            std::copy_backward(items + low, items + i, items + i + 1);
+            items[low] = moving;
+        }
+        return;
+    }
+    const std::size_t half = n / 2;
+    merge_sort_range(items, buffer, half, less);
+    merge_sort_range(items + half, buffer, n - half, less);
+    // Halves already in order (a list sorted before) cost one comparison.
+    if (!less(items[half], items[half - 1]))
+        return;
+    std::copy(items, items + half, buffer);
+    std::size_t i = 0, j = half, k = 0;
+    while (i < half && j < n)
+        items[k++] = less(items[j], buffer[i]) ? items[j++] : buffer[i++];
+    std::copy(buffer + i, buffer + half, items + k);
+}
+
+template <typename Less>
+void stable_merge_sort(std::vector<std::int32_t>& items, Less less) {
+    std::vector<std::int32_t> buffer(items.size() / 2 + 1);
+    merge_sort_range(items.data(), buffer.data(), items.size(), less);
+}
+
 }  // namespace
 
 const std::string& record_string(const dex_table& table, int record, int field) {
@@ -126,21 +172,13 @@ void index_list::sort(const std::vector<list_comparator>& comparators) {
         return;
     const std::vector<std::int32_t> before = m_items;
     try {
-        // Insertion sort: an item moves left only past neighbours it strictly precedes, so
-        // records that compare equal keep the order they had, and an earlier sort survives
-        // as the tie-break. The prefix left of the moving item is already sorted, so its
-        // place is found by halving (the first neighbour it strictly precedes) instead of
-        // one comparison per step: the same order, with log n comparisons per item.
-        for (std::size_t i = 1; i < m_items.size(); ++i) {
-            const std::int32_t moving = m_items[i];
-            auto place = std::upper_bound(m_items.begin(), m_items.begin() + static_cast<std::ptrdiff_t>(i), moving,
-                                          [&](std::int32_t item, std::int32_t neighbour) {
-                                              return compare_records(*m_table, item, neighbour, comparators) < 0;
-                                          });
-            std::move_backward(place, m_items.begin() + static_cast<std::ptrdiff_t>(i),
-                               m_items.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-            *place = moving;
-        }
+        // The comparators are strict weak orderings, so this gives exactly the order of an
+        // insertion sort (an item moves left only past neighbours it strictly precedes:
+        // equal records keep their order and an earlier sort survives as the tie-break), in
+        // n log n comparisons and moves instead of n squared moves.
+        stable_merge_sort(m_items, [&](std::int32_t item, std::int32_t neighbour) {
+            return compare_records(*m_table, item, neighbour, comparators) < 0;
+        });
     } catch (...) {
         output->print_info("%s", sort_failed);
         m_items = before;

@@ -73,8 +73,8 @@ public:
     int find_text(const std::string& text, int field, int start) const;
 
     void reverse();
-    // Stable insertion sort; the first comparator that answers non-zero decides. Anything a
-    // comparator throws is reported and leaves the list as it was.
+    // Stable sort with the order of an insertion sort; the first comparator that answers
+    // non-zero decides. Anything a comparator throws is reported and leaves the list as it was.
     void sort(const std::vector<list_comparator>& comparators);
     // Keeps, in their order, the rows every predicate accepts; anything a predicate throws is
     // reported and leaves the list as it was.

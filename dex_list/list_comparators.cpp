@@ -141,22 +141,58 @@ std::int32_t compare_ability_names(const dex_table&, int a, int b, int, bool des
     const auto* order = reinterpret_cast<const ability_name_order*>(extra);
     const ability_name_order::record_names* na = order ? order->of(a) : nullptr;
     const ability_name_order::record_names* nb = order ? order->of(b) : nullptr;
+    // A row without a record has no names to rank: such rows come last in both directions
+    // (rather than "equal" to everything, which would make the order depend on where they stood).
     if (!na || !nb)
-        return 0;
+        return na == nb ? 0 : (na ? -1 : 1);
     if (na->first == nb->first && na->second == nb->second)
         return 0;
     return compare_pairs({na->low, na->high}, {nb->low, nb->high}, descending);
 }
 
+bool is_ranked_evolution_method(std::int32_t method) { return method_rank(method) != 0; }
+
+evolution_method_order::evolution_method_order(const dex_table& table, const index_list& list, int key) {
+    int unranked_above = 0;
+    std::vector<bool> seen;
+    for (std::int32_t record : list.items()) {
+        if (record < 0)
+            continue;
+        const auto i = static_cast<std::size_t>(record);
+        if (i >= m_part.size()) {
+            m_part.resize(i + 1, 0);
+            seen.resize(i + 1, false);
+        }
+        if (!seen[i]) {
+            seen[i] = true;
+            m_part[i] = unranked_above;
+        }
+        const std::int32_t method = get_int(table, record, key);
+        if (method != no_method && !is_ranked_evolution_method(method))
+            ++unranked_above;
+    }
+}
+
+int evolution_method_order::part(int record) const {
+    if (record < 0 || static_cast<std::size_t>(record) >= m_part.size())
+        return 0;
+    return m_part[static_cast<std::size_t>(record)];
+}
+
 std::int32_t compare_evolution_method(const dex_table& table, int a, int b, int key, bool descending,
-                                      std::intptr_t) {
+                                      std::intptr_t extra) {
     const std::int32_t ma = get_int(table, a, key), mb = get_int(table, b, key);
     // Records that do not evolve from anything stay at the end in both directions.
     if (ma == no_method || mb == no_method)
         return ma == mb ? 0 : (ma == no_method ? 1 : -1);
+    // The parts that unranked methods divide the list into keep their order in both
+    // directions; an unranked record comes after the ranked ones of its part.
+    if (const auto* order = reinterpret_cast<const evolution_method_order*>(extra))
+        if (std::int32_t d = sign_of_difference(order->part(a), order->part(b)))
+            return d;
     const int ra = method_rank(ma), rb = method_rank(mb);
     if (ra == 0 || rb == 0)
-        return 0;
+        return ra == rb ? 0 : (ra == 0 ? 1 : -1);
     if (ra != rb)
         return directed(sign_of_difference(ra, rb), descending);
     return directed(sign_of_difference(method_parameter(ma, get_int(table, a, key + 1)),

@@ -20,10 +20,13 @@ std::int32_t compare_by_number(const dex_table& table, int a, int b, int key, bo
 // compares the smaller values, then the larger; descending the larger first.
 std::int32_t compare_pair(const dex_table& table, int a, int b, int key, bool descending, std::intptr_t extra);
 // Like the pair rule on the abilities (0xA, 0xB), by their names; extra is an
-// `ability_name_order*` made for the list being sorted.
+// `ability_name_order*` made for the list being sorted. Rows without a record come last.
 std::int32_t compare_ability_names(const dex_table& table, int a, int b, int key, bool descending,
                                    std::intptr_t extra);
 // Method field `key` (0x1B) and its parameter (key + 1); records without a method ('-') last.
+// A method without a rank cannot be placed against the others: extra, an
+// `evolution_method_order*` made for the list being sorted, says where each such record
+// stands (see there); with extra 0 they come after every ranked method in both directions.
 std::int32_t compare_evolution_method(const dex_table& table, int a, int b, int key, bool descending,
                                       std::intptr_t extra);
 // The records named by field 0x1A, ordered as the `pre_evolution_order` at extra says; records
@@ -64,6 +67,25 @@ public:
 private:
     std::unordered_map<int, std::string> m_texts;
 };
+
+// Where the records of an unranked evolution method stand in one sort. Under an insertion sort
+// such a record answers "equal" to every ranked one, so none ever passes it and it divides the
+// list into parts that are sorted each on its own. Giving each record the number of unranked
+// records above it in the list (as it stood when the sort began), and an unranked record a place
+// after the ranked ones of its part, makes the comparison a strict weak ordering with exactly
+// that result, which an n log n sort can then reproduce.
+class evolution_method_order {
+public:
+    evolution_method_order(const dex_table& table, const index_list& list, int key);
+    // The part of a record of the list (its first row counts); 0 for any other record.
+    int part(int record) const;
+
+private:
+    std::vector<int> m_part;
+};
+
+// Whether an evolution method has a rank of its own (L, W, X, C, H, S, T).
+bool is_ranked_evolution_method(std::int32_t method);
 
 // How two pre-evolution records are compared: by an int field, by record number, by their
 // rows in the list being sorted (as they stood when the sort began), or not at all.

@@ -10,16 +10,17 @@ inline constexpr int learnset_field = 0x200;
 class learnset_view {
 public:
     learnset_view() = default;
-    explicit learnset_view(const dex_list* entries) : m_entries(entries) {}
+    learnset_view(const dex_table* table, int record) : m_table(table), m_record(record) {}
     // The learnset of a record of the table; empty for a missing record or field.
-    static learnset_view of(const dex_table& table, int record);
+    static learnset_view of(const dex_table& table, int record) { return {&table, record}; }
 
-    int size() const { return m_entries ? static_cast<int>(m_entries->size()) : 0; }
+    int size() const { return m_table ? list_size(*m_table, m_record, learnset_field) : 0; }
     // Number of values of entry r (0 outside the learnset).
-    int values(int r) const;
+    int values(int r) const { return m_table ? entry_size(*m_table, m_record, learnset_field, r) : 0; }
     // Value k of entry r: 0 is the move number, 1.. the learn codes of the clusters.
-    int code(int r, int k) const;
+    int code(int r, int k) const { return m_table ? get_list_value(*m_table, m_record, learnset_field, r, k) : 0; }
 
 private:
-    const dex_list* m_entries = nullptr;
+    const dex_table* m_table = nullptr;
+    int m_record = -1;
 };

@@ -1,6 +1,7 @@
 // Benchmarks: starting the Dex over the built archives, and the part parser's throughput.
 #include "base/quiet_output.h"
 #include "archive/bad_file_registry.h"
+#include "archive/pck_finder.h"
 #include "archive/pck_reader.h"
 #include "bench/support/program_folder.h"
 #include "dex/dex_loader.h"
@@ -25,6 +26,38 @@ long peak_rss_kb() {
     return usage.ru_maxrss;
 }
 
+// What the start costs without the Dex itself: finding, opening and inflating every part of
+// every Dex archive, the floor that bm_start_dex is measured against.
+void bm_open_and_inflate(benchmark::State& state) {
+    output = &quiet;
+    use_bench_program_folder();
+    std::int64_t parts = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pck_archives() = pck_table{};
+        bad_files() = bad_file_registry{};
+        parts = 0;
+        state.ResumeTiming();
+        for (const char* pattern : {"dx*.pck", "dex/*.pck"}) {
+            pck_finder finder;
+            finder.search(pattern);
+            while (finder.next()) {
+                int handle = pck_open(finder.current_name(), PCK_MODE_DEFLATED, 3);
+                int count = pck_part_count(handle, 3);
+                for (int part = 0; part < count; ++part)
+                    if (const std::string* contents = pck_load_part(handle, part, 3)) {
+                        benchmark::DoNotOptimize(contents->data());
+                        ++parts;
+                    }
+                pck_close(handle, 3);
+            }
+        }
+    }
+    state.counters["parts"] = static_cast<double>(parts);
+    output = &default_output_channel();
+}
+BENCHMARK(bm_open_and_inflate)->Unit(benchmark::kMillisecond);
+
 // The whole start: finding, opening, inflating and parsing every part, and the TM/HM folding.
 void bm_start_dex(benchmark::State& state) {
     output = &quiet;
@@ -41,6 +74,9 @@ void bm_start_dex(benchmark::State& state) {
     if (record_count(pokemon_table) < 387)
         state.SkipWithError("no Dex archives in the program folder");
     state.counters["pokemon"] = record_count(pokemon_table);
+    const dex_list_store& lists = pokemon_table.list_store();
+    state.counters["list_entries"] = static_cast<double>(lists.entry_count());
+    state.counters["list_values"] = static_cast<double>(lists.value_count());
     state.counters["peak_rss_kb"] = static_cast<double>(peak_rss_kb());
     state.counters["peak_rss_growth_kb"] = static_cast<double>(peak_rss_kb() - before);
     output = &default_output_channel();

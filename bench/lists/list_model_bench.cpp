@@ -6,6 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
+
 namespace {
 
 const index_list& start_list() {
@@ -56,7 +59,50 @@ void every_filter(benchmark::internal::Benchmark* b) {
         b->Args({c[0], c[1]});
 }
 
+// The Pokémon copied `copies` times into one table (record numbers go on past the last one), so
+// that the sort can be timed on lists far longer than the Dex's.
+const dex_table& copied_table(int copies) {
+    static std::map<int, std::unique_ptr<dex_table>> tables;
+    auto& table = tables[copies];
+    if (!table) {
+        table = std::make_unique<dex_table>();
+        const int records = record_count(pokemon_table);
+        for (int c = 0; c < copies; ++c)
+            for (int p = 0; p < records; ++p) {
+                if (completeness(pokemon_table, p) < 2)
+                    continue;
+                const int to = c * records + p;
+                for (int f = 0; f <= 0x1E; ++f)
+                    set_int(*table, to, f, get_int(pokemon_table, p, f));
+                for (int f : {0x100, 0x140})
+                    set_string(*table, to, f, get_string(pokemon_table, p, f));
+            }
+    }
+    return *table;
+}
+
+// Sorting by name (kind 5) and by base Speed (kind 17, many ties) from the order by number, on
+// the Dex (range 1) and on 64 copies of it: the time per row should grow with log n only.
+void sort_copies(benchmark::State& state) {
+    const int copies = static_cast<int>(state.range(0));
+    const int kind = static_cast<int>(state.range(1));
+    index_list start;
+    start.build_index(copied_table(copies), 2);
+    index_list list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        list = start;
+        state.ResumeTiming();
+        sort_by_kind(list, kind, false, 0);
+        benchmark::DoNotOptimize(list.items().data());
+    }
+    state.counters["rows"] = start.count();
+    state.SetItemsProcessed(state.iterations() * start.count());
+    state.SetLabel(column_caption(kind));
+}
+
 BENCHMARK(sort_kind)->Apply(every_kind)->Unit(benchmark::kMicrosecond);
+BENCHMARK(sort_copies)->Args({1, 5})->Args({64, 5})->Args({1, 17})->Args({64, 17})->Unit(benchmark::kMicrosecond);
 BENCHMARK(filter_kind)->Apply(every_filter)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -153,3 +153,98 @@ TEST(parse_dex_part, verbose_traces) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dump of one record out of dump_table's " | "-joined form; empty when it has none.
+std::string record_dump(const std::string& dump, int record) {
+    const std::string head = "r" + std::to_string(record) + " ";
+    std::size_t at = 0;
+    while (at < dump.size()) {
+        std::size_t end = dump.find(" | ", at);
+        if (end == std::string::npos)
+            end = dump.size();
+        if (dump.compare(at, head.size(), head) == 0)
+            return dump.substr(at, end - at);
+        at = end + 3;
+    }
+    return {};
+}
+
+TEST(parse_dex_part, a_record_range_stores_what_the_whole_part_stores_for_those_records) {
+    const std::string parts[] = {
+        dex_part(0, 2, 5, 3, "INT", 2, "0102 ffff 0003"),
+        dex_part(0, 0x100, 4, 3, "STR", 0, "00000001 41 00000002 4243 00000000"),
+        dex_part(0, 0x140, 5, 2, "STR", 2, "6162 6300"),
+        dex_part(0, 0x200, 5, 2, "MOV", 1, "00000001 00000021 05 00000002 00000022 06 00000023 07 00000000"),
+        dex_part(0, 0x200, 4, 0, mv_tag(1), 2, "21 05 00 ff ff 22 06 07 23 08 09 ff"),
+        dex_part(0, 0x211, 5, 2, "THM", 3, "a0 40"),
+        // A fault after the range: the records before it are stored either way.
+        dex_part(0, 0x200, 5, 3, "MOV", 1, "00000001 00000021 05 00000001 00000022"),
+    };
+    for (const std::string& part : parts) {
+        capture_output out;
+        dex_table whole;
+        parse_dex_part(whole, &part);
+        const std::string all = dump_table(whole);
+        for (int record = 3; record <= 8; ++record) {
+            dex_table one;
+            parse_dex_part(one, &part, dex_record_range{record, record + 1});
+            EXPECT_EQ(dump_table(one), record_dump(all, record)) << "record " << record << " of " << all;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(parse_dex_part, verbose_traces_of_a_long_entry_stay_within_the_message_limit) {
+    // 100 codes: 100 lines of the same entry, more than one message can hold.
+    std::string codes;
+    std::string expected = "    Adding move 33:\n";
+    for (int k = 1; k <= 100; ++k) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%02x", k);
+        codes += hex;
+        expected += "       At lv. " + std::to_string(k) + "\n";
+    }
+    std::string part = dex_part(0, 0x200, 4, 0, mv_tag(1), 100, "21 " + codes + " ff");
+    capture_output out;
+    settings.verbose = true;
+    dex_table table;
+    parse_dex_part(table, &part);
+    settings.verbose = false;
+    EXPECT_EQ(out.printed,
+              "--DEX: Loading \"New\" format Level-Up Move Data for 100 version clusters.\n" + expected +
+                  "--DEX: Moves for pokemon #5:\n");
+    EXPECT_EQ(entry_size(table, 4, 0x200, 0), 101);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(parse_dex_part, parts_past_the_list_store_limit_are_refused_with_their_values_bounded) {
+    // Two flag parts of 127 bits for every record number: one fills most of the table's list
+    // store, the other finds no room for the record past it, so memory stays within the limits.
+    auto flags_part = [](std::uint32_t field) {
+        std::string part = dex_part(0, field, 0, dex_max_records, "THM", 127, "");
+        part.append(static_cast<std::size_t>(dex_max_records) * 16, '\x55');
+        return part;
+    };
+    const std::string first = flags_part(0x210), second = flags_part(0x211);
+    capture_output out;
+    dex_table table;
+    parse_dex_part(table, &first);
+    EXPECT_EQ(out.printed, "");
+    EXPECT_EQ(list_size(table, dex_max_records - 1, 0x210), 127);
+    EXPECT_EQ(get_list_value(table, dex_max_records - 1, 0x210, 1, 0), 1);
+    parse_dex_part(table, &second);
+    EXPECT_EQ(out.printed, "--DEX: Invalid part (too many list entries)!\n");
+    EXPECT_EQ(list_size(table, 0, 0x211), 127) << "records before the limit keep their flags";
+    EXPECT_EQ(list_size(table, dex_max_records - 1, 0x211), 0);
+    EXPECT_LE(table.list_store().value_count(), std::size_t{dex_max_list_values});
+}
+
+}  // namespace

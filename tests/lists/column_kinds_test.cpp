@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 using items = std::vector<std::int32_t>;
@@ -203,6 +206,67 @@ TEST_F(sort_by_kind_test, unknown_methods_compare_equal_and_keep_their_place) {
     make({{{0x1B, 'L'}, {0x1C, 30}}, {{0x1B, 'Q'}}, {{0x1B, 'L'}, {0x1C, 10}}});
     sort_by_kind(list, 26, false, 0);
     EXPECT_EQ(list.items(), (items{1, 2, 3})) << "Q ties with both neighbours, so nothing passes it";
+}
+
+// The evolution-method rule as an insertion sort meets it: '-' after every method in both
+// directions, an unranked method equal to every ranked one, ranks, then parameters.
+std::int32_t plain_method_rule(std::int32_t ma, std::int32_t pa, std::int32_t mb, std::int32_t pb, bool descending) {
+    auto rank = [](std::int32_t m) {
+        const std::string ranked = "LWXCHST";
+        const int ranks[] = {10, 10, 10, 20, 30, 40, 50};
+        const auto at = ranked.find(static_cast<char>(m));
+        return at == std::string::npos ? 0 : ranks[at];
+    };
+    auto parameter = [](std::int32_t m, std::int32_t p) { return m == 'W' ? 20 : m == 'X' ? 7 : p; };
+    if (ma == '-' || mb == '-')
+        return ma == mb ? 0 : (ma == '-' ? 1 : -1);
+    if (rank(ma) == 0 || rank(mb) == 0)
+        return 0;
+    std::int32_t d = rank(ma) != rank(mb) ? rank(ma) - rank(mb) : parameter(ma, pa) - parameter(mb, pb);
+    d = d < 0 ? -1 : (d > 0 ? 1 : 0);
+    return descending ? -d : d;
+}
+
+TEST_F(sort_by_kind_test, unranked_methods_sort_as_the_insertion_sort_does_in_every_input_order) {
+    // (method, parameter) per record; each case also in every other input order.
+    const std::vector<std::vector<std::pair<int, int>>> cases = {
+        {{'L', 30}, {'Q', 0}, {'L', 10}, {'S', 'T'}, {'L', 20}},
+        {{'Q', 0}, {'?', 5}, {'L', 16}, {'H', ' '}, {'-', 0}},
+        {{'T', ' '}, {'Z', 1}, {'-', 0}, {'W', '<'}, {'X', 'M'}, {'Q', 2}},
+        {{'C', 'B'}, {'L', 5}, {'-', 0}, {'Q', 0}},
+    };
+    for (const auto& methods : cases) {
+        std::vector<int> order(methods.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = static_cast<int>(i) + 1;
+        do {
+            for (bool descending : {false, true}) {
+                dex_table rows;
+                for (std::size_t i = 0; i < methods.size(); ++i) {
+                    add_record(rows, static_cast<int>(i) + 1, "Mon");
+                    set_int(rows, static_cast<int>(i) + 1, 0x1B, methods[i].first);
+                    set_int(rows, static_cast<int>(i) + 1, 0x1C, methods[i].second);
+                }
+                index_list sorted;
+                sorted.assign(rows, items(order.begin(), order.end()));
+                sort_by_kind(sorted, 26, descending, 0);
+
+                // The insertion sort: each record moves left while it strictly precedes its
+                // left neighbour.
+                items expected(order.begin(), order.end());
+                auto method = [&](int r) { return methods[static_cast<std::size_t>(r - 1)]; };
+                for (std::size_t i = 1; i < expected.size(); ++i)
+                    for (std::size_t j = i; j > 0; --j) {
+                        const auto a = method(expected[j]), b = method(expected[j - 1]);
+                        if (plain_method_rule(a.first, a.second, b.first, b.second, descending) >= 0)
+                            break;
+                        std::swap(expected[j], expected[j - 1]);
+                    }
+                ASSERT_EQ(sorted.items(), expected)
+                    << "case of " << methods.size() << " records, descending " << descending;
+            }
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
 }
 
 TEST_F(sort_by_kind_test, ability_names_decide_and_each_name_is_fetched_once) {

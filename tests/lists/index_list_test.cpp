@@ -138,6 +138,34 @@ TEST_F(index_list_test, comparators_are_asked_in_order_until_one_answers) {
     EXPECT_EQ(list.items(), (items{2, 4, 7, 3, 6, 9, 1, 5, 8})) << "no comparator: all equal, nothing moves";
 }
 
+TEST(index_list_sort, gives_the_insertion_sort_order_at_every_length) {
+    // Keys with many ties and a second comparator for some of them, at lengths around the
+    // sort's run and merge boundaries; the expected order is a plain insertion sort's.
+    for (int n : {0, 1, 2, 7, 8, 9, 16, 17, 31, 64, 100, 257}) {
+        dex_table table;
+        items start;
+        unsigned seed = 12345u + static_cast<unsigned>(n);
+        for (int r = 0; r < n; ++r) {
+            seed = seed * 1103515245u + 12345u;
+            add_record(table, r, "Mon", {{0x20, static_cast<int>((seed >> 16) % 5)}, {0x21, static_cast<int>((seed >> 8) % 3)}});
+            start.push_back(r);
+        }
+        for (bool descending : {false, true}) {
+            const std::vector<list_comparator> comparators{list_comparator(by_int, 0x20, descending ? 1 : 0),
+                                                           list_comparator(by_int, 0x21, 0)};
+            index_list list;
+            list.assign(table, start);
+            list.reverse();  // an input order that is not the record order
+            items expected = list.items();
+            for (std::size_t i = 1; i < expected.size(); ++i)
+                for (std::size_t j = i; j > 0 && compare_records(table, expected[j], expected[j - 1], comparators) < 0; --j)
+                    std::swap(expected[j], expected[j - 1]);
+            list.sort(comparators);
+            EXPECT_EQ(list.items(), expected) << n << " rows, descending " << descending;
+        }
+    }
+}
+
 TEST_F(index_list_test, a_throwing_comparator_leaves_the_list_as_it_was) {
     list.reverse();
     const items before = list.items();

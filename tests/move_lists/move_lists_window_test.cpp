@@ -517,12 +517,10 @@ TEST_F(move_lists_window_test, keyboard_selection_and_hints) {
 // The hand-made learnset of a spare record, for the edge cases the real Dex does not have.
 class move_lists_edge_test : public move_lists_window_test {
 protected:
-    static constexpr int spare = 999;
-    void TearDown() override {
-        if (dex_record* r = pokemon_table.make_record(spare))
-            r->lists.clear();
-        move_lists_window_test::TearDown();
-    }
+    // A record of its own for every test: records cannot lose their lists, so each test
+    // starts from one that has none.
+    static inline int next_spare = 999;
+    int spare = next_spare++;
     void learnset(std::initializer_list<std::vector<int>> entries) {
         for (const std::vector<int>& e : entries) {
             const int j = list_size(pokemon_table, spare, learnset_field);
@@ -586,8 +584,9 @@ TEST_F(move_lists_edge_test, data_without_meaning_falls_back) {
     EXPECT_EQ(host->lists.level_rows(), (rows{2}));
 
     // An empty learnset: empty lists and no version column.
-    pokemon_table.make_record(spare)->lists.clear();
-    host->open_pokemon(spare, spare);
+    const int empty = next_spare++;
+    set_string(pokemon_table, empty, 0x100, "Empty");
+    host->open_pokemon(empty, empty);
     EXPECT_EQ(host->lists.level_rows(), rows{});
     EXPECT_EQ(host->lists.version_groups(), rows{});
     EXPECT_EQ(version_columns_of("LstM"), rows{});

@@ -1,7 +1,7 @@
 // The Win32 backend on the system itself (run under Wine on a build machine): paths,
 // folder listings and searches, libraries and their errors, the state folder, console text
 // in files and pipes, and the window system where a display is there.
-#include "app/charset.h"
+#include "base/charset.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/win32_window.h"

@@ -115,7 +115,12 @@ int main(int argc, char** argv) {
     output = &channel;
     if (!folder.empty())
         set_program_folder(std::filesystem::absolute(folder).string());
-    start_dex();
+    // One record needs only its own fields: the parts are still inflated, but the rest of
+    // each part is skipped or walked over instead of stored.
+    if (record >= 0)
+        start_dex(dex_record_range{record, std::int64_t{record} + 1});
+    else
+        start_dex();
     dump_bad_files();
     const dex_table& table = moves ? move_table : pokemon_table;
     int status = max_bad_file_severity() >= 3 ? 1 : 0;
