@@ -60,7 +60,7 @@ int pck_table::open_memory(const std::string& name, std::string bytes, int defau
     DUVI_TRACE("---FILEIO: Trying to open %s from memory.\n", name.c_str());
     // The stream reads the archive's own copy, which lives as long as the table's record.
     auto memory = std::make_shared<std::string>(std::move(bytes));
-    std::FILE* raw = memory->empty() ? nullptr : fmemopen(memory->data(), memory->size(), "rb");
+    std::FILE* raw = memory->empty() ? nullptr : open_memory_stream(memory->data(), memory->size());
     if (!raw) {
         report_bad_file(name, -1, severity, memory->empty() ? BAD_FILE_CORRUPT_HEADER : BAD_FILE_NOT_FOUND);
         return -1;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -114,6 +115,10 @@ void set_program_folder(const std::string& folder);
 std::string program_path(const std::string& relative);
 // Loads a shared library named relative to the program folder; null on failure.
 void* load_program_library(const std::string& relative);
+
+// A read-only stream over bytes in memory (which must outlive it); null on failure. Where the
+// system cannot read a stream from memory, the bytes go to an anonymous temporary file.
+std::FILE* open_memory_stream(const void* data, std::size_t size);
 
 // `*` matches any run of characters, `?` any one character; letters match regardless of case.
 bool wildcard_match(std::string_view pattern, std::string_view name);

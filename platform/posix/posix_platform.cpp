@@ -297,3 +297,7 @@ std::uint32_t posix_platform::milliseconds() {
     return static_cast<std::uint32_t>(
         duration_cast<std::chrono::milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
+
+std::FILE* open_memory_stream(const void* data, std::size_t size) {
+    return size == 0 ? nullptr : fmemopen(const_cast<void*>(data), size, "rb");
+}

@@ -3,6 +3,8 @@
 
 #include "platform/win32/win32_text.h"
 
+#include <cstdio>
+
 #include <windows.h>
 
 #include <cwchar>
@@ -351,3 +353,18 @@ void win32_platform::message_box(const std::string& text, const std::string& cap
 }
 
 std::uint32_t win32_platform::milliseconds() { return GetTickCount(); }
+
+std::FILE* open_memory_stream(const void* data, std::size_t size) {
+    // The C runtime here has no memory streams; an anonymous temporary file, removed when it
+    // is closed, holds the bytes instead.
+    if (size == 0)
+        return nullptr;
+    std::FILE* file = std::tmpfile();
+    if (!file)
+        return nullptr;
+    if (std::fwrite(data, 1, size, file) != size || std::fseek(file, 0, SEEK_SET) != 0) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}
