@@ -199,7 +199,11 @@ const std::string* pck_table::read_deflated(pck_file& file, int part, int severi
     zs.avail_out = size;
     int result = inflate(&zs, Z_FINISH);
     bool ended = inflateEnd(&zs) == Z_OK;
-    if ((result != Z_STREAM_END && result != Z_OK) || !ended)
+    // A stream longer than its declared size keeps its first U bytes. With Z_FINISH zlib
+    // answers such a stream with Z_BUF_ERROR and a full buffer (never Z_OK); Z_BUF_ERROR
+    // with room left means the input broke off, which is damage.
+    bool filled = result == Z_OK || (result == Z_BUF_ERROR && zs.avail_out == 0);
+    if ((result != Z_STREAM_END && !filled) || !ended)
         return drop();
     entry.contents = std::move(inflated);
     entry.length = size;
