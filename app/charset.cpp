@@ -111,6 +111,12 @@ char32_t utf8_next(std::string_view text, std::size_t& at) {
             return replacement;
         c = (c << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
     }
+    // The shortest form only: an overlong form (C0 80 for NUL, C1 81 for "A") would let a
+    // text smuggle in a character that a check of its bytes never sees. Surrogates and
+    // values beyond U+10FFFF are no characters at all.
+    static constexpr char32_t shortest[] = {0, 0x80, 0x800, 0x10000};
+    if (c < shortest[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+        return replacement;
     return c;
 }
 
@@ -127,8 +133,9 @@ bool utf8_to_charset(std::string_view text, std::string& out, std::size_t* bad_a
     for (std::size_t i = 0; i < text.size();) {
         std::size_t start = i;
         // A malformed sequence decodes to U+FFFD, which the character set lacks as well.
+        // A NUL would end the text early wherever the program reads it.
         int mapped = unicode_to_charset(utf8_next(text, i));
-        if (mapped < 0) {
+        if (mapped <= 0) {
             if (bad_at)
                 *bad_at = start;
             return false;

@@ -29,11 +29,12 @@ char32_t charset_to_unicode(unsigned char byte);
 int unicode_to_charset(char32_t c);
 
 // Decodes the UTF-8 character at `at` (which must lie inside the text) and moves `at` past
-// it. A malformed or cut-off sequence gives U+FFFD, with `at` past the bytes that belonged
-// to it, so that a caller walking the text always gets on.
+// it. A malformed or cut-off sequence, an overlong form, a surrogate or a value beyond
+// U+10FFFF gives U+FFFD, with `at` past the bytes that belonged to it, so that a caller
+// walking the text always gets on.
 char32_t utf8_next(std::string_view text, std::size_t& at);
 
 std::string charset_to_utf8(std::string_view text);
 // False (with the byte offset of the offending character in `bad_at`) when the text is not
-// valid UTF-8 or holds a character that the character set lacks.
+// valid UTF-8, holds a NUL or holds a character that the character set lacks.
 bool utf8_to_charset(std::string_view text, std::string& out, std::size_t* bad_at = nullptr);
