@@ -3,6 +3,7 @@
 #include "archive/pck_reader.h"
 #include "platform/platform.h"
 #include "tools/pck/pck_writer.h"
+#include "tools/tool_support/tool_support.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,29 +29,29 @@ int usage(std::FILE* to) {
 // A part's contents; false with a reason for a file that cannot be read or is too large
 // for a part (checked before reading, so a huge file is never loaded).
 bool read_file(const char* path, std::string& data, std::string& reason) {
-    reason = "cannot read " + std::string(path);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    auto size = std::filesystem::file_size(path, error);
-    if (error)
-        return false;
-    if (size > pck_max_part_size) {
-        reason = std::string(path) + " is larger than a part may be (" + std::to_string(pck_max_part_size) + " bytes)";
+    if (!read_regular_file(path, data, reason, pck_max_part_size)) {
+        if (reason.find(": larger than") != std::string::npos)
+            reason = std::string(path) + " is larger than a part may be (" + std::to_string(pck_max_part_size) + " bytes)";
+        else
+            reason = "cannot read " + reason;
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    data.assign(std::istreambuf_iterator<char>(in), {});
-    return !in.bad();
+    return true;
 }
 
-// The reader names archives relative to the program folder: point it at the archive's folder.
+// The reader names archives relative to the program folder: point it at the archive's
+// folder. Split by name only, so that neither an empty name nor a deleted working folder
+// can make the split fail; the reader reports what it cannot open.
 int open_archive(const char* path) {
-    std::filesystem::path full = std::filesystem::absolute(path);
-    set_program_folder(full.parent_path().string());
-    return pck_open(full.filename().string(), PCK_MODE_DEFLATED, 3);
+    std::filesystem::path full(path);
+    std::string folder = full.parent_path().string();
+    std::string name = full.filename().string();
+    if (name.empty()) {
+        std::fprintf(stderr, "pck: %s: not an archive name\n", *path ? path : "(no name)");
+        return -1;
+    }
+    set_program_folder(folder.empty() ? "." : folder);
+    return pck_open(name, PCK_MODE_DEFLATED, 3);
 }
 
 int create(int argc, char** argv) {
@@ -87,13 +88,12 @@ int list(const char* path) {
         }
         std::printf("%d\t%lld\t%zu\n", i, stored, inflated->size());
     }
-    return status;
+    return finish_standard_output("pck") ? status : 1;
 }
 
 int extract(const char* path, const char* number) {
-    char* end = nullptr;
-    long part = std::strtol(number, &end, 10);
-    if (*number == '\0' || *end != '\0' || part < 0 || part > 65535) {
+    long long part = 0;
+    if (!parse_number(number, 0, 65535, part)) {
         std::fprintf(stderr, "pck: bad part number %s\n", number);
         return 2;
     }
@@ -104,16 +104,14 @@ int extract(const char* path, const char* number) {
     if (!data)
         return 1;
     std::fwrite(data->data(), 1, data->size(), stdout);
-    return 0;
+    return finish_standard_output("pck") ? 0 : 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     static stream_output errors(stderr);
     output = &errors;
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
-        return usage(stdout);
+        return usage(stdout) == 0 && finish_standard_output("pck") ? 0 : 1;
     if (argc >= 3 && std::strcmp(argv[1], "create") == 0)
         return create(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "list") == 0)
@@ -121,4 +119,10 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "extract") == 0)
         return extract(argv[2], argv[3]);
     return usage(stderr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return run_tool("pck", [&] { return run(argc, argv); });
 }
