@@ -1,6 +1,7 @@
 // `skin_compiler`: builds the skin archives from the readable sources of a skin folder.
 #include "tools/skin_compiler/icon_maker.h"
 #include "tools/skin_compiler/skin_build.h"
+#include "tools/tool_support/tool_support.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,9 +29,7 @@ int usage(std::FILE* to) {
     return to == stdout ? 0 : 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     skin_build_options options;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -52,9 +51,8 @@ int main(int argc, char** argv) {
         else if (arg == "--manifest")
             options.manifest_out = value;
         else if (arg == "--icons") {
-            char* end = nullptr;
-            long n = std::strtol(value.c_str(), &end, 10);
-            if (*end != '\0' || n < 0 || n > max_species_number)
+            long long n = 0;
+            if (!parse_number(value, 0, max_species_number, n))
                 return usage(stderr);
             options.icon_count = static_cast<int>(n);
         } else if (arg == "--font") {
@@ -72,4 +70,10 @@ int main(int argc, char** argv) {
     int status = run_skin_build(options, log);
     std::fputs(log.c_str(), stderr);
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return run_tool("skin_compiler", [&] { return run(argc, argv); });
 }
