@@ -1,6 +1,7 @@
 // lang_compiler: compiles a text catalogue (UTF-8) into a "lang.pck" archive.
 #include "tools/lang_compiler/catalogue.h"
 #include "tools/pck/pck_writer.h"
+#include "tools/tool_support/tool_support.h"
 
 #include <cstdio>
 #include <cstring>
@@ -19,7 +20,7 @@ void usage(std::FILE* stream) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int run(int argc, char** argv) {
     std::string out_path, source_path;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
@@ -40,17 +41,15 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::ifstream in(source_path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "%s: cannot be read\n", source_path.c_str());
+    std::string source, reason;
+    if (!read_regular_file(source_path, source, reason)) {
+        std::fprintf(stderr, "lang_compiler: %s\n", reason.c_str());
         return 1;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
 
     catalogue texts;
     std::vector<catalogue_error> errors;
-    parse_catalogue(buffer.str(), texts, errors);
+    parse_catalogue(source, texts, errors);
     if (errors.empty())
         check_catalogue(texts, errors);
     for (const catalogue_error& error : errors) {
@@ -68,4 +67,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+int main(int argc, char** argv) {
+    return run_tool("lang_compiler", [&] { return run(argc, argv); });
 }

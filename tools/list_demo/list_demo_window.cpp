@@ -6,7 +6,9 @@
 #include "duvi/tw_system.h"
 #include "lang/lang_wrappers.h"
 #include "ovui/column_kinds.h"
+#include "tools/tool_support/tool_support.h"
 
+#include <climits>
 #include <algorithm>
 #include <cctype>
 #include <cstdarg>
@@ -324,7 +326,11 @@ void list_demo_window::type_character(std::uint32_t c) {
     } else if (c >= 32 && c < 256) {
         const std::string longer = m_search + static_cast<char>(c);
         const bool number = std::isdigit(static_cast<unsigned char>(longer[0])) != 0;
-        const int found = number ? m_list.find_value(std::atoi(longer.c_str()), m_search_column, m_selected)
+        // Typed digits beyond any value of the table find nothing rather than overflowing.
+        long long typed = 0;
+        if (number && !parse_number(longer.substr(0, longer.find_first_not_of("0123456789")), 0, INT_MAX, typed))
+            return;
+        const int found = number ? m_list.find_value(static_cast<int>(typed), m_search_column, m_selected)
                                  : m_list.find_text(longer, 0x100, m_selected);
         if (found < 0)
             return;
