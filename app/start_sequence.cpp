@@ -4,6 +4,7 @@
 #include "app/channel_factory.h"
 #include "app/command_line.h"
 #include "app/main_loop.h"
+#include "app/required_data.h"
 #include "app/output_channel.h"
 #include "app/settings.h"
 #include "app/window_steps.h"
@@ -13,6 +14,7 @@
 #include "lang/language.h"
 #include "platform/platform.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -71,6 +73,17 @@ int run_program(std::string_view command_line) {
     output = channel.get();
     output->open();
 
+    // Without a display no window can show: say so, where the user looks and on standard
+    // error (the error boxes themselves need the display), instead of ending as a success.
+    std::string reason;
+    if (!the_windows().start(reason)) {
+        output->print_error("The display cannot be opened: %s\n", reason.c_str());
+        if (settings.output_mode != OUTPUT_MODE_CONSOLE && settings.output_mode != OUTPUT_MODE_TESTER_CONSOLE)
+            std::fprintf(stderr, "The display cannot be opened: %s\n", reason.c_str());
+        end_channel(channel);
+        return exit_no_display;
+    }
+
     // 5. The start window.
     show_start_window();
 
@@ -84,6 +97,10 @@ int run_program(std::string_view command_line) {
 
     // 8. The Dex database: every Dex archive and the TM/HM data. Its result is not judged here.
     start_dex();
+
+    // What the window needs and the steps above did not find is reported as missing, so that
+    // step 10 stops the run instead of showing an empty window.
+    check_required_data();
 
     // 9. Create and delete one Pokédex window as a self-test of the toolkit.
     test_toolkit();
