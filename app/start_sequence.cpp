@@ -73,12 +73,13 @@ int run_program(std::string_view command_line) {
     output = channel.get();
     output->open();
 
-    // Without a display no window can show: say so, where the user looks and on standard
-    // error (the error boxes themselves need the display), instead of ending as a success.
+    // Without a display no window can show: say so through the channel and on standard error,
+    // instead of ending as a success. The consoles write there anyway, and a message box
+    // that cannot be shown falls back to it; only the log file needs the second line.
     std::string reason;
     if (!the_windows().start(reason)) {
         output->print_error("The display cannot be opened: %s\n", reason.c_str());
-        if (settings.output_mode != OUTPUT_MODE_CONSOLE && settings.output_mode != OUTPUT_MODE_TESTER_CONSOLE)
+        if (settings.output_mode == OUTPUT_MODE_LOG_FILE)
             std::fprintf(stderr, "The display cannot be opened: %s\n", reason.c_str());
         end_channel(channel);
         return exit_no_display;

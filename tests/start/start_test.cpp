@@ -232,11 +232,19 @@ TEST_F(full_program, the_check_covers_what_is_missing_too) {
 
 TEST_F(full_program, no_display_is_said_and_ends_with_a_failure) {
     for (const char* environment : {"-u DISPLAY DUVI_PLATFORM=sdl", "DISPLAY=:9999 DUVI_PLATFORM=sdl"}) {
-        int status = run("-cf", environment);
-        EXPECT_NE(status, 0) << environment;
-        EXPECT_NE(status, -1) << environment << ": it ends by itself";
-        EXPECT_NE(errors().find("The display cannot be opened: "), std::string::npos) << environment << "\n" << errors();
-        EXPECT_NE(log().find("The display cannot be opened: "), std::string::npos) << environment;
+        for (const char* arguments : {"-cf", "", "-cd"}) {
+            fs::remove(m_folder / "log.log");
+            int status = run(arguments, environment);
+            EXPECT_NE(status, 0) << environment << arguments;
+            EXPECT_NE(status, -1) << environment << arguments << ": it ends by itself";
+            std::string said = errors();
+            std::size_t at = said.find("The display cannot be opened: ");
+            EXPECT_NE(at, std::string::npos) << environment << arguments << "\n" << said;
+            EXPECT_EQ(said.find("The display cannot be opened: ", at + 1), std::string::npos) << "said once";
+            if (std::string(arguments) == "-cf") {
+                EXPECT_NE(log().find("The display cannot be opened: "), std::string::npos) << environment;
+            }
+        }
     }
 }
 
