@@ -1,8 +1,8 @@
 // Fuzz target: the whole `pck` command over any archive bytes and any command line. The first
 // byte chooses the command line: list, extract (the next bytes the part number), create
 // from the file, or free arguments (the next bytes up to a NUL each, six at most). The rest
-// is the file "f.pck" in a throw-away folder that is also the working folder; arguments
-// stay inside it (a "/" in one makes it "x").
+// is the file "f.pck" in a throw-away folder that is the working folder while the command
+// runs; arguments stay inside it (a "/" in one makes it "x").
 #include "archive/bad_file_registry.h"
 #include "archive/pck_reader.h"
 #include "fuzz/support/program_folder.h"
@@ -44,10 +44,23 @@ struct silenced {
 
 }  // namespace
 
+// The command runs in the throw-away folder; the fuzzer's own paths (corpus, findings) are
+// relative to the folder it was started in, which is the working folder again afterwards.
+struct inside_the_folder {
+    int saved = open(".", O_RDONLY | O_DIRECTORY);
+    inside_the_folder() {
+        if (chdir(folder->c_str()) != 0)
+            __builtin_trap();
+    }
+    ~inside_the_folder() {
+        if (fchdir(saved) != 0)
+            __builtin_trap();
+        close(saved);
+    }
+};
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     folder = &make_fuzz_program_folder("pck-command-fuzz");
-    if (chdir(folder->c_str()) != 0)
-        return 1;
     quiet_descriptor = open("/dev/null", O_WRONLY);
     return 0;
 }
@@ -82,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         break;
     }
+    inside_the_folder here;
     {
         std::FILE* file = std::fopen("f.pck", "wb");
         if (!file)

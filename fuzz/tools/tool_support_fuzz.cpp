@@ -1,13 +1,12 @@
 // Fuzz target: the tools' shared edges. Any text as a number with any range, and as a path
-// to read (relative to a throw-away working folder, so only its own files and the names a
-// path can reach by itself: folders, devices, missing and overlong names).
+// to read (a plain name in a throw-away folder, so only its own files, or one of a few
+// devices: folders, devices, missing and overlong names, never the user's files).
 #include "fuzz/support/program_folder.h"
 #include "tools/tool_support/tool_support.h"
 
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -16,13 +15,13 @@ void check(bool condition) {
         __builtin_trap();
 }
 
+std::string folder;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const std::string& folder = make_fuzz_program_folder("tool-support-fuzz");
-    if (chdir(folder.c_str()) != 0)
-        return 1;
-    std::FILE* file = std::fopen("a.txt", "wb");
+    folder = make_fuzz_program_folder("tool-support-fuzz");
+    std::FILE* file = std::fopen((folder + "/a.txt").c_str(), "wb");
     if (file) {
         std::fputs("some text", file);
         std::fclose(file);
@@ -47,8 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     if (text.rfind("/dev/", 0) == 0 && text != "/dev/null" && text != "/dev/zero" && text != "/dev/full")
         return 0;
+    // A plain name is looked up in the throw-away folder.
+    std::string path = text.find('/') == std::string::npos && !text.empty() ? folder + "/" + text : text;
     std::string contents, reason;
-    if (read_regular_file(text, contents, reason, 1 << 16))
+    if (read_regular_file(path, contents, reason, 1 << 16))
         check(contents.size() <= (1u << 16));
     else
         check(!reason.empty() && contents.empty());
