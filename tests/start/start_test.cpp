@@ -271,4 +271,19 @@ TEST_F(full_program, a_log_that_cannot_be_written_is_said_once) {
     }
 }
 
+TEST_F(full_program, a_log_that_fills_the_disk_is_said_once) {
+    // A file size limit of 2 kB stands for a full disk: writes beyond it fail (EFBIG), and the
+    // verbose trace of the start is far longer.
+    fs::remove(m_folder / "dxmoves.pck");
+    std::string command = "cd '" + m_folder.string() + "' && trap '' XFSZ && ulimit -f 2 && "
+                          "DUVI_PLATFORM=headless timeout 60 ./start -cf -v </dev/null >stdout.txt 2>stderr.txt";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), stopped);
+    std::string text = errors();
+    std::size_t at = text.find("log.log cannot be written: File too large\n");
+    EXPECT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.find("The log file ", at + 1), std::string::npos) << "said once\n" << text;
+}
+
 }  // namespace
