@@ -109,22 +109,7 @@ int extract(const char* path, const char* number) {
     return finish_standard_output("pck") ? 0 : 1;
 }
 
-int pck_run(int argc, char** argv);
-
-}  // namespace
-
-int pck_command(int argc, char** argv) {
-    static stream_output errors(stderr);
-    output_channel* previous = output;
-    output = &errors;
-    int status = pck_run(argc, argv);
-    output = previous;
-    return status;
-}
-
-namespace {
-
-int pck_run(int argc, char** argv) {
+int run(int argc, char** argv) {
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
         return usage(stdout) == 0 && finish_standard_output("pck") ? 0 : 1;
     if (argc >= 3 && std::strcmp(argv[1], "create") == 0)
@@ -137,3 +122,12 @@ int pck_run(int argc, char** argv) {
 }
 
 }  // namespace
+
+int pck_command(int argc, char** argv) {
+    static stream_output errors(stderr);
+    output_channel* previous = output;
+    output = &errors;
+    int status = run(argc, argv);
+    output = previous;
+    return status;
+}
