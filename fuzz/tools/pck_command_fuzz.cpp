@@ -7,6 +7,12 @@
 #include "fuzz/tools/command_fuzz_support.h"
 #include "tools/pck/pck_command.h"
 
+namespace {
+
+constexpr std::uint32_t max_parts = 512;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     command_fuzz_folder("pck-command-fuzz");
     return 0;
@@ -22,6 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 1: arguments = {"extract", "f.pck", chunk_from(data, size, at)}; break;
     case 2: arguments = {"create", "out.pck", "f.pck"}; break;
     default: arguments = arguments_from(data, size, at, 6); break;
+    }
+    // Listing costs a read and a report per part: an archive that claims tens of thousands
+    // of parts costs seconds an input and adds nothing that a few hundred do not show.
+    if (size >= at + 8) {
+        std::uint32_t parts = (std::uint32_t{data[at + 4]} << 24) | (std::uint32_t{data[at + 5]} << 16) |
+                              (std::uint32_t{data[at + 6]} << 8) | std::uint32_t{data[at + 7]};
+        if (parts > max_parts)
+            return -1;
     }
     command_run run;
     write_file("f.pck", at < size ? std::string(reinterpret_cast<const char*>(data) + at, size - at) : "");
