@@ -1,6 +1,6 @@
-// Fuzz target: the whole `skin_compiler` command over a skin of one picture. The input up to
-// the first NUL is the species file, up to the second the manifest, the rest a few more
-// arguments (up to a NUL each). Everything lies in the throw-away folder the command runs in.
+// Fuzz target: the whole `skin_compiler` command over a skin of one picture. After the first
+// byte (which chooses the source, see below) the input up to a NUL is the species file, up to
+// the next the manifest, the rest a few more arguments (up to a NUL each). Everything lies in the throw-away folder the command runs in.
 // No icons are asked for (drawing them costs milliseconds an input; the species file still
 // makes one for every species it names).
 #include "fuzz/tools/command_fuzz_support.h"
@@ -17,10 +17,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::size_t at = 0;
+    if (size == 0)
+        return 0;
+    // One input in eight builds the skin (which draws at least one icon: milliseconds); the
+    // others name their own source, which is missing, a file or the species file itself, so
+    // that the command line and the refusals run at the fuzzer's pace.
+    std::size_t at = 1;
+    bool build = data[0] % 8 == 0;
+    std::string source = build ? "skin" : chunk_from(data, size, at);
+    if (source.find('/') != std::string::npos || source == "." || source == ".." || source == "skin")
+        source = "missing";
     std::string species = chunk_from(data, size, at);
     std::string manifest = chunk_from(data, size, at);
-    std::vector<std::string> arguments{"--source", "skin", "--out", "out", "--icons", "0", "--species", "species.tsv"};
+    std::vector<std::string> arguments{"--source", source, "--out", "out", "--icons", "0", "--species", "species.tsv"};
     std::vector<std::string> more = arguments_from(data, size, at, 4);
     arguments.insert(arguments.end(), more.begin(), more.end());
     command_run run;
