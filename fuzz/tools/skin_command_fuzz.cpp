@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t at = 1;
     bool build = data[0] % 8 == 0;
     std::string source = build ? "skin" : chunk_from(data, size, at);
-    if (source.find('/') != std::string::npos || source == "." || source == ".." || source == "skin")
+    if (!build && (source.find('/') != std::string::npos || source == "." || source == ".." || source == "skin"))
         source = "missing";
     std::string species = chunk_from(data, size, at);
     std::string manifest = chunk_from(data, size, at);
