@@ -1,6 +1,6 @@
 // Fuzz target: the whole `skin_compiler` command over a skin of one picture. After the first
-// byte (which chooses the source, see below) the input up to a NUL is the species file, up to
-// the next the manifest, the rest a few more arguments (up to a NUL each). Everything lies in the throw-away folder the command runs in.
+// byte the input up to a NUL names the source (see below), up to the next the species file,
+// then the manifest, the rest a few more arguments (up to a NUL each). Everything lies in the throw-away folder the command runs in.
 // No icons are asked for (drawing them costs milliseconds an input; the species file still
 // makes one for every species it names).
 #include "fuzz/tools/command_fuzz_support.h"
@@ -19,12 +19,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    // One input in eight builds the skin (which draws at least one icon: milliseconds); the
-    // others name their own source, which is missing, a file or the species file itself, so
-    // that the command line and the refusals run at the fuzzer's pace.
+    // One input in 64, by a hash of all its bytes, builds the skin (which draws at least one
+    // icon: tens of milliseconds with the sanitizers); the others name their own source,
+    // which is missing, a file or the species file itself, so that the command line and the
+    // refusals run at the fuzzer's pace. A hash rather than one byte: the mutations of a
+    // building input would otherwise nearly all build again.
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
     std::size_t at = 1;
-    bool build = data[0] % 8 == 0;
-    std::string source = build ? "skin" : chunk_from(data, size, at);
+    bool build = hash % 64 == 0;
+    std::string source = chunk_from(data, size, at);
+    if (build)
+        source = "skin";
     if (!build && (source.find('/') != std::string::npos || source == "." || source == ".." || source == "skin"))
         source = "missing";
     std::string species = chunk_from(data, size, at);
