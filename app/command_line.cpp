@@ -84,8 +84,11 @@ std::string join_arguments(int argc, const char* const* argv) {
             backslashes = 0;
             line += c;
         }
-        line.append(2 * backslashes, '\\');
+        // Backslashes at the end go after the closing quote: before it they would escape it
+        // for the scanner, which would then read every later switch as quoted text. Outside
+        // the quotes they escape only the separating space.
         line += '"';
+        line.append(backslashes, '\\');
     }
     return line;
 }

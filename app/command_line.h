@@ -17,5 +17,7 @@ void parse_command_line(std::string_view text, run_settings& into);
 
 // The command line as one text, as the system hands it to a program on the original
 // platform: arguments joined by spaces, an argument with a space, a tab or a double quote
-// (or an empty one) in double quotes, with its quotes and the backslashes before them escaped.
+// (or an empty one) in double quotes, with its quotes and the backslashes before them escaped
+// and its trailing backslashes after the closing quote. Scanning the result gives the
+// switches of the arguments, whatever the other arguments hold.
 std::string join_arguments(int argc, const char* const* argv);

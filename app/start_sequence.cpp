@@ -3,6 +3,9 @@
 
 #include "app/command_line.h"
 #include "app/main_loop.h"
+#include "app/required_data.h"
+#include "base/output_channel.h"
+#include "base/settings.h"
 #include "app/window_steps.h"
 #include "archive/bad_file_registry.h"
 #include "archive/data_file_check.h"
@@ -13,6 +16,7 @@
 #include "lang/language.h"
 #include "platform/platform.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -71,6 +75,18 @@ int run_program(std::string_view command_line) {
     output = channel.get();
     output->open();
 
+    // Without a display no window can show: say so through the channel and on standard error,
+    // instead of ending as a success. The consoles write there anyway, and a message box
+    // that cannot be shown falls back to it; only the log file needs the second line.
+    std::string reason;
+    if (!the_windows().start(reason)) {
+        output->print_error("The display cannot be opened: %s\n", reason.c_str());
+        if (settings.output_mode == OUTPUT_MODE_LOG_FILE)
+            std::fprintf(stderr, "The display cannot be opened: %s\n", reason.c_str());
+        end_channel(channel);
+        return exit_no_display;
+    }
+
     // 5. The start window.
     show_start_window();
 
@@ -84,6 +100,10 @@ int run_program(std::string_view command_line) {
 
     // 8. The Dex database: every Dex archive and the TM/HM data. Its result is not judged here.
     start_dex();
+
+    // What the window needs and the steps above did not find is reported as missing, so that
+    // step 10 stops the run instead of showing an empty window.
+    check_required_data();
 
     // 9. Create and delete one Pokédex window as a self-test of the toolkit.
     test_toolkit();

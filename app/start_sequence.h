@@ -6,6 +6,8 @@
 
 // Exit code of a run that bad data files stopped.
 inline constexpr int exit_bad_files = 0xBAD;
+// The exit code of a run that found no display to show its windows on.
+inline constexpr int exit_no_display = 1;
 
 // Runs the program with `command_line`, the text after the program name; the exit code.
 int run_program(std::string_view command_line);

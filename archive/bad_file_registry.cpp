@@ -30,10 +30,10 @@ void bad_file_registry::report(const std::string& name, int sector, int severity
     auto [it, inserted] = m_records.try_emplace(name);
     bad_file_record& record = it->second;
     if (inserted) {
-        record = {{sector}, severity, problem};
+        record = {{sector}, severity, problem, {sector}};
         return;
     }
-    if (std::find(record.sectors.begin(), record.sectors.end(), sector) == record.sectors.end())
+    if (record.known_sectors.insert(sector).second)
         record.sectors.push_back(sector);
     record.severity = std::max(record.severity, severity);
     record.problems |= problem;

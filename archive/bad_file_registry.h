@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct bad_file_record {
     std::vector<int> sectors;  // distinct, in the order first reported; -1 is the whole file
     int severity = 0;
     int problems = 0;
+    // The same sectors for the distinctness check: an archive of 65,535 damaged parts
+    // would otherwise cost a search of the list per report, seconds in all.
+    std::set<int> known_sectors;
 };
 
 class bad_file_registry {

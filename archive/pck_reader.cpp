@@ -47,9 +47,12 @@ std::string pck_handle_name(int handle) {
 
 int pck_table::open(const std::string& name, int default_mode, int severity) {
     DUVI_TRACE("---FILEIO: Trying to open file %s.\n", name.c_str());
-    std::FILE* raw = std::fopen(program_path(name).c_str(), "rb");
+    // Only a regular file is read: a named pipe would block the start, a device or a folder
+    // holds no archive. Such a name is there but damaged, not missing.
+    bool not_regular = false;
+    std::FILE* raw = the_platform().open_regular_file(program_path(name), file_access::read, not_regular);
     if (!raw) {
-        report_bad_file(name, -1, severity, BAD_FILE_NOT_FOUND);
+        report_bad_file(name, -1, severity, not_regular ? BAD_FILE_CORRUPT_HEADER : BAD_FILE_NOT_FOUND);
         return -1;
     }
     std::unique_ptr<std::FILE, pck_file::stream_closer> stream(raw);
@@ -221,7 +224,11 @@ const std::string* pck_table::read_deflated(pck_file& file, int part, int severi
     zs.avail_out = size;
     int result = inflate(&zs, Z_FINISH);
     bool ended = inflateEnd(&zs) == Z_OK;
-    if ((result != Z_STREAM_END && result != Z_OK) || !ended)
+    // A stream longer than its declared size keeps its first U bytes. With Z_FINISH zlib
+    // answers such a stream with Z_BUF_ERROR and a full buffer (never Z_OK); Z_BUF_ERROR
+    // with room left means the input broke off, which is damage.
+    bool filled = result == Z_OK || (result == Z_BUF_ERROR && zs.avail_out == 0);
+    if ((result != Z_STREAM_END && !filled) || !ended)
         return drop();
     entry.contents = std::move(inflated);
     entry.length = size;

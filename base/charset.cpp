@@ -116,8 +116,9 @@ bool utf8_to_charset(std::string_view text, std::string& out, std::size_t* bad_a
     for (std::size_t i = 0; i < text.size();) {
         std::size_t start = i;
         // A malformed sequence decodes to U+FFFD, which the character set lacks as well.
+        // A NUL would end the text early wherever the program reads it.
         int mapped = unicode_to_charset(utf8_next(text, i));
-        if (mapped < 0) {
+        if (mapped <= 0) {
             if (bad_at)
                 *bad_at = start;
             return false;

@@ -32,5 +32,5 @@ int unicode_to_charset(char32_t c);
 
 std::string charset_to_utf8(std::string_view text);
 // False (with the byte offset of the offending character in `bad_at`) when the text is not
-// valid UTF-8 or holds a character that the character set lacks.
+// valid UTF-8, holds a NUL or holds a character that the character set lacks.
 bool utf8_to_charset(std::string_view text, std::string& out, std::size_t* bad_at = nullptr);

@@ -30,6 +30,15 @@ std::string calendar_time() {
 
 log_file_output::~log_file_output() { close(); }
 
+void log_file_output::cannot_write(const std::string& reason) {
+    // The log is where messages would go, so this one goes to standard error, once a run.
+    if (m_reported)
+        return;
+    m_reported = true;
+    std::fprintf(stderr, "The log file %s cannot be written: %s\n", program_path("log.log").c_str(), reason.c_str());
+    std::fflush(stderr);
+}
+
 bool log_file_output::open() {
     if (m_file)
         return false;
@@ -37,15 +46,22 @@ bool log_file_output::open() {
         return false;
     const write_folder& where = program_write_folder();
     const std::string path = write_path("log.log");
-    // Text mode: line breaks are the platform's own.
-    m_file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
-    if (m_file) {
-        std::fprintf(m_file, "\n\n--- (OV) LOGGING TO FILE STARTED AT %24.24s ---\n", calendar_time().c_str());
-        if (where.state_folder)
-            std::fprintf(m_file, "--- (OV) The program folder %s cannot be written; the log is kept in %s ---\n",
-                         program_folder().c_str(), where.folder.c_str());
-        std::fflush(m_file);
+    // Text mode: line breaks are the platform's own. Only a regular file: a named pipe
+    // would block the start until something read it.
+    bool not_regular = false;
+    m_file = path.empty() ? nullptr : the_platform().open_regular_file(path, file_access::append, not_regular);
+    if (!m_file) {
+        cannot_write(path.empty()       ? "there is no folder to write it in"
+                     : not_regular     ? "it is not a regular file"
+                                       : the_platform().error_text(the_platform().last_error()));
+        return true;
     }
+    std::fprintf(m_file, "\n\n--- (OV) LOGGING TO FILE STARTED AT %24.24s ---\n", calendar_time().c_str());
+    if (where.state_folder)
+        std::fprintf(m_file, "--- (OV) The program folder %s cannot be written; the log is kept in %s ---\n",
+                     program_folder().c_str(), where.folder.c_str());
+    if (std::fflush(m_file) != 0 || std::ferror(m_file))
+        cannot_write(the_platform().error_text(the_platform().last_error()));
     return true;
 }
 
@@ -65,9 +81,11 @@ int log_file_output::append(const char* format, va_list args) {
     int n = format_message(buffer, format, args);
     if (n > 0) {
         std::size_t written = std::fwrite(buffer, 1, static_cast<std::size_t>(n), m_file);
-        std::fflush(m_file);
-        if (written < static_cast<std::size_t>(n))
+        bool flushed = std::fflush(m_file) == 0;
+        if (written < static_cast<std::size_t>(n) || !flushed) {
+            cannot_write(the_platform().error_text(the_platform().last_error()));
             return -1;
+        }
     }
     return n;
 }

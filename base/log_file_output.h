@@ -5,6 +5,7 @@
 #include "base/output_channel.h"
 
 #include <cstdio>
+#include <string>
 
 class log_file_output : public output_channel {
 public:
@@ -15,7 +16,8 @@ public:
 
     // Opens the file and writes the start banner; false when it is already open (or the
     // program folder is unknown). A file that cannot be created is tried again by the next
-    // print_error or print_info.
+    // print_error or print_info. That the log cannot be written (a read-only folder or file,
+    // a full disk, no regular file) is said once a run on standard error.
     bool open() override;
     // Writes the closing banner and closes the file; false when no file is open.
     bool close() override;
@@ -26,6 +28,8 @@ public:
 
 private:
     int append(const char* format, va_list args) DUVI_VPRINTF(2);
+    void cannot_write(const std::string& reason);
 
     std::FILE* m_file = nullptr;  // null while no file is open (also when it could not be made)
+    bool m_reported = false;      // whether standard error was told that the log fails
 };

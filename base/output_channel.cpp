@@ -7,9 +7,11 @@
 
 int format_message(message_buffer& buffer, const char* format, va_list args) {
     int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    // A longer text is cut and marked, as the message boxes do: dropping it whole would
+    // hide exactly the messages that name a long path.
     if (n > output_message_limit) {
-        buffer[0] = '\0';
-        return -1;
+        n = output_message_limit;
+        buffer[n - 1] = buffer[n - 2] = buffer[n - 3] = '.';
     }
     return n;
 }

@@ -7,8 +7,8 @@
 // The same for functions that take the arguments as a va_list.
 #define DUVI_VPRINTF(fmt_index) __attribute__((format(printf, fmt_index, 0)))
 
-// Longest formatted message, in characters; longer messages are dropped by the console
-// and log-file channels.
+// Longest formatted message, in characters; every channel cuts a longer message to it and
+// ends it in "...".
 inline constexpr int output_message_limit = 1000;
 
 class output_channel {
@@ -31,8 +31,8 @@ output_channel& default_output_channel();
 // A formatted message: up to 1000 characters and the terminating NUL.
 using message_buffer = char[output_message_limit + 1];
 
-// Formats into the buffer; the result is the formatted length, or -1 when the text did not
-// fit (the buffer then holds nothing usable).
+// Formats into the buffer; the result is the length kept, at most output_message_limit (a
+// longer text is cut and ends in "..."), or -1 when the format itself failed.
 int format_message(message_buffer& buffer, const char* format, va_list args) DUVI_VPRINTF(2);
 
 // Trace lines of the subsystems are printed only when `settings.verbose` is set.

@@ -86,8 +86,16 @@ bool start_language() {
     DUVI_TRACE("--LANG: Reading the texts from %s.\n", choice.file.c_str());
     int handle = open_lang_archive();
     const std::string* base = pck_load_part(handle, 0, severity);
-    if (!base)
-        return base_part_failure("--LANG: Language PCK not found!\n", -1, BAD_FILE_NOT_FOUND);
+    if (!base) {
+        // The reader has reported the archive already: as missing when it is not there, as
+        // damaged when its header was bad (or it is no regular file) or its part 0 is. Adding
+        // "not found" to a damaged archive would tell the user it is missing.
+        const auto& records = bad_files().records();
+        auto earlier = records.find(language_data_name());
+        bool bad_header = handle < 0 && earlier != records.end() && !(earlier->second.problems & BAD_FILE_NOT_FOUND);
+        int problem = handle >= 0 ? BAD_FILE_CORRUPT_DATA : bad_header ? BAD_FILE_CORRUPT_HEADER : BAD_FILE_NOT_FOUND;
+        return base_part_failure("--LANG: Language PCK not found!\n", handle >= 0 ? 0 : -1, problem);
+    }
 
     base_part_result parsed = read_base_part(*base);
     if (parsed.status == base_part_status::too_short)
@@ -100,10 +108,13 @@ bool start_language() {
 
     module_name() = parsed.name + the_platform().library_suffix();
 
-    void* library = load_program_library(module_name());
+    // A module that is there but damaged (cut short, no library) is never mapped: the user
+    // is told to fetch it again as a damaged file, not as a missing one.
+    bool damaged = false;
+    void* library = load_program_library(module_name(), damaged);
     if (!library) {
         output->print("Language DLL not found!\n");
-        report_bad_file(module_name(), -1, severity, BAD_FILE_NOT_FOUND);
+        report_bad_file(module_name(), -1, severity, damaged ? BAD_FILE_CORRUPT_DATA : BAD_FILE_NOT_FOUND);
         return false;
     }
     // The library stays loaded for the rest of the run, so its handle is not kept.

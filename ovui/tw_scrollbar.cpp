@@ -154,6 +154,8 @@ void tw_scrollbar::place_pieces(tw_template& look) {
 }
 
 void tw_scrollbar::draw(bitmap* target, tw_rect clip, int ox, int oy) {
+    if (!m_visible)
+        return;
     tw_template& look = m_dragging ? m_look_dragged : m_look_normal;
     place_pieces(look);
     look.draw(target, clip, ox, oy);

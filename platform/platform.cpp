@@ -60,24 +60,20 @@ std::unique_ptr<platform> set_platform(std::unique_ptr<platform> backend) {
     return old;
 }
 
+std::string folder_of_path(const std::string& path, std::string_view separators) {
+    auto cut = path.find_last_of(separators);
+    if (cut == std::string::npos)
+        return ".";  // without a known folder the current one is the best guess
+    if (cut == 0)
+        return path.substr(0, 1);
+    return path.substr(0, cut);
+}
+
 const std::string& program_folder() {
     if (!folder_override().empty())
         return folder_override();
-    static const std::string folder = [] {
-        std::string path = the_platform().executable_path();
-        auto cut = path.rfind('\\');
-        if (cut != std::string::npos)
-            path.resize(cut);
-        cut = path.rfind('/');
-        if (cut != std::string::npos)
-            path.resize(cut);
-        // Without a known path the current folder is the best guess.
-        if (cut == std::string::npos)
-            path = ".";
-        else if (path.empty())
-            path = "/";
-        return path;
-    }();
+    static const std::string folder =
+        folder_of_path(the_platform().executable_path(), the_platform().path_separators());
     return folder;
 }
 
@@ -93,8 +89,14 @@ std::string program_path(const std::string& relative) {
     return path;
 }
 
-void* load_program_library(const std::string& relative) {
-    return the_platform().load_library(program_path(relative));
+void* load_program_library(const std::string& name, bool& damaged) {
+    damaged = false;
+    // Only a plain name: with any separator (the backslash too, which program_path turns into
+    // one) or as "." or "..", the library could come from outside the program folder.
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos ||
+        name.find_first_of(the_platform().path_separators()) != std::string::npos)
+        return nullptr;
+    return the_platform().load_library(program_path(name), damaged);
 }
 
 bool wildcard_match(std::string_view pattern, std::string_view name) {

@@ -18,6 +18,9 @@ struct platform_dir_entry {
 
 enum class message_box_icon { error, information };
 
+// How open_regular_file opens a file.
+enum class file_access { read, append };
+
 // Which end of the console a handle stands for.
 enum class console_stream { input, output };
 
@@ -35,8 +38,17 @@ public:
     virtual ~platform() = default;
 
     // [SECTION] Files and folders
-    // Full path of the running executable; its folder is the program's data folder.
+    // Full path of the running executable, links resolved; its folder is the program's data
+    // folder.
     virtual std::string executable_path() = 0;
+    // The characters that separate folders in a path ("/" on POSIX, where a backslash is an
+    // ordinary character of a name).
+    virtual const char* path_separators() const = 0;
+    // Opens `path` as a C stream only when it is a regular file, without ever waiting on it:
+    // a named pipe, a device or a folder is refused (`not_regular` set), as is a missing or
+    // unreadable file (the reason is the last error). `append` opens for appending in text
+    // mode and creates the file; otherwise it is opened for reading without translation.
+    virtual std::FILE* open_regular_file(const std::string& path, file_access access, bool& not_regular) = 0;
     // Every entry of `folder` (an absolute path), "." and ".." included, in the system's order.
     // False when the folder cannot be read.
     virtual bool list_directory(const std::string& folder, std::vector<platform_dir_entry>& out) = 0;
@@ -56,8 +68,10 @@ public:
     virtual void* module_instance() = 0;
     // Suffix of a shared library on this platform (".so", ".dll").
     virtual const char* library_suffix() const = 0;
-    // Null on failure (the reason is the last error); the library is never unloaded.
-    virtual void* load_library(const std::string& path) = 0;
+    // Null on failure (the reason is the last error); the library is never unloaded. A file
+    // that is there but is no whole library of this platform (cut short, not a library) is
+    // refused before the system loader maps it, with `damaged` set.
+    virtual void* load_library(const std::string& path, bool& damaged) = 0;
     virtual void* find_symbol(void* library, const char* name) = 0;
 
     // [SECTION] Errors
@@ -106,15 +120,19 @@ platform& the_platform();
 // Replaces the backend (tests install a headless backend of their own). Returns the old one.
 std::unique_ptr<platform> set_platform(std::unique_ptr<platform> backend);
 
-// The executable's folder, computed once from executable_path(): cut at the last backslash,
-// then at the last forward slash of what remains.
+// The folder of `path`: everything before its last separator ("/" for a path in the root,
+// "." for a path without a folder).
+std::string folder_of_path(const std::string& path, std::string_view separators);
+// The executable's folder, computed once from executable_path() and the backend's separators.
 const std::string& program_folder();
 // Overrides the program folder (tests point it at a folder of fixtures). Empty restores it.
 void set_program_folder(const std::string& folder);
 // `relative` below the program folder, with forward or backward slashes between folders.
 std::string program_path(const std::string& relative);
-// Loads a shared library named relative to the program folder; null on failure.
-void* load_program_library(const std::string& relative);
+// Loads a shared library that lies directly in the program folder; null on failure, and for
+// a name with a folder in it, which could reach outside the program folder. `damaged` tells
+// a library that is there but broken from one that is missing.
+void* load_program_library(const std::string& name, bool& damaged);
 
 // A read-only stream over bytes in memory (which must outlive it); null on failure. Where the
 // system cannot read a stream from memory, the bytes go to an anonymous temporary file.
@@ -305,6 +323,11 @@ public:
     // passes (a due timer ends the wait early).
     virtual void dispatch_events() = 0;
     virtual void wait_events(int timeout_ms) = 0;
+
+    // Connects to the display now rather than at the first window; false with the reason
+    // when there is none (no DISPLAY, or nothing answering there). Every other operation
+    // then does nothing.
+    virtual bool start(std::string& reason) = 0;
 };
 
 // The window system of the backend in use (sdl, win32 or headless, as `the_platform()`), made on

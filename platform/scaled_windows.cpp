@@ -98,6 +98,8 @@ platform_rect scaled_windows::from_screen(const platform_rect& r) const {
 
 int scaled_windows::from_screen(int v) const { return floor_div(v, m_scale); }
 
+bool scaled_windows::start(std::string& reason) { return m_inner->start(reason); }
+
 platform_window scaled_windows::create_window(window_kind kind, platform_window_handler* handler,
                                               const platform_rect& rect) {
     auto record = std::make_unique<window_record>();

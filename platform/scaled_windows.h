@@ -32,6 +32,7 @@ public:
     int scale() const { return m_scale; }
     window_system& inner() { return *m_inner; }
 
+    bool start(std::string& reason) override;
     platform_window create_window(window_kind kind, platform_window_handler* handler, const platform_rect& rect) override;
     void destroy_window(platform_window window) override;
     void show_window(platform_window window, bool shown) override;

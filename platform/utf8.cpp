@@ -17,5 +17,11 @@ char32_t utf8_next(std::string_view text, std::size_t& at) {
             return replacement;
         c = (c << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
     }
+    // The shortest form only: an overlong form (C0 80 for NUL, C1 81 for "A") would let a
+    // text smuggle in a character that a check of its bytes never sees. Surrogates and
+    // values beyond U+10FFFF are no characters at all.
+    static constexpr char32_t shortest[] = {0, 0x80, 0x800, 0x10000};
+    if (c < shortest[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+        return replacement;
     return c;
 }

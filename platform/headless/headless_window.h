@@ -71,6 +71,8 @@ public:
         return true;
     }
     void dispatch_events() override;
+    // There is always a display: the backend paints into its own bitmaps.
+    bool start(std::string&) override { return true; }
     // Nothing arrives on its own here: waiting only moves the test clock to the next due
     // timer (at most `timeout_ms`), so a loop driven by it never spins on real time.
     void wait_events(int timeout_ms) override;

@@ -1,6 +1,7 @@
 // POSIX implementations of the system services shared by the sdl and headless backends.
 #include "platform/posix/posix_platform.h"
 
+#include "platform/posix/elf_check.h"
 
 #include <cerrno>
 #include <chrono>
@@ -146,14 +147,58 @@ void* posix_platform::module_instance() {
     return self;
 }
 
-void* posix_platform::load_library(const std::string& path) {
+void* posix_platform::load_library(const std::string& path, bool& damaged) {
+    damaged = false;
+    int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        m_library_error = path + ": " + std::strerror(errno);
+        errno = ENOENT;
+        return nullptr;
+    }
+    std::string reason;
+    if (!elf_library_is_whole(descriptor, reason)) {
+        close(descriptor);
+        m_library_error = path + ": " + reason;
+        damaged = true;
+        errno = ELIBBAD;
+        return nullptr;
+    }
+    // By its name, not through /proc/self/fd: the loader knows objects by name, and a second
+    // library through the same descriptor number would be taken for the first.
+    close(descriptor);
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
-        const char* reason = dlerror();
-        m_library_error = reason ? reason : "";
-        errno = access(path.c_str(), F_OK) == 0 ? ELIBBAD : ENOENT;
+        const char* why = dlerror();
+        m_library_error = why ? why : "";
+        damaged = true;
+        errno = ELIBBAD;
     }
     return library;
+}
+
+std::FILE* posix_platform::open_regular_file(const std::string& path, file_access access, bool& not_regular) {
+    not_regular = false;
+    // Non-blocking, so that opening a named pipe never waits for a writer; the flag is
+    // cleared again once the file is known to be a regular one.
+    int flags = (access == file_access::append ? O_WRONLY | O_CREAT | O_APPEND : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
+    int descriptor = open(path.c_str(), flags, 0666);
+    if (descriptor < 0) {
+        // A pipe without a reader refuses writers with ENXIO: it is no file either.
+        not_regular = errno == ENXIO;
+        return nullptr;
+    }
+    struct stat info {};
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(descriptor);
+        not_regular = true;
+        errno = EINVAL;
+        return nullptr;
+    }
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* stream = fdopen(descriptor, access == file_access::append ? "a" : "rb");
+    if (!stream)
+        close(descriptor);
+    return stream;
 }
 
 void* posix_platform::find_symbol(void* library, const char* name) {

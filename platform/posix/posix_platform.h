@@ -10,6 +10,8 @@ public:
     ~posix_platform() override;
 
     std::string executable_path() override;
+    const char* path_separators() const override { return "/"; }
+    std::FILE* open_regular_file(const std::string& path, file_access access, bool& not_regular) override;
     bool list_directory(const std::string& folder, std::vector<platform_dir_entry>& out) override;
     bool folder_writable(const std::string& folder) override;
     // $XDG_STATE_HOME/name, else ~/.local/state/name (HOME, else the password database).
@@ -17,7 +19,7 @@ public:
 
     void* module_instance() override;
     const char* library_suffix() const override { return ".so"; }
-    void* load_library(const std::string& path) override;
+    void* load_library(const std::string& path, bool& damaged) override;
     void* find_symbol(void* library, const char* name) override;
 
     int last_error() override;

@@ -69,6 +69,18 @@ bool sdl_video::start() {
         start_failed = true;
         return false;
     }
+    // Without a display SDL falls back to a driver that draws nowhere; the program would run
+    // unseen and end as a success. Only a driver asked for by name (SDL_VIDEODRIVER, as the
+    // backend's own tests do) may be one of those.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool nowhere = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (nowhere && !std::getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+        const char* display = std::getenv("DISPLAY");
+        SDL_SetError("no display could be opened (DISPLAY %s%s)", display ? "is " : "is not set", display ? display : "");
+        start_failed = true;
+        return false;
+    }
     if (holders++ == 0)
         watch_the_display();
     m_started = true;

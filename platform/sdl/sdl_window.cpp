@@ -230,6 +230,14 @@ sdl_windows::window_record* sdl_windows::find_sdl(std::uint32_t sdl_id) {
     return nullptr;
 }
 
+bool sdl_windows::start(std::string& reason) {
+    if (ensure_video())
+        return true;
+    const char* why = SDL_GetError();
+    reason = why && *why ? why : "no video driver could start";
+    return false;
+}
+
 platform_window sdl_windows::create_window(window_kind kind, platform_window_handler* handler,
                                            const platform_rect& rect) {
     if (!ensure_video())

@@ -56,6 +56,7 @@ public:
     void show_outline(const platform_rect& rect) override;
     void hide_outline() override;
     void dispatch_events() override;
+    bool start(std::string& reason) override;
     void wait_events(int timeout_ms) override;
 
 private:

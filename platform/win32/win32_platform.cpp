@@ -4,6 +4,8 @@
 #include "platform/win32/win32_text.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <io.h>
 
 #include <windows.h>
 
@@ -146,9 +148,44 @@ std::string win32_platform::user_state_folder(const std::string& name) {
 
 void* win32_platform::module_instance() { return GetModuleHandleW(nullptr); }
 
-void* win32_platform::load_library(const std::string& path) {
+void* win32_platform::load_library(const std::string& path, bool& damaged) {
+    damaged = false;
+    const std::wstring wide = windows_path(path);
     // The library's own dependencies are searched beside it first.
-    return LoadLibraryExW(windows_path(path).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    HMODULE library = LoadLibraryExW(wide.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    if (!library) {
+        const DWORD error = GetLastError();
+        const DWORD attributes = GetFileAttributesW(wide.c_str());
+        damaged = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+        SetLastError(error);
+    }
+    return library;
+}
+
+std::FILE* win32_platform::open_regular_file(const std::string& path, file_access access, bool& not_regular) {
+    not_regular = false;
+    const bool append = access == file_access::append;
+    HANDLE file = CreateFileW(windows_path(path).c_str(), append ? FILE_APPEND_DATA : GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, append ? OPEN_ALWAYS : OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return nullptr;
+    // Pipes and devices are no files; a folder does not open without backup semantics.
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        not_regular = true;
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file), append ? _O_APPEND | _O_TEXT : _O_RDONLY | _O_BINARY);
+    if (descriptor < 0) {
+        CloseHandle(file);
+        return nullptr;
+    }
+    std::FILE* stream = _fdopen(descriptor, append ? "a" : "rb");
+    if (!stream)
+        _close(descriptor);
+    return stream;
 }
 
 void* win32_platform::find_symbol(void* library, const char* name) {

@@ -10,6 +10,8 @@ public:
     ~win32_platform() override;
 
     std::string executable_path() override;
+    const char* path_separators() const override { return "\\/"; }
+    std::FILE* open_regular_file(const std::string& path, file_access access, bool& not_regular) override;
     bool list_directory(const std::string& folder, std::vector<platform_dir_entry>& out) override;
     bool folder_writable(const std::string& folder) override;
     // %LOCALAPPDATA%\name, made when missing.
@@ -17,7 +19,9 @@ public:
 
     void* module_instance() override;
     const char* library_suffix() const override { return ".dll"; }
-    void* load_library(const std::string& path) override;
+    // The system loader refuses a damaged library itself (it maps nothing it has not
+    // checked); a file that is there but does not load counts as damaged.
+    void* load_library(const std::string& path, bool& damaged) override;
     void* find_symbol(void* library, const char* name) override;
 
     int last_error() override;

@@ -16,6 +16,8 @@
 
 class win32_windows : public window_system {
 public:
+    // A Windows session always has its desktop.
+    bool start(std::string&) override { return true; }
     win32_windows();
     ~win32_windows() override;
 

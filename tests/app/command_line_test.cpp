@@ -94,7 +94,8 @@ TEST(command_line, joins_arguments_as_one_text) {
         {{"start", ""}, "\"\""},
         {{"start", "say \"hi\""}, "\"say \\\"hi\\\"\""},
         {{"start", "c:\\dir\\"}, "c:\\dir\\"},
-        {{"start", "a b\\"}, "\"a b\\\\\""},
+        {{"start", "a b\\"}, "\"a b\"\\"},
+        {{"start", "a b\\\\"}, "\"a b\"\\\\"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(join_arguments(static_cast<int>(c.argv.size()), c.argv.data()), c.line);
@@ -105,6 +106,31 @@ TEST(command_line, joins_arguments_as_one_text) {
     parse_command_line(join_arguments(3, argv), parsed);
     EXPECT_FALSE(parsed.verbose);
     EXPECT_TRUE(parsed.ignore_bad_files);
+}
+
+TEST(command_line, joining_then_scanning_gives_back_the_switches) {
+    // Whatever the other arguments hold, the switches around them keep their meaning.
+    const std::vector<const char*> others[] = {
+        {"a b\\"}, {"a b\\\\"}, {"dir\\"}, {"\\"}, {"\\\\\\"}, {"\""}, {"x\\\""}, {"\"a b\""},
+        {""}, {"\t\\"}, {"say \"hi\\\" -v\\"}, {"-\\"}, {"a b\\", "c d\\"},
+    };
+    const char* switches[][2] = {{"-cf", "-ok"}, {"-v", "-f"}, {"-cm", "-fok"}};
+    for (const auto& other : others) {
+        for (const auto& pair : switches) {
+            run_settings expected;
+            parse_command_line(std::string(pair[0]) + " " + pair[1], expected);
+            std::vector<const char*> argv{"start", pair[0]};
+            argv.insert(argv.end(), other.begin(), other.end());
+            argv.push_back(pair[1]);
+            std::string line = join_arguments(static_cast<int>(argv.size()), argv.data());
+            run_settings parsed;
+            parse_command_line(line, parsed);
+            EXPECT_EQ(parsed.output_mode, expected.output_mode) << '[' << line << ']';
+            EXPECT_EQ(parsed.verbose, expected.verbose) << '[' << line << ']';
+            EXPECT_EQ(parsed.ignore_bad_files, expected.ignore_bad_files) << '[' << line << ']';
+            EXPECT_EQ(parsed.check_all_files, expected.check_all_files) << '[' << line << ']';
+        }
+    }
 }
 
 }  // namespace

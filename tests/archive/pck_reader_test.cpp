@@ -152,6 +152,11 @@ TEST(pck_reader, damaged_parts_are_corrupt_data) {
     std::string good = pck_compress_part("hello");
     std::string big = u32(16777216) + good.substr(4);
     std::string garbage = u32(5) + "\xFF\xFF\xFF";
+    // Bytes deflate cannot shrink are stored as they are: 12 stream bytes give 7 of 3000.
+    std::string noise;
+    for (std::uint32_t i = 0, x = 1; i < 3000; ++i, x = x * 1103515245u + 12345u)
+        noise += static_cast<char>(x >> 16);
+    std::string noise_part = pck_compress_part(noise);
     const part_case cases[] = {
         {"table entry outside the file", std::string("\xA5\0\0\0", 4) + u32(2) + u32(16) + u32(1) + good, 2},
         {"offset below 4", std::string("\xA5\0\0\0", 4) + u32(1) + u32(2) + u32(0), 2},
@@ -159,7 +164,7 @@ TEST(pck_reader, damaged_parts_are_corrupt_data) {
         {"stored data shorter than 4", one_part_archive("ab") + "pad", 1},
         {"size above the limit", one_part_archive(big), 1},
         {"garbage stream", one_part_archive(garbage), 1},
-        {"stream longer than its size", one_part_archive(u32(2) + good.substr(4)), 1},
+        {"stream breaking off", one_part_archive(u32(3000) + noise_part.substr(4, 12)), 1},
     };
     for (const auto& c : cases) {
         capture_output log;
@@ -177,6 +182,28 @@ TEST(pck_reader, damaged_parts_are_corrupt_data) {
             ++reports;
         EXPECT_EQ(reports, static_cast<std::size_t>(c.reports)) << c.description;
         EXPECT_EQ(pck_load_part(handle, part, 3), nullptr) << c.description << ": not cached";
+    }
+}
+
+TEST(pck_reader, a_stream_longer_than_its_size_keeps_the_first_bytes) {
+    const struct {
+        const char* description;
+        std::string data;
+        std::uint32_t size;
+    } cases[] = {
+        {"two of five bytes", "hello", 2},
+        {"one byte of a long text", std::string(70000, 'q'), 1},
+        {"nothing of a short text", "abc", 0},
+    };
+    for (const auto& c : cases) {
+        capture_output log;
+        temp_folder folder;
+        folder.write("l.pck", one_part_archive(u32(c.size) + pck_compress_part(c.data).substr(4)));
+        int handle = pck_open("l.pck", 2, 3);
+        const std::string* part = pck_load_part(handle, 0, 3);
+        ASSERT_NE(part, nullptr) << c.description;
+        EXPECT_EQ(*part, c.data.substr(0, c.size)) << c.description;
+        EXPECT_EQ(record("l.pck"), nullptr) << c.description;
     }
 }
 

@@ -77,12 +77,75 @@ TEST(pck_tool, help_and_wrong_command_lines) {
         {"create out.pck", 1, "1 to 65535 parts"},
         {"list missing.pck", 1, "missing.pck"},
         {"list a.txt", 1, "a.txt"},
+        {"list ''", 1, "pck: (no name): not an archive name"},
+        {"extract '' 0", 1, "pck: (no name): not an archive name"},
+        {"list sub/", 1, "pck: sub/: not an archive name"},
+        {"extract a.pck 4294967296", 2, "bad part number 4294967296"},
+        {"extract a.pck ' 1'", 2, "bad part number  1"},
+        {"create out.pck .", 1, "cannot read .: is a folder"},
+        {"create out.pck /dev/null", 1, "cannot read /dev/null: is not a regular file"},
     };
     for (const auto& c : cases) {
         result r = run_pck(folder, c.arguments);
         EXPECT_EQ(r.status, c.status) << c.arguments;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.arguments << ": " << r.err;
     }
+}
+
+// A shell command in the test's folder; its status, standard output and standard error.
+result run_in(const temp_folder& folder, const std::string& command) {
+    const char* program_dir = std::getenv("DUVI_PROGRAM_DIR");
+    std::string pck = "'" + std::string(program_dir ? program_dir : ".") + "/pck'";
+    std::string line = "cd '" + folder.path() + "' && PCK=" + pck + " && { " + command + "; } 2>err.txt";
+    int status = std::system(line.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", folder.read("err.txt")};
+}
+
+TEST(pck_tool, lost_output_and_odd_places_end_with_a_message) {
+    temp_folder folder;
+    folder.write("a.txt", "a");
+    ASSERT_EQ(run_pck(folder, "create a.pck a.txt").status, 0);
+    const struct {
+        const char* command;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"$PCK list a.pck >/dev/full", 1, "pck: standard output: No space left on device"},
+        {"$PCK extract a.pck 0 >/dev/full", 1, "pck: standard output: No space left on device"},
+        {"$PCK --help >/dev/full", 1, "pck: standard output"},
+        {"$PCK list a.pck >&-", 1, "pck: standard output"},
+        // A working folder that was deleted: the archive is simply not there.
+        {"mkdir gone && cd gone && rmdir ../gone && $PCK list a.pck >/dev/null", 1, "a.pck"},
+        {"mkdir gone && cd gone && rmdir ../gone && $PCK extract '' 0 >/dev/null", 1, "not an archive name"},
+    };
+    for (const auto& c : cases) {
+        result r = run_in(folder, c.command);
+        EXPECT_EQ(r.status, c.status) << c.command << ": " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.command << ": " << r.err;
+    }
+}
+
+TEST(pck_tool, a_message_naming_a_long_path_is_cut_not_lost) {
+    temp_folder folder;
+    result r = run_pck(folder, "list " + std::string(1200, 'p'));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(std::string(100, 'p')), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("..."), std::string::npos) << r.err;
+}
+
+TEST(pck_tool, the_temporary_file_never_touches_a_file_of_the_user) {
+    temp_folder folder;
+    folder.write("a.txt", "a");
+    folder.write("out.pck.tmp", "the user's own");
+    folder.write("OUT.tmp", "the user's own too");
+    ASSERT_EQ(run_pck(folder, "create out.pck a.txt").status, 0);
+    EXPECT_EQ(folder.read("out.pck.tmp"), "the user's own");
+    EXPECT_EQ(folder.read("OUT.tmp"), "the user's own too");
+    EXPECT_EQ(run_pck(folder, "extract out.pck 0").out, "a");
+    // Nothing is left beside the archive.
+    result listing = run_in(folder, "LC_ALL=C ls > list.txt");
+    EXPECT_EQ(listing.status, 0);
+    EXPECT_EQ(folder.read("list.txt"), "OUT.tmp\na.txt\nerr.txt\nlist.txt\nout.bin\nout.pck\nout.pck.tmp\n");
 }
 
 TEST(pck_tool, list_marks_a_damaged_part) {

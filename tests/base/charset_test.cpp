@@ -36,7 +36,15 @@ TEST(charset, rejects_bad_utf8_with_its_offset) {
     const struct {
         std::string text;
         std::size_t at;
-    } cases[] = {{"ab\xC3", 2}, {"a\x80", 1}, {"x\xE4\xB8\x80", 1}, {"\xC3(", 0}};
+    } cases[] = {{"ab\xC3", 2},
+                 {"a\x80", 1},
+                 {"x\xE4\xB8\x80", 1},
+                 {"\xC3(", 0},
+                 {"ab\xC1\x81", 2},               // "A" in an overlong form
+                 {"a\xC0\x80", 1},                // NUL in an overlong form
+                 {"\xE0\x80\xAFx", 0},            // "/" in three bytes
+                 {"\xED\xA0\x80", 0},             // a surrogate
+                 {std::string("a\0b", 3), 1}};   // a NUL itself
     for (const auto& c : cases) {
         std::string out;
         std::size_t at = 99;
@@ -55,6 +63,13 @@ TEST(charset, utf8_next_decodes_and_always_moves_on) {
         {"\xC5(", U"\uFFFD("},          // a lead byte without its continuation
         {"\xE2\x82", U"\uFFFD"},        // cut off at the end
         {"\xFFz", U"\uFFFDz"},
+        {"\xC1\x81", U"\uFFFD"},        // overlong forms
+        {"\xC0\x80", U"\uFFFD"},
+        {"\xE0\x81\x81", U"\uFFFD"},
+        {"\xF0\x80\x81\x81", U"\uFFFD"},
+        {"\xED\xBF\xBF", U"\uFFFD"},    // a surrogate
+        {"\xF4\x90\x80\x80", U"\uFFFD"}, // beyond U+10FFFF
+        {"\xDF\xBF\xEF\xBF\xBD", U"\u07FF\uFFFD"},  // the last two-byte and a real U+FFFD
     };
     for (const auto& c : cases) {
         std::u32string decoded;

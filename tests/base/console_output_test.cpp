@@ -45,18 +45,20 @@ TEST(console_output, tester_console_shows_its_header_and_no_print_lines) {
               (std::vector<std::string>{"[1B]--- TESTER INFO ---\n", "[EC]bad\n", "[3A]note\n"}));
 }
 
-TEST(console_output, messages_above_the_limit_are_dropped) {
+TEST(console_output, messages_above_the_limit_are_cut_and_marked) {
     fake_console_platform::installed fake;
     console_output console;
     console.open();
     fake.console().writes.clear();
-    const std::string longest(1000, 'x'), too_long(1001, 'x');
+    const std::string longest(1000, 'x'), too_long(1001, 'y');
     EXPECT_EQ(console.print("%s", longest.c_str()), 1000);
-    EXPECT_EQ(console.print("%s", too_long.c_str()), -1);
-    EXPECT_EQ(console.print_error("%s", too_long.c_str()), -1);
+    EXPECT_EQ(console.print("%s", too_long.c_str()), 1000);
+    EXPECT_EQ(console.print_error("%s", std::string(1200, 'z').c_str()), 1000);
     EXPECT_EQ(console.print("%s", ""), 0);
-    ASSERT_EQ(fake.console().writes.size(), 1u);
+    ASSERT_EQ(fake.console().writes.size(), 3u);
     EXPECT_EQ(fake.console().writes[0], "[1B]" + longest);
+    EXPECT_EQ(fake.console().writes[1], "[1B]" + std::string(997, 'y') + "...");
+    EXPECT_EQ(fake.console().writes[2], "[EC]" + std::string(997, 'z') + "...");
 }
 
 TEST(console_output, a_closed_console_writes_nothing_until_an_error_reopens_it) {

@@ -57,19 +57,20 @@ TEST(log_file_output, a_run_is_framed_by_banners_and_a_second_run_appends) {
                                             "line 1\nerror\ninfo\n" + finished);
 }
 
-TEST(log_file_output, messages_above_the_limit_are_dropped) {
+TEST(log_file_output, messages_above_the_limit_are_cut_and_marked) {
     temp_folder folder;
     {
         log_file_output log;
         log.open();
         EXPECT_EQ(log.print("%s", std::string(1000, 'a').c_str()), 1000);
-        EXPECT_EQ(log.print("%s", std::string(1001, 'b').c_str()), -1);
-        EXPECT_EQ(log.print_error("%s", std::string(1001, 'c').c_str()), -1);
+        EXPECT_EQ(log.print("%s", std::string(1001, 'b').c_str()), 1000);
+        EXPECT_EQ(log.print_error("%s", std::string(5000, 'c').c_str()), 1000);
     }
     std::string text = folder.read("log.log");
     EXPECT_NE(text.find(std::string(1000, 'a')), std::string::npos);
-    EXPECT_EQ(text.find(std::string(10, 'b')), std::string::npos);
-    EXPECT_EQ(text.find(std::string(10, 'c')), std::string::npos);
+    EXPECT_NE(text.find(std::string(997, 'b') + "..."), std::string::npos);
+    EXPECT_EQ(text.find(std::string(998, 'b')), std::string::npos);
+    EXPECT_NE(text.find(std::string(997, 'c') + "..."), std::string::npos);
 }
 
 TEST(log_file_output, print_needs_an_open_file_but_errors_open_it) {

@@ -70,7 +70,7 @@ TEST(catalogue_source, texts_escapes_and_sections) {
 
 TEST(catalogue_source, errors_name_the_line) {
     struct bad_source {
-        const char* source;
+        std::string source;
         int line;
         const char* message_start;
     };
@@ -89,6 +89,12 @@ TEST(catalogue_source, errors_name_the_line) {
         {"[module]\nlibrary = x\n[group 1]\n1 = \\u2192\n", 4, "\\u2192 has no code"},
         {"[module]\nlibrary = x\n[group 1]\n1 = \xE2\x86\x92\n", 4, "character at byte 0"},
         {"[module]\nlibrary = x\n[group 1]\n1 = \xC3\n", 4, "character at byte 0"},
+        {"[module]\nlibrary = x\n[group 1]\n1 = \xC1\x81\n", 4, "character at byte 0"},
+        {"[module]\nlibrary = x\n[group 1]\n1 = a\xC0\x80" "b\n", 4, "character at byte 1"},
+        {"[module]\nlibrary = x\n[group 1]\n1 = \xED\xA0\x80\n", 4, "character at byte 0"},
+        {std::string("[module]\nlibrary = x\n[group 1]\n1 = a\0b\n", 39), 4, "character at byte 1"},
+        {"[module]\nlibrary = x\n[group 1]\n1 = a\\x00b\n", 4, "\\x00 would end"},
+        {"[module]\nlibrary = x\n[group 1]\n1 = a\\u0000b\n", 4, "\\u0000 would end"},
         {"[module]\nlibrary = x\n[group 1]\n1 = ends with \\\n", 4, "a backslash ends"},
         {"[module]\nlibrary = x\n[group 1]\n1 = {1?a\n", 4, "the brace at byte 0"},
         {"[module]\nlibrary = x\n[abilities]\n1 = a | b\n", 4, "an ability needs three forms"},

@@ -88,6 +88,41 @@ TEST(language_loader, name_from_the_base_part_is_loaded_from_the_program_folder)
     EXPECT_EQ(parts->sectors, std::vector<int>{lang_module::module_part}) << "the module's greeting part is missing";
 }
 
+TEST(language_loader, damaged_data_is_reported_as_damaged_not_as_missing) {
+    const std::string module = read_file(built_module("cz"));
+    const struct {
+        const char* what;
+        std::string archive;      // the bytes of lang.pck
+        std::string module_bytes; // the bytes of cz.so; none when empty
+        const char* name;         // the file the registry names
+        int problems;
+    } cases[] = {
+        {"a module cut to 5 %", "", module.substr(0, module.size() / 20), "cz", BAD_FILE_CORRUPT_DATA},
+        {"a module of text", "", std::string(200, 'x'), "cz", BAD_FILE_CORRUPT_DATA},
+        {"no module", "", "", "cz", BAD_FILE_NOT_FOUND},
+        {"lang.pck with a bad header", std::string(20, 'x'), "", "lang.pck", BAD_FILE_CORRUPT_HEADER},
+        {"lang.pck with a bad part 0", std::string("\xA5\0\0\0\0\0\0\1\0\0\0\x10\0\0\0\x04\0\0\0\x05", 20),
+         "", "lang.pck", BAD_FILE_CORRUPT_DATA},
+    };
+    for (const auto& c : cases) {
+        capture_output log;
+        module_folder folder;
+        if (c.archive.empty())
+            folder.write_archive("lang.pck", {make_base_part("cz")});
+        else
+            folder.write("lang.pck", c.archive);
+        if (!c.module_bytes.empty())
+            folder.write("cz" + suffix(), c.module_bytes);
+        EXPECT_FALSE(start_language()) << c.what;
+        EXPECT_FALSE(the_language().loaded) << c.what;
+        std::string name = std::string(c.name) == "cz" ? "cz" + suffix() : c.name;
+        const bad_file_record* record = record_of(name);
+        ASSERT_TRUE(record) << c.what;
+        EXPECT_EQ(record->problems, c.problems) << c.what;
+        EXPECT_EQ(record->severity, 3) << c.what;
+    }
+}
+
 TEST(language_loader, module_without_del_stays_unloaded) {
     capture_output log;
     module_folder folder;

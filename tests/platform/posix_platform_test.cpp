@@ -7,7 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <elf.h>
+#include <fstream>
+#include <link.h>
+#include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -116,14 +123,147 @@ TEST(posix_platform, a_missing_library_has_an_error_text) {
     headless_platform system;
     temp_folder folder;
     folder.write("broken.so", "not a library");
-    EXPECT_EQ(system.load_library(folder.path() + "/none.so"), nullptr);
+    bool damaged = true;
+    EXPECT_EQ(system.load_library(folder.path() + "/none.so", damaged), nullptr);
     EXPECT_EQ(system.last_error(), ENOENT);
-    EXPECT_EQ(load_program_library("broken.so"), nullptr);
+    EXPECT_FALSE(damaged);
+    EXPECT_EQ(load_program_library("broken.so", damaged), nullptr);
     int code = the_platform().last_error();
     EXPECT_NE(code, 0);
     EXPECT_FALSE(the_platform().error_text(code).empty());
     EXPECT_NE(system.module_instance(), nullptr);
     EXPECT_FALSE(system.executable_path().empty());
+}
+
+TEST(program_folder, only_the_platforms_separators_cut_the_path) {
+    const struct {
+        const char* path;
+        const char* separators;
+        const char* folder;
+    } cases[] = {
+        {"/home/u/app\\copy/start", "/", "/home/u/app\\copy"},  // a backslash is part of a name here
+        {"/home/u/app/start", "/", "/home/u/app"},
+        {"/start", "/", "/"},
+        {"start", "/", "."},
+        {"", "/", "."},
+        {"C:\\games\\dex/start.exe", "\\/", "C:\\games\\dex"},
+        {"C:\\games\\start.exe", "\\/", "C:\\games"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(folder_of_path(c.path, c.separators), c.folder) << c.path;
+    // The real executable's folder holds the executable.
+    headless_platform system;
+    std::string path = system.executable_path();
+    EXPECT_EQ(folder_of_path(path, system.path_separators()) + path.substr(path.rfind('/')), path);
+}
+
+// The program folder's language module: a real library of this machine.
+std::string real_module() {
+    const char* program_dir = std::getenv("DUVI_PROGRAM_DIR");
+    std::ifstream in(std::string(program_dir ? program_dir : ".") + "/lang_cz.so", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Where the last loadable segment of an ELF image ends: what the loader maps. Beyond it
+// lie only sections the loader never touches (symbols, debugging information).
+std::size_t loaded_extent(const std::string& image) {
+    ElfW(Ehdr) header{};
+    std::memcpy(&header, image.data(), sizeof header);
+    std::size_t end = 0;
+    for (int i = 0; i < header.e_phnum; ++i) {
+        ElfW(Phdr) segment{};
+        std::memcpy(&segment, image.data() + header.e_phoff + i * sizeof segment, sizeof segment);
+        if (segment.p_type == PT_LOAD)
+            end = std::max<std::size_t>(end, segment.p_offset + segment.p_filesz);
+    }
+    return end;
+}
+
+TEST(posix_platform, a_library_cut_short_is_refused_before_it_is_mapped) {
+    const std::string whole = real_module();
+    ASSERT_GT(whole.size(), 1000u);
+    const std::size_t extent = loaded_extent(whole);
+    ASSERT_GT(extent, 0u);
+    headless_platform system;
+    temp_folder folder;
+    // Each would map and then fault (SIGBUS) at the first touch of a page past the end.
+    for (int percent : {1, 5, 10, 25, 50, 75, 90, 99}) {
+        std::string name = "cut" + std::to_string(percent) + ".so";
+        folder.write(name, whole.substr(0, extent * static_cast<std::size_t>(percent) / 100));
+        bool damaged = false;
+        EXPECT_EQ(system.load_library(folder.path() + "/" + name, damaged), nullptr) << percent << " %";
+        EXPECT_TRUE(damaged) << percent << " %";
+        EXPECT_EQ(system.last_error(), ELIBBAD) << percent << " %";
+        EXPECT_FALSE(system.error_text(ELIBBAD).empty());
+    }
+    const struct {
+        const char* name;
+        std::string bytes;
+    } broken[] = {
+        {"empty.so", ""},
+        {"text.so", "not a library at all, but long enough to hold an ELF header of 64 bytes......"},
+        {"header.so", whole.substr(0, 64)},
+    };
+    for (const auto& b : broken) {
+        folder.write(b.name, b.bytes);
+        bool damaged = false;
+        EXPECT_EQ(system.load_library(folder.path() + "/" + b.name, damaged), nullptr) << b.name;
+        EXPECT_TRUE(damaged) << b.name;
+    }
+    // Cut only after the loaded extent, the library is whole for the loader.
+    folder.write("whole.so", whole.substr(0, extent + (whole.size() - extent) / 2));
+    bool damaged = true;
+    EXPECT_NE(system.load_library(folder.path() + "/whole.so", damaged), nullptr);
+    EXPECT_FALSE(damaged);
+}
+
+TEST(posix_platform, libraries_load_only_from_the_program_folder_itself) {
+    temp_folder folder;  // the program folder of this test
+    folder.write("sub/x.so", real_module());
+    for (const char* name : {"sub/x.so", "sub\\x.so", "../x.so", "..", ".", "", "/tmp/x.so"}) {
+        bool damaged = true;
+        EXPECT_EQ(load_program_library(name, damaged), nullptr) << name;
+        EXPECT_FALSE(damaged) << name;
+    }
+}
+
+TEST(posix_platform, only_regular_files_open_and_never_wait) {
+    headless_platform system;
+    temp_folder folder;
+    folder.write("a.pck", "data");
+    ASSERT_EQ(::mkfifo((folder.path() + "/pipe.pck").c_str(), 0600), 0);
+    ::mkdir((folder.path() + "/dir.pck").c_str(), 0700);
+    const struct {
+        std::string path;
+        file_access access;
+        bool opens;
+        bool not_regular;
+    } cases[] = {
+        {folder.path() + "/a.pck", file_access::read, true, false},
+        {folder.path() + "/a.pck", file_access::append, true, false},
+        {folder.path() + "/new.log", file_access::append, true, false},
+        {folder.path() + "/pipe.pck", file_access::read, false, true},   // no writer: would block
+        {folder.path() + "/pipe.pck", file_access::append, false, true}, // no reader: would block
+        {folder.path() + "/dir.pck", file_access::read, false, true},
+        {"/dev/zero", file_access::read, false, true},
+        {folder.path() + "/missing.pck", file_access::read, false, false},
+        {folder.path() + "/none/new.log", file_access::append, false, false},
+    };
+    for (const auto& c : cases) {
+        bool not_regular = !c.not_regular;
+        std::FILE* file = system.open_regular_file(c.path, c.access, not_regular);
+        EXPECT_EQ(file != nullptr, c.opens) << c.path;
+        EXPECT_EQ(not_regular, c.not_regular) << c.path;
+        if (file)
+            std::fclose(file);
+    }
+    // A stream that opened reads and writes normally, without the non-blocking flag.
+    bool not_regular = false;
+    std::FILE* log = system.open_regular_file(folder.path() + "/a.pck", file_access::append, not_regular);
+    ASSERT_NE(log, nullptr);
+    std::fputs("+more", log);
+    std::fclose(log);
+    EXPECT_EQ(folder.read("a.pck"), "data+more");
 }
 
 TEST(the_platform, the_environment_chooses_the_backend) {

@@ -68,7 +68,7 @@ TEST(PictureScript, ImagesMasksAndPalettesHaveTheirFormats) {
 
 TEST(PictureScript, RefusesBadScriptsNamingFileLineAndField) {
     struct row {
-        const char* source;
+        std::string source;
         const char* error;
     };
     const row rows[] = {
@@ -83,6 +83,10 @@ TEST(PictureScript, RefusesBadScriptsNamingFileLineAndField) {
         {"archive 2\npicture a 2 2\nend\nimage 3 a ramp=4\n", "p.pic:4: ramp: picture 'a' is not drawn as a ramp picture"},
         {"archive 2\npicture a 2 2\nend\nmask 3 a\nmask 3 a\n", "p.pic:5: mask: ovuiwpal.pck part 3 is already defined at p.pic:4"},
         {"archive 2\npicture a 4000 1\nend\npicture a 1 1\nend\n", "p.pic:4: picture: picture 'a' is already defined"},
+        {"colour ink #000000\ncolour ink #ffffff\n", "p.pic:2: colour: 'ink' is defined twice"},
+        {"picture a 40 20\n  text 0 0 9 #000000 \"\xff\xfe\"\nend\n", "p.pic:2: not UTF-8 text at byte 22"},
+        {"picture a 40 20\n  text 0 0 9 #000000 \"A\xC1\x81\"\nend\n", "p.pic:2: not UTF-8 text at byte 23"},
+        {std::string("archive 2\npicture a 380\0 1\nend\n", 31), "p.pic:2: a NUL byte at byte 13"},
     };
     for (const row& r : rows) {
         scripted s(r.source);

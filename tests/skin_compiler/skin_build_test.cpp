@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -96,6 +99,78 @@ TEST(SkinBuild, ManifestNamesWhatTheSourcesLack) {
         EXPECT_EQ(run_skin_build(s.options, log), 1);
         EXPECT_EQ(log.rfind(r.error, 0), 0u) << log;
     }
+}
+
+TEST(SkinBuild, UnreadablePlacesAndWrongFactsFilesAreErrorsNotAborts) {
+    struct row {
+        const char* description;
+        std::function<void(skin_folder&)> arrange;
+        std::string error;  // the start of the first error line
+    };
+    const row rows[] = {
+        {"--species names a folder", [](skin_folder& s) { s.options.species_file = s.folder.path() + "/skin"; },
+         "skin:0: cannot read the file: is a folder, not a file"},
+        {"--dex names a folder", [](skin_folder& s) { s.options.dex_file = s.folder.path() + "/skin"; },
+         "skin:0: cannot read the file: is a folder, not a file"},
+        {"--species names a pipe", [](skin_folder& s) { s.options.species_file = "/dev/stdin"; },
+         "stdin:0: cannot read the file: is not a regular file"},
+        {"manifest.txt is a folder",
+         [](skin_folder& s) {
+             fs::remove(s.folder.path() + "/skin/manifest.txt");
+             fs::create_directory(s.folder.path() + "/skin/manifest.txt");
+         },
+         "skin/manifest.txt:0: cannot read the manifest: is a folder, not a file"},
+        {"a source path of 100 kB", [](skin_folder& s) { s.options.source_dir = std::string(100000, 'x'); },
+         std::string(100000, 'x') + ":0: File name too long"},
+        {"an empty --species file",
+         [](skin_folder& s) {
+             s.folder.write("species.tsv", "");
+             s.options.species_file = s.folder.path() + "/species.tsv";
+         },
+         "species.tsv:0: holds no species"},
+        {"a --species file of comments",
+         [](skin_folder& s) {
+             s.folder.write("species.tsv", "# nothing\n\n");
+             s.options.species_file = s.folder.path() + "/species.tsv";
+         },
+         "species.tsv:2: holds no species"},
+        {"a random --species file",
+         [](skin_folder& s) {
+             s.folder.write("species.tsv", "\x89PNG\r\n\x1a\n");
+             s.options.species_file = s.folder.path() + "/species.tsv";
+         },
+         "species.tsv:1: needs 5 tab-separated cells"},
+        {"an empty --dex file",
+         [](skin_folder& s) {
+             s.folder.write("dex.tsv", "");
+             s.options.dex_file = s.folder.path() + "/dex.tsv";
+         },
+         "dex.tsv:0: holds no species records"},
+        {"a random --dex file",
+         [](skin_folder& s) {
+             s.folder.write("dex.tsv", "random words\nand more\n");
+             s.options.dex_file = s.folder.path() + "/dex.tsv";
+         },
+         "dex.tsv:2: holds no species records"},
+    };
+    for (const row& r : rows) {
+        skin_folder s(good_pictures, good_template, "ovuiwpal.pck 1 picture 2x2\n");
+        r.arrange(s);
+        std::string log;
+        EXPECT_EQ(run_skin_build(s.options, log), 1) << r.description;
+        EXPECT_EQ(log.rfind(r.error, 0), 0u) << r.description << ": " << log.substr(0, 300);
+    }
+}
+
+TEST(SkinBuild, AnUnreadableSourceFolderIsAnError) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser reads every folder";
+    skin_folder s(good_pictures, good_template, "ovuiwpal.pck 1 picture 2x2\n");
+    ::chmod((s.folder.path() + "/skin").c_str(), 0);
+    std::string log;
+    EXPECT_EQ(run_skin_build(s.options, log), 1);
+    ::chmod((s.folder.path() + "/skin").c_str(), 0700);
+    EXPECT_NE(log.find("cannot be read: Permission denied"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -32,14 +32,16 @@ TEST(SourceText, UnterminatedQuoteNamesItsLine) {
 
 TEST(SourceText, NumbersInRange) {
     struct row {
-        const char* text;
+        std::string text;
         long long low, high;
         bool ok;
         long long value;
     };
     const row rows[] = {{"255", 0, 255, true, 255}, {"256", 0, 255, false, 0}, {"0x1F", 0, 255, true, 31},
                         {"010", 0, 255, true, 10},  {"-3", -5, 5, true, -3},   {"1e3", 0, 9999, false, 0},
-                        {"", 0, 1, false, 0},       {"12abc", 0, 99, false, 0}};
+                        {"", 0, 1, false, 0},       {"12abc", 0, 99, false, 0},
+                        {std::string("380\0", 4), 0, 999, false, 0}, {std::string("1\0" "5", 3), 0, 99, false, 0},
+                        {"99999999999999999999", 0, 1LL << 62, false, 0}};
     for (const row& r : rows) {
         long long value = 0;
         EXPECT_EQ(parse_int(r.text, r.low, r.high, value), r.ok) << r.text;

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -146,6 +148,144 @@ TEST_F(start_folder, the_tester_console_shows_only_errors_and_messages) {
     EXPECT_EQ(text.find("--CONS:"), std::string::npos);
     EXPECT_EQ(text.find("Dir ./:"), std::string::npos);
     EXPECT_EQ(text.find("Press <enter>"), std::string::npos) << "only the console waits";
+}
+
+// A copy of the whole built program folder, below a folder whose name holds a backslash, so
+// that every run also shows that the program finds its folder by "/" alone.
+class full_program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* program_dir = std::getenv("DUVI_PROGRAM_DIR");
+        ASSERT_NE(program_dir, nullptr);
+        std::string pattern = (fs::temp_directory_path() / "duvi-full-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_outer = pattern;
+        m_folder = m_outer / "app\\copy";
+        fs::create_directories(m_folder);
+        for (const auto& entry : fs::directory_iterator(program_dir))
+            if (entry.is_regular_file())
+                fs::copy_file(entry.path(), m_folder / entry.path().filename());
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(m_outer, ignored);
+    }
+    // Runs start with `arguments` and the environment `environment` (headless unless it says
+    // otherwise); the exit status, or -1 when it did not end by itself within 60 seconds.
+    int run(const std::string& arguments, const std::string& environment = "DUVI_PLATFORM=headless") {
+        std::string command = "cd '" + m_folder.string() + "' && env " + environment + " timeout 60 ./start " +
+                              arguments + " </dev/null >stdout.txt 2>stderr.txt";
+        int status = std::system(command.c_str());
+        return WIFEXITED(status) && WEXITSTATUS(status) != 124 ? WEXITSTATUS(status) : -1;
+    }
+    std::string log() const { return read_text(m_folder / "log.log"); }
+    std::string errors() const { return read_text(m_folder / "stderr.txt"); }
+
+    fs::path m_outer;
+    fs::path m_folder;
+};
+
+TEST_F(full_program, missing_and_damaged_data_stop_the_run_with_the_user_message) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> arrange;
+        const char* dump;  // the record of the bad file in the log's dump
+    } cases[] = {
+        {"no Dex archive at all",
+         [](const fs::path& f) {
+             fs::remove(f / "dxpokemon.pck");
+             fs::remove(f / "dxmoves.pck");
+         },
+         "File: dxpokemon.pck\n - Problem(s): [File not found] \n"},
+        {"no font archive", [](const fs::path& f) { fs::remove(f / "ovuifont.pck"); },
+         "File: ovuifont.pck\n - Problem(s): [File not found] \n"},
+        {"no icon archive", [](const fs::path& f) { fs::remove(f / "pkdxicos.pck"); },
+         "File: pkdxicos.pck\n - Problem(s): [File not found] \n"},
+        {"no palette archive", [](const fs::path& f) { fs::remove(f / "ovuinpal.pck"); },
+         "File: ovuinpal.pck\n - Problem(s): [File not found] \n"},
+        {"a language module cut to 4 kB", [](const fs::path& f) { fs::resize_file(f / "lang_cz.so", 4096); },
+         "File: lang_cz.so\n - Problem(s): [Corrupt data] \n"},
+        {"a language module cut to 5 %",
+         [](const fs::path& f) { fs::resize_file(f / "lang_cz.so", fs::file_size(f / "lang_cz.so") / 20); },
+         "File: lang_cz.so\n - Problem(s): [Corrupt data] \n"},
+        {"a damaged lang.pck", [](const fs::path& f) { write_bytes(f / "lang.pck", std::string(64, 'x')); },
+         "File: lang.pck\n - Problem(s): [Corrupt header] \n"},
+        {"a named pipe as archive", [](const fs::path& f) { mkfifo((f / "dxextra.pck").c_str(), 0600); },
+         "File: dxextra.pck\n - Problem(s): [Corrupt header] \n"},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        c.arrange(m_folder);
+        EXPECT_EQ(run("-cf"), stopped) << c.what << "\n" << errors();
+        std::string text = log();
+        expect_lines(text, {"-Bad file dump-\n", c.dump, "There were some bad files, stopping program.\n"});
+        // The headless backend prints the user message box on standard error.
+        expect_lines(errors(), {"[ERROR] ", "Bohuzel, Orlivo se ted musi vypnout :(\n"});
+        EXPECT_FALSE(fs::exists(m_outer / "log.log")) << c.what << ": nothing is written above the program folder";
+    }
+}
+
+TEST_F(full_program, the_check_covers_what_is_missing_too) {
+    fs::remove(m_folder / "ovuidxbg.pck");
+    EXPECT_EQ(run("-ok -cf"), stopped);
+    expect_lines(log(), {"Check done.\n", "File: ovuidxbg.pck\n - Problem(s): [File not found] \n"});
+}
+
+TEST_F(full_program, no_display_is_said_and_ends_with_a_failure) {
+    for (const char* environment : {"-u DISPLAY DUVI_PLATFORM=sdl", "DISPLAY=:9999 DUVI_PLATFORM=sdl"}) {
+        for (const char* arguments : {"-cf", "", "-cd"}) {
+            fs::remove(m_folder / "log.log");
+            int status = run(arguments, environment);
+            EXPECT_NE(status, 0) << environment << arguments;
+            EXPECT_NE(status, -1) << environment << arguments << ": it ends by itself";
+            std::string said = errors();
+            std::size_t at = said.find("The display cannot be opened: ");
+            EXPECT_NE(at, std::string::npos) << environment << arguments << "\n" << said;
+            EXPECT_EQ(said.find("The display cannot be opened: ", at + 1), std::string::npos) << "said once";
+            if (std::string(arguments) == "-cf") {
+                EXPECT_NE(log().find("The display cannot be opened: "), std::string::npos) << environment;
+            }
+        }
+    }
+}
+
+TEST_F(full_program, a_log_that_cannot_be_written_is_said_once) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> arrange;
+    } cases[] = {
+        {"a named pipe", [](const fs::path& f) { mkfifo((f / "log.log").c_str(), 0600); }},
+        {"a folder", [](const fs::path& f) { fs::create_directory(f / "log.log"); }},
+        {"the full device", [](const fs::path& f) { fs::create_symlink("/dev/full", f / "log.log"); }},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        c.arrange(m_folder);
+        fs::remove(m_folder / "dxmoves.pck");  // a short run: it stops at the first check
+        EXPECT_EQ(run("-cf"), stopped) << c.what;
+        std::string text = errors();
+        std::size_t at = text.find("The log file ");
+        ASSERT_NE(at, std::string::npos) << c.what << "\n" << text;
+        EXPECT_NE(text.find("log.log cannot be written: ", at), std::string::npos) << c.what << "\n" << text;
+        EXPECT_EQ(text.find("The log file ", at + 1), std::string::npos) << c.what << ": said once";
+    }
+}
+
+TEST_F(full_program, a_log_that_fills_the_disk_is_said_once) {
+    // A file size limit of 2 kB stands for a full disk: writes beyond it fail (EFBIG), and the
+    // verbose trace of the start is far longer.
+    fs::remove(m_folder / "dxmoves.pck");
+    std::string command = "cd '" + m_folder.string() + "' && trap '' XFSZ && ulimit -f 2 && "
+                          "DUVI_PLATFORM=headless timeout 60 ./start -cf -v </dev/null >stdout.txt 2>stderr.txt";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), stopped);
+    std::string text = errors();
+    std::size_t at = text.find("log.log cannot be written: File too large\n");
+    EXPECT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.find("The log file ", at + 1), std::string::npos) << "said once\n" << text;
 }
 
 }  // namespace

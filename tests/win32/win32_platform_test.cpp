@@ -1,7 +1,6 @@
 // The Win32 backend on the system itself (run under Wine on a build machine): paths,
 // folder listings and searches, libraries and their errors, the state folder, console text
 // in files and pipes, and the window system where a display is there.
-#include "base/charset.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/win32_window.h"
@@ -109,16 +108,19 @@ TEST(win32_platform, a_folder_is_writable_only_when_a_file_can_be_made_in_it) {
 TEST(win32_platform, libraries_report_their_failures_through_the_last_error) {
     win32_platform system;
     scratch_folder folder;
-    EXPECT_EQ(system.load_library(folder.path() + "\\missing.dll"), nullptr);
+    bool damaged = true;
+    EXPECT_EQ(system.load_library(folder.path() + "\\missing.dll", damaged), nullptr);
+    EXPECT_FALSE(damaged) << "a missing library is no damaged one";
     const int missing = system.last_error();
     EXPECT_EQ(missing, ERROR_MOD_NOT_FOUND);
     EXPECT_FALSE(system.error_text(missing).empty());
 
     folder.write("text.dll", "not a library");
-    EXPECT_EQ(system.load_library(folder.path() + "/text.dll"), nullptr);
+    EXPECT_EQ(system.load_library(folder.path() + "/text.dll", damaged), nullptr);
     EXPECT_NE(system.last_error(), 0);
+    EXPECT_TRUE(damaged) << "a file that is there but does not load";
 
-    void* kernel = system.load_library("kernel32.dll");
+    void* kernel = system.load_library("kernel32.dll", damaged);
     ASSERT_NE(kernel, nullptr);
     EXPECT_NE(system.find_symbol(kernel, "GetTickCount"), nullptr);
     EXPECT_EQ(system.find_symbol(kernel, "NoSuchExport"), nullptr);
@@ -149,9 +151,8 @@ TEST(win32_platform, console_text_goes_to_a_file_as_utf8_with_its_length_reporte
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     HANDLE old = GetStdHandle(STD_ERROR_HANDLE);
     SetStdHandle(STD_ERROR_HANDLE, h);
-    // "Žluťoučký" in the program's character set (code page 1250 as the charset moves it).
-    std::string text;
-    ASSERT_TRUE(utf8_to_charset("\xC5\xBD" "lu\xC5\xA5ou\xC4\x8Dk\xC3\xBD\n", text));
+    // "Žluťoučký", in UTF-8 as every text crosses the platform interface.
+    const std::string text = "\xC5\xBD" "lu\xC5\xA5ou\xC4\x8Dk\xC3\xBD\n";
     const int written = system.console_write(2, text.data(), static_cast<int>(text.size()));
     int attribute = 0;
     EXPECT_TRUE(system.console_set_attribute(2, 0x1E)) << "a file takes no colours but keeps them";
@@ -165,13 +166,13 @@ TEST(win32_platform, console_text_goes_to_a_file_as_utf8_with_its_length_reporte
     EXPECT_EQ(system.console_write(2, nullptr, 1), -1);
 }
 
-TEST(win32_text, program_text_reaches_utf16_and_comes_back_with_what_the_set_lacks_as_a_question_mark) {
-    std::string czech;
-    ASSERT_TRUE(utf8_to_charset("P\xC5\x99\xC3\xAD\xC5\xA1" "ern\xC4\x9B", czech));  // "Příšerně"
+TEST(win32_text, program_text_reaches_utf16_and_comes_back) {
+    // The program's texts cross the platform interface as UTF-8.
+    const std::string czech = "P\xC5\x99\xC3\xAD\xC5\xA1" "ern\xC4\x9B";  // "Příšerně"
     const std::wstring wide = win32_text::from_program(czech);
     EXPECT_EQ(wide, L"P\u0159\u00ED\u0161ern\u011B");
     EXPECT_EQ(win32_text::to_program(wide), czech);
-    EXPECT_EQ(win32_text::to_program(L"a\u4E2Db"), "a?b");
+    EXPECT_EQ(win32_text::to_program(L"a\u4E2Db"), "a\xE4\xB8\xAD" "b");
     EXPECT_EQ(win32_text::to_utf8(win32_text::from_utf8("Pok\xC3\xA9" "dex")), "Pok\xC3\xA9" "dex");
 }
 

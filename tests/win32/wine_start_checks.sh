@@ -14,6 +14,8 @@ rm -rf "${out:?}"/*
 failures=0
 checks=0
 export DUVI_PLATFORM=headless
+# The test backend closes the Pokédex window after a second of its clock, so a run ends.
+export DUVI_HEADLESS_CLOSE_MS=1000
 
 check() {  # check DESCRIPTION COMMAND...
   local what=$1

@@ -3,7 +3,7 @@
 # skinview.exe shows the shaped start window (outside the outline is the desktop, inside is
 # painted), a press inside the outline reaches it and a drag on its mover moves it; then
 # start.exe runs its start-up with its windows to a normal end, and when the Pokédex window
-# is part of the build, a click on a row opens the detail page and Escape ends the run.
+# is part of the build, a click on a row opens the detail page and the close key ends the run.
 # Screenshots of each step are left in the output folder.
 #   wine_windows_e2e.sh PROGRAM_FOLDER OUTPUT_FOLDER
 set -euo pipefail
@@ -124,7 +124,8 @@ if [ -n "$dex_wid" ]; then
   shot dex-detail
   check "a click on a row changes the window (the detail page)" \
     [ "$(compare -metric AE "$out/dex-window.png" "$out/dex-detail.png" null: 2>&1 || true)" != 0 ]
-  xdotool key --window "$wid" Escape
+  # The close key on the right-hand edge, at the far right of the wide shape.
+  xdotool mousemove $((wx + ww - 20 + 3 + 6)) $((wy + 14 + 6)) click 1
 else
   echo "note: start.exe showed no Pokédex window in this build"
 fi

@@ -5,6 +5,7 @@
 #include "tools/dex_compiler/dex_tables_reader.h"
 #include "tools/dex_compiler/pokedex_entries.h"
 #include "tools/pck/pck_writer.h"
+#include "tools/tool_support/tool_support.h"
 
 #include <cstdio>
 #include <fstream>
@@ -143,7 +144,7 @@ bool write(const std::string& path, const std::vector<std::string>& parts) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int run(int argc, char** argv) {
     std::string out_folder, input, tables, entries, intermediate_out;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -206,4 +207,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     return write(out_folder + "/dxpokemon.pck", pokemon) && write(out_folder + "/dxmoves.pck", moves) ? 0 : 1;
+}
+
+int main(int argc, char** argv) {
+    return run_tool("dex_compiler", [&] { return run(argc, argv); });
 }

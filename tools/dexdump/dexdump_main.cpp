@@ -6,9 +6,10 @@
 #include "dex/dex_loader.h"
 #include "dex/dex_table.h"
 #include "platform/platform.h"
+#include "tools/tool_support/tool_support.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -83,26 +84,38 @@ std::string record_json(int number, const dex_record& r) {
     return out;
 }
 
-}  // namespace
+// False with a message when `folder` is no folder whose entries can be read: a missing or
+// unreadable folder would otherwise look like a folder without Dex archives.
+bool readable_folder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error) {
+        std::fprintf(stderr, "dexdump: %s: %s\n", folder.c_str(), error.message().c_str());
+        return false;
+    }
+    return true;
+}
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     std::string folder;
     bool moves = false;
     bool verbose = false;
-    long record = -1;
+    long long record = -1;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h"))
-            return usage(stdout);
+            return usage(stdout) == 0 && finish_standard_output("dexdump") ? 0 : 1;
         if (!std::strcmp(argv[i], "--dir") && i + 1 < argc) {
             folder = argv[++i];
+            if (folder.empty()) {
+                std::fprintf(stderr, "dexdump: --dir needs a folder\n");
+                return 2;
+            }
         } else if (!std::strcmp(argv[i], "--moves")) {
             moves = true;
         } else if (!std::strcmp(argv[i], "--verbose")) {
             verbose = true;
         } else if (!std::strcmp(argv[i], "--record") && i + 1 < argc) {
-            char* end = nullptr;
-            record = std::strtol(argv[++i], &end, 10);
-            if (*end != 0 || record < 0) {
+            if (!parse_number(argv[++i], 0, INT_MAX, record)) {
                 std::fprintf(stderr, "dexdump: not a record number: %s\n", argv[i]);
                 return 2;
             }
@@ -111,10 +124,12 @@ int main(int argc, char** argv) {
             return usage(stderr);
         }
     }
+    if (!folder.empty() && !readable_folder(folder))
+        return 1;
     stream_output channel(stderr, verbose);
     output = &channel;
     if (!folder.empty())
-        set_program_folder(std::filesystem::absolute(folder).string());
+        set_program_folder(folder);
     // One record needs only its own fields: the parts are still inflated, but the rest of
     // each part is skipped or walked over instead of stored.
     if (record >= 0)
@@ -128,13 +143,18 @@ int main(int argc, char** argv) {
         const dex_record* r = table.record(i);
         if (!r || (record >= 0 && i != record))
             continue;
-        std::string line = record_json(i, *r) + "\n";
-        std::fputs(line.c_str(), stdout);
+        write_standard_output(record_json(i, *r) + "\n");
     }
     if (record >= 0 && !table.record(static_cast<int>(record))) {
-        std::fprintf(stderr, "dexdump: no record %ld\n", record);
+        std::fprintf(stderr, "dexdump: no record %lld\n", record);
         status = 1;
     }
     output = &default_output_channel();
-    return status;
+    return finish_standard_output("dexdump") ? status : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return run_tool("dexdump", [&] { return run(argc, argv); });
 }

@@ -7,6 +7,7 @@
 #include "duvi/tw_system.h"
 #include "platform/platform.h"
 #include "tools/duvi_demo/demo_windows.h"
+#include "tools/tool_support/tool_support.h"
 
 #include <cstdio>
 #include <memory>
@@ -27,9 +28,21 @@ void print_help() {
         "the outline.\n");
 }
 
+// "X,Y" on the screen, each -32768 to 32767.
+bool parse_point(const std::string& text, int& x, int& y) {
+    std::size_t comma = text.find(',');
+    long long lx = 0, ly = 0;
+    if (comma == std::string::npos || !parse_number(text.substr(0, comma), -32768, 32767, lx) ||
+        !parse_number(text.substr(comma + 1), -32768, 32767, ly))
+        return false;
+    x = static_cast<int>(lx);
+    y = static_cast<int>(ly);
+    return true;
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
+static int run(int argc, char** argv) {
     std::string data, log_path, frame_path;
     int x = 120, y = 90;
     bool backdrop = false;
@@ -47,7 +60,7 @@ int main(int argc, char** argv) {
             log_path = argv[++i];
         } else if (arg == "--frame" && has_value) {
             frame_path = argv[++i];
-        } else if (arg == "--at" && has_value && std::sscanf(argv[i + 1], "%d,%d", &x, &y) == 2) {
+        } else if (arg == "--at" && has_value && parse_point(argv[i + 1], x, y)) {
             ++i;
         } else {
             std::fprintf(stderr, "duvi-demo: unknown or incomplete option '%s' (try --help)\n", arg.c_str());
@@ -136,4 +149,8 @@ int main(int argc, char** argv) {
     if (log_file)
         std::fclose(log_file);
     return 0;
+}
+
+int main(int argc, char** argv) {
+    return run_tool("duvi-demo", [&] { return run(argc, argv); });
 }

@@ -5,6 +5,7 @@
 #include "tools/font_compiler/glyph_renderer.h"
 #include "tools/font_compiler/special_glyphs.h"
 #include "tools/pck/pck_writer.h"
+#include "tools/tool_support/tool_support.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,9 +38,8 @@ compiled_glyph box_glyph() {
 }
 
 bool number_option(const char* text, int low, int high, int& value) {
-    char* end = nullptr;
-    long v = std::strtol(text, &end, 10);
-    if (!end || *end || v < low || v > high)
+    long long v = 0;
+    if (!parse_number(text, low, high, v))
         return false;
     value = static_cast<int>(v);
     return true;
@@ -47,7 +47,7 @@ bool number_option(const char* text, int low, int high, int& value) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int run(int argc, char** argv) {
     std::string font_path, out_path;
     int size = 12, baseline = 12;
     for (int i = 1; i < argc; ++i) {
@@ -125,4 +125,8 @@ int main(int argc, char** argv) {
     if (missing)
         std::fprintf(stderr, "font_compiler: %d characters were missing from the font\n", missing);
     return 0;
+}
+
+int main(int argc, char** argv) {
+    return run_tool("font_compiler", [&] { return run(argc, argv); });
 }

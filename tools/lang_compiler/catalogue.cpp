@@ -87,6 +87,10 @@ bool decode_text(std::string_view raw, std::string& out, std::string& error) {
                 error = "\\x needs two hexadecimal digits";
                 return false;
             }
+            if (code == 0) {
+                error = "\\x00 would end the text early";
+                return false;
+            }
             out += static_cast<char>(code);
             i += 2;
             break;
@@ -96,6 +100,10 @@ bool decode_text(std::string_view raw, std::string& out, std::string& error) {
                 return false;
             }
             int byte = unicode_to_charset(static_cast<char32_t>(code));
+            if (byte == 0) {
+                error = "\\u0000 would end the text early";
+                return false;
+            }
             if (byte < 0) {
                 error = "\\u" + std::string(raw.substr(i + 1, 4)) + " has no code in the program's character set";
                 return false;

@@ -1,71 +1,7 @@
-// lang_compiler: compiles a text catalogue (UTF-8) into a "lang.pck" archive.
-#include "tools/lang_compiler/catalogue.h"
-#include "tools/pck/pck_writer.h"
-
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-#include <string>
-
-namespace {
-
-void usage(std::FILE* stream) {
-    std::fputs("usage: lang_compiler --out ARCHIVE.pck CATALOGUE.txt\n"
-               "Compiles a language's text catalogue into the archive its module reads.\n"
-               "The catalogue is UTF-8; texts are stored in the program's character set.\n",
-               stream);
-}
-
-}  // namespace
+// `lang_compiler`: the command's entry point.
+#include "tools/lang_compiler/lang_compiler_command.h"
+#include "tools/tool_support/tool_support.h"
 
 int main(int argc, char** argv) {
-    std::string out_path, source_path;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            usage(stdout);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
-            out_path = argv[++i];
-        } else if (argv[i][0] != '-' && source_path.empty()) {
-            source_path = argv[i];
-        } else {
-            usage(stderr);
-            return 2;
-        }
-    }
-    if (out_path.empty() || source_path.empty()) {
-        usage(stderr);
-        return 2;
-    }
-
-    std::ifstream in(source_path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "%s: cannot be read\n", source_path.c_str());
-        return 1;
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-
-    catalogue texts;
-    std::vector<catalogue_error> errors;
-    parse_catalogue(buffer.str(), texts, errors);
-    if (errors.empty())
-        check_catalogue(texts, errors);
-    for (const catalogue_error& error : errors) {
-        if (error.line > 0)
-            std::fprintf(stderr, "%s:%d: %s\n", source_path.c_str(), error.line, error.message.c_str());
-        else
-            std::fprintf(stderr, "%s: %s\n", source_path.c_str(), error.message.c_str());
-    }
-    if (!errors.empty())
-        return 1;
-
-    std::string problem;
-    if (!pck_write_archive(out_path, catalogue_archive_parts(texts), problem)) {
-        std::fprintf(stderr, "%s: %s\n", out_path.c_str(), problem.c_str());
-        return 1;
-    }
-    return 0;
+    return run_tool("lang_compiler", [&] { return lang_compiler_command(argc, argv); });
 }

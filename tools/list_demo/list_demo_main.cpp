@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "tools/list_demo/list_demo_window.h"
 #include "ovui/skin_elements.h"
+#include "tools/tool_support/tool_support.h"
 
 #include <cstdio>
 #include <memory>
@@ -30,7 +31,7 @@ void print_help() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int run(int argc, char** argv) {
     install_skin_elements();
     std::string data, log_path;
     for (int i = 1; i < argc; ++i) {
@@ -79,4 +80,8 @@ int main(int argc, char** argv) {
     if (log != stdout)
         std::fclose(log);
     return 0;
+}
+
+int main(int argc, char** argv) {
+    return run_tool("list-demo", [&] { return run(argc, argv); });
 }

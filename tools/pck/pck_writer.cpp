@@ -4,7 +4,10 @@
 #include "archive/pck_reader.h"
 #include "base/byte_writer.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <random>
 #include <zlib.h>
 
 namespace {
@@ -67,10 +70,21 @@ bool pck_build_archive(const std::vector<std::string>& parts, std::string& archi
 }
 
 bool pck_write_file(const std::string& path, const std::string& bytes, std::string& error) {
-    std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    // A fresh name beside the target (so the rename stays on one file system), created
+    // exclusively: a file the user keeps under any name is never opened, let alone replaced.
+    std::string temporary;
+    std::FILE* file = nullptr;
+    std::random_device entropy;
+    for (int attempt = 0; attempt < 100 && !file; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(entropy()));
+        temporary = path + suffix;
+        file = std::fopen(temporary.c_str(), "wbx");
+        if (!file && errno != EEXIST)
+            break;
+    }
     if (!file) {
-        error = "cannot create " + temporary;
+        error = "cannot create a temporary file beside " + path + ": " + std::strerror(errno);
         return false;
     }
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();

@@ -120,6 +120,7 @@ bool read_species(const std::string& name, const std::string& text, std::vector<
                   skin_model& model) {
     bool ok = true;
     int number = 0;
+    const std::size_t before = out.size();
     std::size_t start = 0;
     std::string line;
     while (next_line(text, start, line)) {
@@ -156,6 +157,11 @@ bool read_species(const std::string& name, const std::string& text, std::vector<
             fail("colour", "'" + cells[4] + "' is not a colour");
         else
             out.push_back(facts);
+    }
+    // An empty file, or one of nothing but comments, is almost surely the wrong file.
+    if (ok && out.size() == before) {
+        model.errors.push_back({name, number, "", "holds no species"});
+        ok = false;
     }
     return ok;
 }
@@ -194,6 +200,12 @@ bool read_dex_species(const std::string& name, const std::string& text, std::vec
             f.type2 = static_cast<int>(value);
         else if (field == 0xC && value >= 0 && value <= 9)
             f.colour = colour_of_dex[value];
+    }
+    // Lines of other tables are skipped, so a file of the wrong kind shows only here: without
+    // one species record it is refused rather than read as a Dex without species.
+    if (by_record.empty()) {
+        model.errors.push_back({name, number, "", "holds no species records (int|str, table 0)"});
+        return false;
     }
     for (auto& [record, facts] : by_record)
         out.push_back(facts);

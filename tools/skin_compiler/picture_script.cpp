@@ -504,8 +504,9 @@ bool read_picture_script(const std::string& name, const std::string& text, skin_
             rgba c;
             if (line.words.size() != 3 || !parse_colour(line.words[2], model, c))
                 r.fail(line.error("colour", "needs a name and a value (#rrggbb, #rrggbbaa or a known name)"));
-            else
-                model.colours[line.words[1]] = c;
+            else if (!model.colours.emplace(line.words[1], c).second)
+                // A second definition would silently recolour every earlier use's later twins.
+                r.fail(line.error("colour", "'" + line.words[1] + "' is defined twice"));
         } else if (command == "archive") {
             r.archive = line.words.size() == 2 ? ui_archive_number(line.words[1]) : 0;
             if (r.archive == 0 || r.archive == ui_font_file)

@@ -9,6 +9,7 @@
 #include "tools/skin_compiler/preview.h"
 #include "tools/skin_compiler/template_source.h"
 #include "tools/skin_compiler/text_renderer.h"
+#include "tools/tool_support/tool_support.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,20 +22,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool slurp(const fs::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    text.assign(std::istreambuf_iterator<char>(in), {});
-    return !in.bad();
+// The text of a regular source file; false with the reason (a folder, a pipe, a file that
+// cannot be read) otherwise.
+bool slurp(const fs::path& path, std::string& text, std::string& reason) {
+    if (read_regular_file(path.string(), text, reason))
+        return true;
+    // The reason starts with the path; the error line names the file already.
+    std::size_t colon = reason.rfind(": ");
+    reason = colon == std::string::npos ? reason : reason.substr(colon + 2);
+    return false;
 }
 
 std::vector<fs::path> sources_with(const fs::path& root, const std::string& extension) {
     std::vector<fs::path> out;
     std::error_code error;
-    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error))
-        if (it->is_regular_file() && it->path().extension() == extension)
+    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+        std::error_code kind_error;
+        if (it->is_regular_file(kind_error) && it->path().extension() == extension)
             out.push_back(it->path());
+    }
     // Shared colours first, then in path order, so that a script may use what an earlier one drew.
     std::sort(out.begin(), out.end(), [](const fs::path& a, const fs::path& b) {
         bool ca = a.filename() == "colours.pic", cb = b.filename() == "colours.pic";
@@ -44,7 +50,27 @@ std::vector<fs::path> sources_with(const fs::path& root, const std::string& exte
 }
 
 std::string relative_name(const fs::path& path, const fs::path& root) {
-    return fs::relative(path, root.parent_path()).generic_string();
+    std::error_code error;
+    fs::path name = fs::relative(path, root.parent_path(), error);
+    return (error || name.empty() ? path : name).generic_string();
+}
+
+// False with an error when the source folder cannot be listed: an unreadable folder would
+// otherwise look like a skin without sources.
+bool check_source_folder(const skin_build_options& options, skin_model& model) {
+    std::error_code error;
+    if (!fs::is_directory(options.source_dir, error)) {
+        model.errors.push_back({options.source_dir, 0, "", error ? error.message() : "is not a folder"});
+        return false;
+    }
+    fs::recursive_directory_iterator it(options.source_dir, error);
+    for (fs::recursive_directory_iterator end; !error && it != end; it.increment(error)) {
+    }
+    if (error) {
+        model.errors.push_back({options.source_dir, 0, "", "cannot be read: " + error.message()});
+        return false;
+    }
+    return true;
 }
 
 struct build_state {
@@ -54,18 +80,16 @@ struct build_state {
 
 bool read_all(const skin_build_options& options, skin_model& model, build_state& state) {
     fs::path root = options.source_dir;
-    if (!fs::is_directory(root)) {
-        model.errors.push_back({options.source_dir, 0, "", "is not a folder"});
+    if (!check_source_folder(options, model))
         return false;
-    }
     for (const auto& [style, path] : options.fonts)
         if (!state.fonts.load(style, path))
             model.errors.push_back({path, 0, "", "cannot load the " + style + " font"});
     // Hands the text of a source to `read`, or notes that the source cannot be read.
     auto with_text = [&model](const fs::path& path, const std::string& name, auto read) {
-        std::string text;
-        if (!slurp(path, text))
-            model.errors.push_back({name, 0, "", "cannot read the file"});
+        std::string text, reason;
+        if (!slurp(path, text, reason))
+            model.errors.push_back({name, 0, "", "cannot read the file: " + reason});
         else
             read(name, text);
     };
@@ -96,9 +120,9 @@ bool read_all(const skin_build_options& options, skin_model& model, build_state&
     compile_templates(state.templates, model);
 
     fs::path manifest = root / "manifest.txt";
-    std::string text;
-    if (!slurp(manifest, text))
-        model.errors.push_back({relative_name(manifest, root), 0, "", "cannot read the manifest"});
+    std::string text, reason;
+    if (!slurp(manifest, text, reason))
+        model.errors.push_back({relative_name(manifest, root), 0, "", "cannot read the manifest: " + reason});
     else
         check_manifest(relative_name(manifest, root), text, model);
     return model.errors.empty();

@@ -1,6 +1,8 @@
 // Tokenizer of the skin sources.
 #include "tools/skin_compiler/source_text.h"
 
+#include "base/charset.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -30,6 +32,20 @@ bool is_key(const std::string& text) {
     return true;
 }
 
+// Sources are UTF-8 text: a NUL would cut a word short wherever it is read as a C string
+// ("380\0" read as 380), and other bytes would reach pictures and titles as garbage.
+std::optional<std::string> bad_byte(const std::string& raw) {
+    for (std::size_t at = 0; at < raw.size();) {
+        std::size_t start = at;
+        if (raw[at] == '\0')
+            return "a NUL byte at byte " + std::to_string(start);
+        char32_t c = utf8_next(raw, at);
+        if (c == 0xFFFD && raw.compare(start, 3, "\xEF\xBF\xBD") != 0)
+            return "not UTF-8 text at byte " + std::to_string(start);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<source_error> split_source(const std::string& file, const std::string& text,
@@ -45,6 +61,8 @@ std::optional<source_error> split_source(const std::string& file, const std::str
         ++number;
         if (!raw.empty() && raw.back() == '\r')
             raw.pop_back();
+        if (auto bad = bad_byte(raw))
+            return source_error{file, number, "", *bad};
 
         source_line line{file, number, {}, {}};
         std::size_t i = 0;
@@ -120,7 +138,7 @@ bool parse_int(const std::string& text, long long low, long long high, long long
     // strtoll's base 0 would read a leading 0 as octal; skin sources never mean that.
     if (text.size() > 1 && text[0] == '0' && std::isdigit(static_cast<unsigned char>(text[1])))
         v = std::strtoll(begin, &end, 10);
-    if (errno != 0 || *end != '\0' || end == begin)
+    if (errno != 0 || end != begin + text.size() || end == begin)
         return false;
     if (v < low || v > high)
         return false;
@@ -134,7 +152,7 @@ bool parse_real(const std::string& text, double& value) {
     char* end = nullptr;
     errno = 0;
     double v = std::strtod(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || v != v || v > 1e6 || v < -1e6)
+    if (errno != 0 || end != text.c_str() + text.size() || v != v || v > 1e6 || v < -1e6)
         return false;
     value = v;
     return true;

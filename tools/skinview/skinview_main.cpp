@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/png_writer.h"
 #include "ovui/skin_elements.h"
+#include "tools/tool_support/tool_support.h"
 
 #include <csignal>
 #include <cstdio>
@@ -49,10 +50,9 @@ void print_help() {
 
 // The archive number of "3" or "ovuiwndf.pck"; 0 when it is neither.
 int archive_number(const char* text) {
-    char* end = nullptr;
-    long n = std::strtol(text, &end, 10);
-    if (end != text && *end == '\0')
-        return n >= ui_file_first && n <= ui_file_last ? static_cast<int>(n) : 0;
+    long long n = 0;
+    if (parse_number(text, ui_file_first, ui_file_last, n))
+        return static_cast<int>(n);
     for (int file = ui_file_first; file <= ui_file_last; ++file)
         if (strcasecmp(text, ui_file_name(file)) == 0)
             return file;
@@ -60,16 +60,18 @@ int archive_number(const char* text) {
 }
 
 bool parse_int(const char* text, int& out) {
-    char* end = nullptr;
-    long v = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || v < 0 || v > 65535)
+    long long v = 0;
+    if (!parse_number(text, 0, 65535, v))
         return false;
     out = static_cast<int>(v);
     return true;
 }
 
+// "WxH" with both numbers 0 to 65535.
 bool parse_size(const char* text, int& w, int& h) {
-    return std::sscanf(text, "%dx%d", &w, &h) == 2 && w >= 0 && h >= 0;
+    std::string size = text;
+    std::size_t x = size.find('x');
+    return x != std::string::npos && parse_int(size.substr(0, x).c_str(), w) && parse_int(size.substr(x + 1).c_str(), h);
 }
 
 // Set by SIGINT and SIGTERM: the viewer closes its window and ends.
@@ -123,7 +125,7 @@ bool write_png(headless_windows& screen, tw_skinwindow& window, const std::strin
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int run(int argc, char** argv) {
     install_skin_elements();
     const char* file_arg = nullptr;
     const char* part_arg = nullptr;
@@ -228,4 +230,8 @@ int main(int argc, char** argv) {
     window.reset();
     output = &default_output_channel();
     return status;
+}
+
+int main(int argc, char** argv) {
+    return run_tool("skinview", [&] { return run(argc, argv); });
 }

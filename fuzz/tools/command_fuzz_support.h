@@ -1,0 +1,41 @@
+// What the fuzz targets of the tools' commands share: a throw-away folder that is the working
+// folder while a command runs, silence while it runs, and a command line from bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Makes the throw-away folder (once); its path.
+const std::string& command_fuzz_folder(const char* prefix);
+
+// While it lives: the working folder is the throw-away one, and standard output and standard
+// error go nowhere (the command's messages would drown the fuzzer's log; a crash is still
+// saved as a finding). The fuzzer's own paths, relative to where it started, work again
+// afterwards.
+class command_run {
+public:
+    command_run();
+    ~command_run();
+    command_run(const command_run&) = delete;
+    command_run& operator=(const command_run&) = delete;
+
+private:
+    int m_saved_folder;
+    int m_saved_out;
+    int m_saved_err;
+};
+
+// Up to `max` arguments from `data` from `at` on, each up to a NUL; an argument holding "/"
+// becomes "x", so that no command reaches outside the throw-away folder. `at` moves past them.
+std::vector<std::string> arguments_from(const std::uint8_t* data, std::size_t size, std::size_t& at, std::size_t max);
+
+// The bytes from `at` up to the next NUL (or the end); `at` moves past the NUL.
+std::string chunk_from(const std::uint8_t* data, std::size_t size, std::size_t& at);
+
+// Writes `bytes` to `name` in the working folder.
+void write_file(const std::string& name, const std::string& bytes);
+
+// Runs `command` with "tool" and `arguments` as its command line.
+int run_command(int (*command)(int, char**), const char* tool, std::vector<std::string> arguments);

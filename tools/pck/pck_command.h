@@ -1,0 +1,7 @@
+// The `pck` command as a function, so that its whole command line can be driven in-process
+// (the fuzz target does); `main` only adds the report of anything thrown.
+#pragma once
+
+// Runs `pck` with the arguments of a main (argv[0] is the program's name); the exit status.
+// Messages go to standard error, listings and parts to standard output.
+int pck_command(int argc, char** argv);
