@@ -476,6 +476,15 @@ TEST_F(move_lists_window_test, the_move_data_columns_show_sort_and_hint) {
     EXPECT_EQ(cell("LstT", move_column_accuracy, swift_row), "\x97") << "never misses";
     EXPECT_GT(list_text_width(*font_get(0), "\x97"), 0) << "the skin font draws the em dash";
 
+    // Plain text has no badges: the clipboard copy names the type.
+    const text_table copied = host->lists.clipboard_table("LstT");
+    const auto type_at = std::find(copied.captions.begin(), copied.captions.end(), move_caption(-1, move_column_type));
+    ASSERT_NE(type_at, copied.captions.end());
+    EXPECT_EQ(copied.captions.back(), move_caption(-1, move_column_class));
+    const auto type_column = static_cast<std::size_t>(type_at - copied.captions.begin());
+    EXPECT_EQ(copied.rows[static_cast<std::size_t>(bolt)][type_column], lang_get_type(4));
+    EXPECT_EQ(copied.rows[static_cast<std::size_t>(bolt)][type_column + 1], "95");
+
     // The caption menu of a data column is titled with its menu text and sorts by its numbers.
     ASSERT_TRUE(host->lists.on_notify("LstT", NOTIFY_TYPE_CAPTIONCLICK, move_column_power, 1, 0, nullptr, answer));
     EXPECT_EQ(menu()->tag(), 10);
