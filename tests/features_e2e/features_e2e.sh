@@ -114,6 +114,7 @@ check "typing 131 selects Lapras" [ "$(last selected | cut -d' ' -f4)" = 131 ]
 tab_key 6
 await '^move list LstT moves' || true
 check "the TM/HM tab shows Lapras's TM/HM list" [ "$(last tab)" = "tab 6 record 131" ]
+shot lapras-tm
 # The row of Surf (move 57) in the list as the journal gives it.
 surf_row=-1
 i=0
@@ -155,9 +156,10 @@ await '^list hint ' || true
 check "the list's hint says $learners of 386" [ "$(last 'list hint')" = "list hint $learners of 386" ]
 shot learners
 crop learners "$wx" "$wy" "$ww" "$wh"
-check "the reset key appears" [ "$(pixel learners $((wx + 294 + 8)) $((wy + 464 + 8)))" != "000000" ]
+check "the reset key appears" \
+  [ "$(pixel learners $((wx + 294 + 8)) $((wy + 464 + 8)))" != "$(pixel lapras-tm $((wx + 294 + 8)) $((wy + 464 + 8)))" ]
 
-# --- The power and accuracy columns from the TM/HM list's add/remove menu (entries 22 and
+# --- The power and accuracy columns from the TM/HM list's add/remove menu (items 21 and
 # 23 of its 24: four first columns, a separator, eleven versions, a separator, the name, a
 # separator, type, power, accuracy, PP, class).
 click $((tx + 374 + 8)) $((ty + 349 + 8))
@@ -171,10 +173,6 @@ shot data-menu
 check "its entries show the power and accuracy columns" grep -q '^choice 9 1025$' "$journal"
 check "the accuracy column" grep -q '^choice 9 1026$' "$journal"
 key Escape
-# The new columns sit after the move names: the horizontal scrollbar's track takes them into view.
-for _ in 1 2 3 4 5 6; do
-  click $((tx + 22 + 330)) $((ty + 349 + 8))
-done
 move $((tx + 200)) "$(move_row_y 3)"
 shot power-accuracy
 crop power-accuracy "$wx" "$wy" "$ww" "$wh"
