@@ -160,7 +160,7 @@ check "the reset key appears" \
   [ "$(pixel learners $((wx + 294 + 8)) $((wy + 464 + 8)))" != "$(pixel lapras-tm $((wx + 294 + 8)) $((wy + 464 + 8)))" ]
 
 # --- The power and accuracy columns from the TM/HM list's add/remove menu (items 21 and
-# 23 of its 24: four first columns, a separator, eleven versions, a separator, the name, a
+# 22 of its 24: four first columns, a separator, eleven versions, a separator, the name, a
 # separator, type, power, accuracy, PP, class).
 click $((tx + 374 + 8)) $((ty + 349 + 8))
 await '^menu 9 open' || true
