@@ -473,8 +473,9 @@ bool move_lists::on_menu_notify(int msg, int kind, int id, void* ptr, tw_result&
         return false;
     answer = 0;
     const bool add_remove = kind != DEX_MENU_PARENT && (kind - DEX_MENU_ADDREMOVE_LEVEL) % 2 == 0;
-    if (msg == NOTIFY_TYPE_MENU_MOUSEOVER && add_remove && is_move_data_column(id))
-        hint(lang_get_text(text_ids::move_data_hint.nth(move_data_index(id))));
+    // The move data entries explain themselves; the other entries leave no hint of them behind.
+    if (msg == NOTIFY_TYPE_MENU_MOUSEOVER && add_remove)
+        hint(is_move_data_column(id) ? lang_get_text(text_ids::move_data_hint.nth(move_data_index(id))) : std::string());
     if (msg != NOTIFY_TYPE_MENU)
         return true;
     if (kind == DEX_MENU_PARENT) {

@@ -451,6 +451,8 @@ TEST_F(move_lists_window_test, the_move_data_columns_show_sort_and_hint) {
         EXPECT_EQ(send("LstT", NOTIFY_TYPE_CAPTIONISON, column), 1) << column;
         EXPECT_EQ(send("LstM", NOTIFY_TYPE_CAPTIONISON, column), 0) << column;
     }
+    ASSERT_TRUE(host->lists.on_menu_notify(NOTIFY_TYPE_MENU_MOUSEOVER, menu()->tag(), move_column_name, menu(), answer));
+    EXPECT_EQ(bar->text(), "") << "no hint of another entry stays";
     for (const listview_column& c : host->find<listview>("LstT")->columns())
         if (is_move_data_column(c.id))
             EXPECT_GE(c.width, text_width(move_caption(-1, c.id))) << c.id << ": no caption is cut";
