@@ -9,6 +9,7 @@
 #include "dex_window/detail_page.h"
 #include "dex_window/evolution_view.h"
 #include "dex_window/learns_move_menu.h"
+#include "dex_window/learnset_view.h"
 #include "dex_window/move_lists.h"
 #include "dex_window/type_chart_tab.h"
 #include "duvi/font.h"
@@ -227,6 +228,20 @@ void dexwindow::show_tab() {
         array2control(id, n == m_state.current_tab ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE, 0, 0, 0, nullptr);
     }
     m_detail->fill_detail(m_state.current_pokemon);
+    note_move_list();
+}
+
+void dexwindow::note_move_list() {
+    // The move numbers of the level-up or TM/HM list in the order it shows them, so that a
+    // script can find a move's row.
+    if (!m_journal.on() || (m_state.current_tab != 6 && m_state.current_tab != 7))
+        return;
+    const bool machine = m_state.current_tab == 6;
+    const learnset_view learnset = learnset_view::of(pokemon_table, m_state.current_pokemon);
+    std::string moves;
+    for (int r : machine ? m_moves->machine_rows() : m_moves->level_rows())
+        moves += " " + std::to_string(learnset.code(r, 0));
+    m_journal.note("move list %s moves%s", machine ? "LstT" : "LstM", moves.c_str());
 }
 
 void dexwindow::refresh_pokemon_list() {

@@ -125,6 +125,8 @@ private:
     // Ctrl+C: the focused move list, else the shown Pokémon with the move list of its tab.
     void copy_to_clipboard();
     void note_menu(int kind);
+    // The journal's line of the move list the shown tab holds (tabs 6 and 7).
+    void note_move_list();
 
     tw_menu_holder m_menus;
     dex_window_state m_state;

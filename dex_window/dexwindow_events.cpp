@@ -73,9 +73,14 @@ tw_result dexwindow::on_control_notify(const char* from, int msg, int a, int x, 
         return on_menu_notify(msg, a, x, ptr);
     }
     tw_result answer = 0;
+    const tw_popupmenu* menu_before = m_menus.get();
     for (dex_window_part* part : m_parts)
-        if (part->on_notify(from, msg, a, x, y, ptr, answer))
+        if (part->on_notify(from, msg, a, x, y, ptr, answer)) {
+            // The parts open their menus themselves; the journal notes them all the same.
+            if (m_menus.get() && m_menus.get() != menu_before)
+                note_menu(m_menus.get()->tag());
             return answer;
+        }
 
     switch (msg) {
     case NOTIFY_TYPE_TMRPRESSED:
@@ -98,6 +103,8 @@ tw_result dexwindow::on_control_notify(const char* from, int msg, int a, int x, 
                 const tw_result v = array2control(from, NOTIFY_TYPE_GETVAL, 0, 0, 0, nullptr);
                 if (from[3] == '|' && is(s->list, "LIST"))
                     m_journal.note("scroll %d", static_cast<int>(v));
+                else if (from[3] == '|')
+                    m_journal.note("scroll %s %d", s->list, static_cast<int>(v));
                 array2control(s->list, from[3] == '|' ? NOTIFY_TYPE_SETVAL : NOTIFY_TYPE_SETXOFFSET,
                               static_cast<int>(v), 0, 0, nullptr);
                 return 0;
@@ -256,6 +263,7 @@ tw_result dexwindow::on_hint(const char* from, int a) {
         const index_list& list = m_state.pokemon_index;
         if (list.count() != m_state.full_count) {
             hint(lang_get_text(hint_list_filtered, {.p1 = list.count(), .p2 = m_state.full_count}));
+            m_journal.note("list hint %d of %d", list.count(), m_state.full_count);
         } else {
             const std::string name = a >= 0 && a < list.count() ? list.row_text(a, field_name) : std::string();
             hint(name.empty() ? lang_get_text(hint_list) : lang_get_text(hint_list_pokemon, {.p5 = name.c_str()}));

@@ -1,7 +1,9 @@
 // Learn codes, TM/HM numbers, move names and captions of the move lists.
 #include "dex_window/move_cell_text.h"
 
+#include "dex/dex_move_fields.h"
 #include "dex/dex_table.h"
+#include "dex_list/cell_texts.h"
 #include "dex_window/move_columns.h"
 #include "dex_window/version_table.h"
 #include "lang/lang_wrappers.h"
@@ -61,6 +63,31 @@ std::string machine_number_text(const learnset_view& learnset, int r) {
     return text;
 }
 
+std::string move_data_text(int move, int column) {
+    if (move <= 0 || move >= record_count(move_table) || !move_table.record(move))
+        return {};
+    switch (column) {
+    case move_column_type:
+        return std::string(1, type_glyph(get_int(move_table, move, dex_move_type_field)));
+    case move_column_power:
+    case move_column_accuracy: {
+        const int value =
+            get_int(move_table, move, column == move_column_power ? dex_move_power_field : dex_move_accuracy_field);
+        return value == 0 ? move_no_value_text : std::to_string(value);
+    }
+    case move_column_pp:
+        return std::to_string(get_int(move_table, move, dex_move_pp_field));
+    case move_column_class: {
+        const int kind = get_int(move_table, move, dex_move_class_field);
+        if (kind < dex_class_physical || kind > dex_class_status)
+            return move_unknown_text;
+        return lang_get_text(text_ids::damage_class_name.nth(kind - dex_class_physical));
+    }
+    default:
+        return {};
+    }
+}
+
 std::string move_name(int move) {
     std::string name = get_string(move_table, move, 0x100);
     if (name.size() > move_name_limit)
@@ -86,6 +113,8 @@ std::string move_cell_text(const learnset_view& learnset, const std::vector<int>
     default:
         break;
     }
+    if (is_move_data_column(column))
+        return move_data_text(learnset.code(r, 0), column);
     if (is_version_column(column))
         return learn_code_text(learnset.code(r, version_at(column).cluster));
     return learn_code_text(0);
@@ -108,6 +137,8 @@ std::string move_caption(int position, int column) {
     default:
         break;
     }
+    if (is_move_data_column(column))
+        return lang_get_text(text_ids::move_data_caption.nth(move_data_index(column)));
     if (is_version_column(column))
         return lang_get_text(text_ids::version_caption.id(column));
     return {};

@@ -22,6 +22,15 @@ std::string learn_code_text(int code);
 // clusters; else "-T-" when its last code was a tutor code and "?" otherwise; "?|" for an
 // entry with fewer than two values.
 std::string machine_number_text(const learnset_view& learnset, int r);
+// What power 0 (no power of its own) and accuracy 0 (never misses) read as: the em dash of
+// the character set, which the skin font draws.
+inline constexpr const char* move_no_value_text = "\x97";
+
+// The cell of a move data column (move_columns.h) for move `move`: the type's badge, the
+// power, accuracy and PP as numbers (0 power or accuracy as the em dash) and the damage
+// class's name; the empty text for a move outside the move table, "?|" for a damage class
+// outside the three.
+std::string move_data_text(int move, int column);
 // The name of move `move` (string field 0x100 of the move table), at most 255 characters.
 std::string move_name(int move);
 // The cell of column id `column` in list row `row` whose entries are `rows`; the empty text

@@ -2,6 +2,7 @@
 // the keyboard selection, the reset buttons and the column, caption and egg-move parent menus.
 #include "dex_window/move_lists.h"
 
+#include "dex/dex_move_fields.h"
 #include "dex/dex_table.h"
 #include "dex_list/learns_move.h"
 #include "dex_window/dex_menu_kinds.h"
@@ -79,6 +80,17 @@ int widest_learn_code() {
     return widest;
 }
 
+// The widest cell of a move data column over the move table; 0 without a font.
+int move_data_width(int column) {
+    const font_set* font = font_get(0);
+    if (!font)
+        return 0;
+    int widest = 0;
+    for (int move = 1; move < record_count(move_table); ++move)
+        widest = std::max(widest, list_text_width(*font, move_data_text(move, column)));
+    return widest;
+}
+
 }  // namespace
 
 // [SECTION] Construction
@@ -97,6 +109,16 @@ void move_lists::build() {
     }
     for (const move_list& list : m_lists)
         send(list.id, NOTIFY_TYPE_ADDCAPTION, move_column_name, name_column_width, 0);
+    // The move's own data sits after its name, laid out now (as wide as its caption and its
+    // widest cell) and hidden until the add/remove menu shows it.
+    for (int column : move_data_columns) {
+        const int width = std::max(move_data_width(column), text_width(move_caption(-1, column))) + 8;
+        const int align = column == move_column_class ? 0 : 1;
+        for (const move_list& list : m_lists) {
+            send(list.id, NOTIFY_TYPE_ADDCAPTION, column, width, align);
+            send(list.id, NOTIFY_TYPE_DELCAPTION, column);
+        }
+    }
     m_version_leaves = ::version_leaves();
     m_version_shown.assign(m_version_leaves.size(), true);
 }
@@ -356,6 +378,11 @@ void move_lists::open_add_remove_menu(int list) {
     items.push_back(separator(9));
     const std::uint32_t name_on = checked_if(send(id, NOTIFY_TYPE_CAPTIONISON, move_column_name) == 1);
     items.push_back(entry(move_column_name, MENU_ITEM_CHECK | name_on, lang_get_text(text_ids::move_column_name)));
+    items.push_back(separator());
+    for (int column : move_data_columns) {
+        const std::uint32_t on = checked_if(send(id, NOTIFY_TYPE_CAPTIONISON, column) == 1);
+        items.push_back(entry(column, MENU_ITEM_CHECK | on, lang_get_text(text_ids::move_data_menu.nth(move_data_index(column)))));
+    }
     m_menus.open(items, MENU_STAYS_OPEN, DEX_MENU_ADDREMOVE_LEVEL + 2 * list, &m_window, &m_window, -1, -1);
 }
 
@@ -363,6 +390,8 @@ void move_lists::open_caption_menu(int list, int column) {
     std::string title;
     if (is_version_column(column))
         title = lang_get_text(text_ids::version_name.id(column));
+    else if (is_move_data_column(column))
+        title = lang_get_text(text_ids::move_data_menu.nth(move_data_index(column)));
     if (title.empty())
         title = move_caption(-1, column);
     const bool by_name = column == move_column_name;
@@ -443,6 +472,10 @@ bool move_lists::on_menu_notify(int msg, int kind, int id, void* ptr, tw_result&
     if (!ours)
         return false;
     answer = 0;
+    const bool add_remove = kind != DEX_MENU_PARENT && (kind - DEX_MENU_ADDREMOVE_LEVEL) % 2 == 0;
+    // The move data entries explain themselves; the other entries leave no hint of them behind.
+    if (msg == NOTIFY_TYPE_MENU_MOUSEOVER && add_remove)
+        hint(is_move_data_column(id) ? lang_get_text(text_ids::move_data_hint.nth(move_data_index(id))) : std::string());
     if (msg != NOTIFY_TYPE_MENU)
         return true;
     if (kind == DEX_MENU_PARENT) {
@@ -470,6 +503,8 @@ text_table move_lists::clipboard_table(const char* list_id) const {
         columns.push_back(id);
     for (int v = 1; v < version_row_count; ++v)
         columns.push_back(v);
+    for (int id : move_data_columns)
+        columns.push_back(id);
     auto& window = const_cast<tw_skinwindow&>(m_window);
     for (int id : columns) {
         if (window.array2control(l.id, NOTIFY_TYPE_CAPTIONISON, id, 0, 0, nullptr) != 1)
@@ -478,7 +513,12 @@ text_table move_lists::clipboard_table(const char* list_id) const {
         for (std::size_t r = 0; r < l.rows.size(); ++r) {
             if (table.rows.size() <= r)
                 table.rows.resize(r + 1);
-            table.rows[r].push_back(move_cell_text(learnset_of(list), l.rows, id, static_cast<int>(r)));
+            // Plain text has no type badges: the type column copies as the type's name.
+            const learnset_view learnset = learnset_of(list);
+            if (id == move_column_type)
+                table.rows[r].push_back(lang_get_type(get_int(move_table, learnset.code(l.rows[r], 0), dex_move_type_field)));
+            else
+                table.rows[r].push_back(move_cell_text(learnset, l.rows, id, static_cast<int>(r)));
         }
     }
     static const text_ids::text_id titles[] = {text_ids::hint_tab.nth(7), text_ids::hint_tab.nth(4),

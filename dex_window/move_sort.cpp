@@ -2,6 +2,8 @@
 #include "dex_window/move_sort.h"
 
 #include "base/output_channel.h"
+#include "dex/dex_move_fields.h"
+#include "dex/dex_table.h"
 #include "dex_window/move_cell_text.h"
 #include "dex_window/move_columns.h"
 #include "dex_window/version_table.h"
@@ -35,6 +37,42 @@ move_row_order name_order(const learnset_view& learnset, bool descending) {
             return r >= 0 && r < static_cast<int>(names->size()) ? (*names)[static_cast<std::size_t>(r)] : none;
         };
         return sign * at(b).compare(at(a));
+    };
+}
+
+// The sort key of a move data column. A move that never misses (accuracy 0) is surer than one
+// of accuracy 100, so it sorts above it; moves outside the move table read as 0.
+std::int64_t move_data_key(int move, int column) {
+    if (move <= 0 || move >= record_count(move_table))
+        return 0;
+    switch (column) {
+    case move_column_type:
+        return get_int(move_table, move, dex_move_type_field);
+    case move_column_power:
+        return get_int(move_table, move, dex_move_power_field);
+    case move_column_accuracy: {
+        const int accuracy = get_int(move_table, move, dex_move_accuracy_field);
+        return accuracy == 0 ? 101 : accuracy;
+    }
+    case move_column_pp:
+        return get_int(move_table, move, dex_move_pp_field);
+    default:
+        return get_int(move_table, move, dex_move_class_field);
+    }
+}
+
+// Keys are looked up once per entry rather than once per comparison.
+move_row_order move_data_order(const learnset_view& learnset, int column, bool descending) {
+    auto keys = std::make_shared<std::vector<std::int64_t>>();
+    keys->reserve(static_cast<std::size_t>(learnset.size()));
+    for (int r = 0; r < learnset.size(); ++r)
+        keys->push_back(move_data_key(learnset.code(r, 0), column));
+    const std::int64_t sign = descending ? -1 : 1;
+    return [keys, sign](int a, int b) -> std::int64_t {
+        const auto at = [&](int r) -> std::int64_t {
+            return r >= 0 && r < static_cast<int>(keys->size()) ? (*keys)[static_cast<std::size_t>(r)] : 0;
+        };
+        return sign * (at(b) - at(a));
     };
 }
 
@@ -75,6 +113,8 @@ move_row_order move_column_order(const learnset_view& learnset, int column, bool
     default:
         break;
     }
+    if (is_move_data_column(column))
+        return move_data_order(learnset, column, descending);
     if (!is_version_column(column))
         return nullptr;
     const int cluster = version_at(column).cluster;

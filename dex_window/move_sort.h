@@ -15,7 +15,8 @@ using move_row_order = std::function<std::int64_t(int a, int b)>;
 bool sort_move_rows(std::vector<int>& rows, const move_row_order& order);
 
 // The order of column id `column` (0 entry number, 0x100 move name, 0x200 move number,
-// 0x202 TM/HM number, 1..23 the codes of a version row); descending negates it, except
+// 0x202 TM/HM number, 1..23 the codes of a version row, 0x400..0x404 the move's type number,
+// power, accuracy with "never misses" above 100, PP and damage class); descending negates it, except
 // that rows a version does not teach (code 0) always stay after the others. Null for a
 // column that has no order.
 move_row_order move_column_order(const learnset_view& learnset, int column, bool descending);

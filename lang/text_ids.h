@@ -135,6 +135,12 @@ inline constexpr unsigned P5 = 1u << 5, P6 = 1u << 6, P7 = 1u << 7, P8 = 1u << 8
     T(move_column_number, 0x0F, 1, 0, 0)                                                          \
     T(move_column_row, 0x0F, 2, 0, 0)                                                             \
     T(move_column_name, 0x0F, 3, 0, 0)                                                            \
+    /* The move's own data: captions, add/remove menu entries and their hints (type, power,  */ \
+    /* accuracy, PP, damage class), then the damage classes (physical, special, status)      */ \
+    R(move_data_caption, 0x0F, 4, 8, 0, 0)                                                        \
+    R(move_data_menu, 0x0F, 10, 14, 0, 0)                                                         \
+    R(move_data_hint, 0x0F, 20, 24, 0, 0)                                                         \
+    R(damage_class_name, 0x0F, 31, 33, 0, 0)                                                      \
     /* Groups 0x10 to 0x13: egg groups, version rows (caption and name), ability descriptions */ \
     R(egg_group_name, 0x10, 1, 15, 0, 0)                                                          \
     R(version_caption, 0x11, 1, 23, 0, 0)                                                         \

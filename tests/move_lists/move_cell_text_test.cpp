@@ -3,6 +3,8 @@
 #include "dex_window/move_cell_text.h"
 
 #include "dex/dex_loader.h"
+#include "dex/dex_move_fields.h"
+#include "dex/dex_table.h"
 #include "dex_window/move_columns.h"
 #include "tests/lists/fake_language.h"
 #include "tests/move_lists/learnset_fixture.h"
@@ -123,9 +125,51 @@ TEST(move_cell_text_test, captions) {
         {2, 1, "T17.1"},
         {-1, 23, "T17.23"},
         {2, 0x300, ""},
+        {1, move_column_type, "T15.4"},
+        {1, move_column_power, "T15.5"},
+        {-1, move_column_accuracy, "T15.6"},
+        {1, move_column_pp, "T15.7"},
+        {1, move_column_class, "T15.8"},
+        {1, 0x405, ""},
     };
     for (const auto& [position, column, text] : cases)
         EXPECT_EQ(move_caption(position, column), text) << position << " " << column;
+}
+
+// The move's own data: 0 power and accuracy as the em dash, the class by name, the type as its
+// badge (type 0 the no-type badge), moves outside the table and classes outside the three.
+TEST_F(move_cell_text_table_test, move_data_cells) {
+    const auto set_move = [](int move, int type, int power, int accuracy, int pp, int kind) {
+        const int values[] = {type, power, accuracy, pp, kind};
+        for (int f = 0; f < 5; ++f)
+            set_int(move_table, move, dex_move_type_field + f, values[f]);
+    };
+    set_move(33, 1, 35, 95, 35, dex_class_physical);
+    set_move(35, 4, 0, 0, 20, dex_class_status);
+    set_move(36, 0, 0, 100, 10, 7);
+    const std::string em_dash = "\x97";
+    const std::tuple<int, int, std::string> cases[] = {
+        {33, move_column_type, "\xE1"},
+        {33, move_column_power, "35"},
+        {33, move_column_accuracy, "95"},
+        {33, move_column_pp, "35"},
+        {33, move_column_class, "T15.31"},
+        {35, move_column_type, "\xE4"},
+        {35, move_column_power, em_dash},
+        {35, move_column_accuracy, em_dash},
+        {35, move_column_class, "T15.33"},
+        {36, move_column_type, "\xF2"},
+        {36, move_column_class, "?|"},
+        {0, move_column_power, ""},
+        {37, move_column_power, ""},  // beyond the move table
+        {-3, move_column_type, ""},
+        {33, move_column_name, ""},   // not a data column
+    };
+    for (const auto& [move, column, text] : cases)
+        EXPECT_EQ(move_data_text(move, column), text) << move << " " << column;
+    const learnset_fixture learnset{{35, 5}};
+    EXPECT_EQ(move_cell_text(learnset.view(), {0}, move_column_accuracy, 0), em_dash);
+    EXPECT_EQ(move_cell_text(learnset.view(), {0}, move_column_pp, 0), "20");
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ rows above_first_generation(const rows& r) {
 TEST_F(move_lists_window_test, the_three_lists_start_with_their_columns) {
     for (const char* list : {"LstM", "LstE", "LstT"}) {
         const std::vector<listview_column>& columns = host->find<listview>(list)->columns();
-        ASSERT_EQ(columns.size(), 25u) << list;
+        ASSERT_EQ(columns.size(), 30u) << list;
         EXPECT_EQ(columns[0].id, std::string(list) == "LstT" ? move_column_machine : move_column_entry) << list;
         EXPECT_EQ(columns[0].align, 2);
         for (int v = 1; v <= 23; ++v) {
@@ -178,6 +178,11 @@ TEST_F(move_lists_window_test, the_three_lists_start_with_their_columns) {
         }
         EXPECT_EQ(columns[24].id, move_column_name);
         EXPECT_EQ(columns[24].width, 75);
+        // Then the move's own data, laid out but hidden.
+        for (std::size_t i = 0; i < std::size(move_data_columns); ++i) {
+            EXPECT_EQ(columns[25 + i].id, move_data_columns[i]) << list;
+            EXPECT_FALSE(columns[25 + i].visible) << list;
+        }
     }
     EXPECT_EQ(host->lists.version_leaves(), (rows{1, 2, 4, 6, 7, 9, 12, 13, 15, 17, 18}));
     EXPECT_EQ(host->lists.version_shown(), std::vector<bool>(11, true));
@@ -384,6 +389,10 @@ TEST_F(move_lists_window_test, the_add_remove_menu_hides_and_shows_versions_in_a
             expected.push_back(std::to_string(i + 1) + ":" + lang_get_text(text_ids::version_name.id(leaves[i])));
     expected.push_back("-");
     expected.push_back("256:" + lang_get_text(text_ids::move_column_name));
+    expected.push_back("-");
+    for (int column : move_data_columns)
+        expected.push_back(std::to_string(column) + ":" +
+                           lang_get_text(text_ids::move_data_menu.nth(move_data_index(column))));
     EXPECT_EQ(menu_entries(), expected);
     EXPECT_EQ(menu()->item_flags_at(0), std::uint32_t{MENU_ITEM_RADIO | MENU_ITEM_CHECKED});
     EXPECT_EQ(menu()->item_flags_at(1), std::uint32_t{MENU_ITEM_RADIO});
@@ -421,6 +430,92 @@ TEST_F(move_lists_window_test, the_add_remove_menu_hides_and_shows_versions_in_a
     EXPECT_EQ(send("LstM", NOTIFY_TYPE_CAPTIONISON, move_column_name), 1);
     choose(0x100);
     EXPECT_EQ(send("LstE", NOTIFY_TYPE_CAPTIONISON, move_column_name), 1);
+}
+
+TEST_F(move_lists_window_test, the_move_data_columns_show_sort_and_hint) {
+    constexpr int thunderbolt = 85, swift = 129;
+    host->open_pokemon(pikachu, pichu);
+    for (const char* list : {"LstM", "LstE", "LstT"})
+        for (int column : move_data_columns)
+            EXPECT_EQ(send(list, NOTIFY_TYPE_CAPTIONISON, column), 0) << list << " " << column << ": hidden at first";
+
+    // Shown from the TM/HM list's add/remove menu, in that list only, each entry with its hint.
+    tw_result answer = -3;
+    ASSERT_TRUE(host->lists.on_notify("LsT~", NOTIFY_TYPE_PRESSED, 0, 0, 0, nullptr, answer));
+    const tw_label* bar = host->find<tw_label>("SBAR");
+    ASSERT_NE(bar, nullptr);
+    for (int column : move_data_columns) {
+        ASSERT_TRUE(host->lists.on_menu_notify(NOTIFY_TYPE_MENU_MOUSEOVER, menu()->tag(), column, menu(), answer));
+        EXPECT_EQ(bar->text(), lang_get_text(text_ids::move_data_hint.nth(move_data_index(column))));
+        choose(column);
+        EXPECT_EQ(send("LstT", NOTIFY_TYPE_CAPTIONISON, column), 1) << column;
+        EXPECT_EQ(send("LstM", NOTIFY_TYPE_CAPTIONISON, column), 0) << column;
+    }
+    ASSERT_TRUE(host->lists.on_menu_notify(NOTIFY_TYPE_MENU_MOUSEOVER, menu()->tag(), move_column_name, menu(), answer));
+    EXPECT_EQ(bar->text(), "") << "no hint of another entry stays";
+    for (const listview_column& c : host->find<listview>("LstT")->columns())
+        if (is_move_data_column(c.id))
+            EXPECT_GE(c.width, text_width(move_caption(-1, c.id))) << c.id << ": no caption is cut";
+
+    // The cells of two rows a person can check.
+    const learnset_view learnset = learnset_view::of(pokemon_table, pikachu);
+    const auto row_of = [&](int move) {
+        const rows& shown = host->lists.machine_rows();
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (learnset.code(shown[i], 0) == move)
+                return static_cast<int>(i);
+        return -1;
+    };
+    const int bolt = row_of(thunderbolt);
+    const int swift_row = row_of(swift);
+    ASSERT_GE(bolt, 0);
+    ASSERT_GE(swift_row, 0);
+    EXPECT_EQ(cell("LstT", move_column_type, bolt), std::string(1, static_cast<char>(0xE0 + 4))) << "the Electric badge";
+    EXPECT_EQ(cell("LstT", move_column_power, bolt), "95");
+    EXPECT_EQ(cell("LstT", move_column_accuracy, bolt), "100");
+    EXPECT_EQ(cell("LstT", move_column_pp, bolt), "15");
+    EXPECT_EQ(cell("LstT", move_column_class, bolt), lang_get_text(text_ids::damage_class_name.nth(1)));
+    EXPECT_EQ(cell("LstT", move_column_accuracy, swift_row), "\x97") << "never misses";
+    EXPECT_GT(list_text_width(*font_get(0), "\x97"), 0) << "the skin font draws the em dash";
+
+    // Plain text has no badges: the clipboard copy names the type.
+    const text_table copied = host->lists.clipboard_table("LstT");
+    const auto type_at = std::find(copied.captions.begin(), copied.captions.end(), move_caption(-1, move_column_type));
+    ASSERT_NE(type_at, copied.captions.end());
+    EXPECT_EQ(copied.captions.back(), move_caption(-1, move_column_class));
+    const auto type_column = static_cast<std::size_t>(type_at - copied.captions.begin());
+    EXPECT_EQ(copied.rows[static_cast<std::size_t>(bolt)][type_column], lang_get_type(4));
+    EXPECT_EQ(copied.rows[static_cast<std::size_t>(bolt)][type_column + 1], "95");
+
+    // The caption menu of a data column is titled with its menu text and sorts by its numbers.
+    ASSERT_TRUE(host->lists.on_notify("LstT", NOTIFY_TYPE_CAPTIONCLICK, move_column_power, 1, 0, nullptr, answer));
+    EXPECT_EQ(menu()->tag(), 10);
+    EXPECT_EQ(menu_entries()[0], "0:" + lang_get_text(text_ids::move_data_menu.nth(1)));
+    const auto values = [&](int field) {
+        std::vector<int> out;
+        for (int r : host->lists.machine_rows())
+            out.push_back(get_int(move_table, learnset.code(r, 0), field));
+        return out;
+    };
+    const rows all = sorted(host->lists.machine_rows());
+    choose(move_column_power + 0x20000000);
+    const std::vector<int> powers = values(2);
+    EXPECT_TRUE(std::is_sorted(powers.begin(), powers.end(), std::greater<>()));
+    EXPECT_EQ(sorted(host->lists.machine_rows()), all);
+    // Ascending accuracy puts the moves that never miss after those of accuracy 100.
+    ASSERT_TRUE(host->lists.on_notify("LstT", NOTIFY_TYPE_CAPTIONCLICK, move_column_accuracy, 1, 0, nullptr, answer));
+    choose(move_column_accuracy + 0x10000000);
+    std::vector<int> accuracies = values(3);
+    for (int& a : accuracies)
+        a = a == 0 ? 101 : a;
+    EXPECT_TRUE(std::is_sorted(accuracies.begin(), accuracies.end()));
+    EXPECT_EQ(cell("LstT", move_column_accuracy, static_cast<int>(accuracies.size()) - 1), "\x97");
+    ASSERT_TRUE(host->lists.on_notify("LstT", NOTIFY_TYPE_CAPTIONCLICK, move_column_type, 1, 0, nullptr, answer));
+    choose(move_column_type + 0x10000000);
+    const std::vector<int> types = values(1);
+    EXPECT_TRUE(std::is_sorted(types.begin(), types.end()));
+    host->show_tab(6);
+    save_frame("move_lists_data_columns.png");
 }
 
 TEST_F(move_lists_window_test, the_tm_list_offers_its_own_first_column) {

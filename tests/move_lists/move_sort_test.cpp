@@ -4,6 +4,8 @@
 #include "dex_window/move_sort.h"
 
 #include "dex/dex_loader.h"
+#include "dex/dex_move_fields.h"
+#include "dex/dex_table.h"
 #include "dex_window/move_columns.h"
 #include "tests/move_lists/learnset_fixture.h"
 #include "tests/support/capture_output.h"
@@ -101,6 +103,36 @@ TEST(move_sort_test, the_version_filter_keeps_the_taught_moves_in_order) {
     EXPECT_EQ(filter_by_version(all, sample().view(), 19), rows{}) << "LeafGreen's cluster";
     EXPECT_EQ(filter_by_version(all, sample().view(), 0), rows{}) << "no such version";
     EXPECT_EQ(filter_by_version(all, sample().view(), 40), rows{});
+}
+
+// Moves 1 to 4 with type, power, accuracy, PP and class; move 5 has no record.
+TEST(move_sort_test, the_move_data_columns_sort_by_their_numbers) {
+    clear_dex();
+    const int data[][6] = {{1, 3, 95, 100, 15, 2}, {2, 1, 0, 0, 20, 3}, {3, 9, 100, 100, 10, 1}, {4, 1, 60, 0, 5, 1}};
+    for (const auto& d : data)
+        for (int f = 0; f < 5; ++f)
+            set_int(move_table, d[0], dex_move_type_field + f, d[f + 1]);
+    const learnset_fixture learnset{{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {-1, 5}};
+    struct sort_case {
+        int column;
+        bool descending;
+        rows expected;
+    };
+    const sort_case cases[] = {
+        {move_column_type, false, {4, 5, 1, 3, 0, 2}},       // no record and type 0 first, then stable
+        {move_column_power, true, {2, 0, 3, 1, 4, 5}},
+        {move_column_power, false, {1, 4, 5, 3, 0, 2}},
+        {move_column_accuracy, false, {4, 5, 0, 2, 1, 3}},   // never misses above 100
+        {move_column_accuracy, true, {1, 3, 0, 2, 4, 5}},
+        {move_column_pp, true, {1, 0, 2, 3, 4, 5}},
+        {move_column_class, false, {4, 5, 2, 3, 0, 1}},
+    };
+    for (const sort_case& c : cases) {
+        rows r{0, 1, 2, 3, 4, 5};
+        EXPECT_TRUE(sort_move_list(r, learnset.view(), c.column, c.descending));
+        EXPECT_EQ(r, c.expected) << c.column << (c.descending ? " descending" : " ascending");
+    }
+    clear_dex();
 }
 
 }  // namespace
