@@ -5,6 +5,7 @@
 #include "dex/dex_table.h"
 #include "dex_window/compare_chart_tab.h"
 #include "dex_window/detail_texts.h"
+#include "dex_window/dex_journal.h"
 #include "dex_window/dex_menu_kinds.h"
 #include "dex_window/dex_window_state.h"
 #include "dex_window/evolution_view.h"
@@ -78,6 +79,19 @@ void detail_page::fill_detail(int p) {
     m_state.displayed_pokemon = p;
     m_moves.group_versions();
     m_compare.refresh_subjects(true);
+    note_detail(p);
+}
+
+void detail_page::note_detail(int p) {
+    if (!m_journal || !m_journal->on())
+        return;
+    auto at = [p](int field) { return pokemon_int(p, field); };
+    m_journal->note("detail %d type %d %d height %d weight %d ability %d %d stats %d %d %d %d %d %d special %d "
+                    "entry %zu",
+                    p, at(field_type1), at(field_type2), at(field_height), at(field_weight), at(field_ability1),
+                    at(field_ability2), at(base_stats[0].field), at(base_stats[1].field), at(base_stats[2].field),
+                    at(base_stats[3].field), at(base_stats[4].field), at(base_stats[5].field), at(field_special),
+                    get_string(pokemon_table, p, field_entry).size());
 }
 
 void detail_page::show_basic_data(int p) {
@@ -142,8 +156,8 @@ void detail_page::show_base_stats(int p) {
         send("dSPC", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(text.c_str()));
         send("sSPC", NOTIFY_TYPE_SETVAL, special);
     }
-    for (const char* id : {"dSPC", "sSPC", "cSPC"})
-        send(id, special != 0 ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE);
+    for (const char* id : {"dSPC", "sSPC", "cSPC", "-SPC"})
+        send(id, special != 0 ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE);  // the dash of an empty range too
 
     const bool has_sets = list_size(pokemon_table, p, field_stat_sets) > 0;
     for (const char* id : {"Ver:", "STV~", "(ver"})

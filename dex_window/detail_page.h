@@ -9,6 +9,7 @@
 #include <memory>
 
 class compare_chart_tab;
+class dex_journal;
 class evolution_view;
 class move_lists;
 class tw_msgwindow;
@@ -31,6 +32,9 @@ public:
     // Kind 11 (DEX_MENU_STATSET).
     bool on_menu_notify(int msg, int kind, int id, void* ptr, tw_result& answer) override;
 
+    // Where the page notes what it shows (the window's journal); null notes nothing.
+    void set_journal(dex_journal* journal) { m_journal = journal; }
+
     int stat_set() const { return m_stat_set; }
     // The ability message window while one is open (tests).
     tw_msgwindow* ability_window() const { return m_ability_window.get(); }
@@ -45,6 +49,8 @@ private:
     // each id being the letter followed by `suffix` (" HP", " ATK", ...).
     void show_stats(const char* suffix, int base, bool is_hp);
     void open_stat_set_menu();
+    // The values the page shows for p, in the journal.
+    void note_detail(int p);
     // The first or second ability of the displayed Pokémon, 0 without one.
     int ability(int which) const;
 
@@ -52,6 +58,7 @@ private:
     evolution_view& m_evolution;
     move_lists& m_moves;
     compare_chart_tab& m_compare;
+    dex_journal* m_journal = nullptr;
     int m_stat_set = 0;
     std::unique_ptr<tw_msgwindow> m_ability_window;
 };

@@ -75,6 +75,8 @@ dexwindow::dexwindow() {
     const auto learners = [this](int move, std::uint32_t clusters) { filter_learners(move, clusters); };
     m_learns = std::make_unique<learns_move_menu>(*this, m_menus, m_state, learners);
     m_moves->set_learners_handler(learners);
+    m_moves->set_journal(&m_journal);
+    m_detail->set_journal(&m_journal);
     m_parts = {m_type_chart.get(), m_evolution.get(), m_compare.get(), m_moves.get(), m_detail.get(), m_learns.get()};
 
     // 2. The starting order.

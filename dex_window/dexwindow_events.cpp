@@ -73,11 +73,11 @@ tw_result dexwindow::on_control_notify(const char* from, int msg, int a, int x, 
         return on_menu_notify(msg, a, x, ptr);
     }
     tw_result answer = 0;
-    const tw_popupmenu* menu_before = m_menus.get();
+    const unsigned long menus_before = m_menus.opened();
     for (dex_window_part* part : m_parts)
         if (part->on_notify(from, msg, a, x, y, ptr, answer)) {
             // The parts open their menus themselves; the journal notes them all the same.
-            if (m_menus.get() && m_menus.get() != menu_before)
+            if (m_menus.get() && m_menus.opened() != menus_before)
                 note_menu(m_menus.get()->tag());
             return answer;
         }

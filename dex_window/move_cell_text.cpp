@@ -51,16 +51,18 @@ std::string machine_number_text(const learnset_view& learnset, int r) {
     const int values = learnset.values(r);
     if (values < 2)
         return move_unknown_text;
-    std::string text;
+    // A tutor in any version marks the row: the versions after the tutor's own mostly do
+    // not teach the move at all, and letting the last one decide made every tutor row "?".
+    bool tutor = false;
     for (int k = 1; k < values; ++k) {
         const int code = learnset.code(r, k);
         if (code >= 101 && code <= 150)
             return std::to_string(code - 100);
         if (code >= 151 && code <= 200)
             return "H" + std::to_string(code - 150);
-        text = code == code_tutor ? "-T-" : "?";
+        tutor = tutor || code == code_tutor;
     }
-    return text;
+    return tutor ? "-T-" : "?";
 }
 
 std::string move_data_text(int move, int column) {

@@ -5,6 +5,7 @@
 #include "dex/dex_move_fields.h"
 #include "dex/dex_table.h"
 #include "dex_list/learns_move.h"
+#include "dex_window/dex_journal.h"
 #include "dex_window/dex_menu_kinds.h"
 #include "dex_window/dex_window_state.h"
 #include "dex_window/move_cell_text.h"
@@ -144,6 +145,8 @@ void move_lists::show_egg_moves(int e) {
     fill_list(egg);
     m_lists[egg].selected = -1;
     send("LsE|", NOTIFY_TYPE_SETVAL, 0);
+    if (m_journal)
+        m_journal->note("egg moves of record %d rows %zu", e, m_lists[egg].rows.size());
 }
 
 int move_lists::pokemon_of(int list) const { return list == egg ? m_egg_parent : m_pokemon; }
@@ -189,6 +192,20 @@ void move_lists::rebuild_version_columns() {
         if (row > last_first_generation_row)
             send("LstE", NOTIFY_TYPE_ADDCAPTION, row, version_column_width, 1);
     }
+    note_version_columns();
+}
+
+void move_lists::note_version_columns() {
+    if (!m_journal || !m_journal->on())
+        return;
+    std::string line = "version columns";
+    for (const move_list& list : m_lists) {
+        line += std::string(" ") + list.id + ":";
+        for (int v = 1; v < version_row_count; ++v)
+            if (send(list.id, NOTIFY_TYPE_CAPTIONISON, v) == 1)
+                line += " " + std::to_string(v);
+    }
+    m_journal->note("%s", line.c_str());
 }
 
 // [SECTION] Selection and keyboard
@@ -450,8 +467,13 @@ void move_lists::sort_or_filter(int list, int id) {
         m_window.request(TWR_BUSY, nullptr);
         sort_move_list(l.rows, learnset, column, descending);
         m_window.request(TWR_IDLE, nullptr);
+        if (m_journal)
+            m_journal->note("moves %s sorted column %d %s first %d", l.id, column, descending ? "descending" : "ascending",
+                            l.rows.empty() ? 0 : learnset.code(l.rows.front(), 0));
     } else if (id > filter_id && id <= filter_id + version_root) {
         l.rows = filter_by_version(l.rows, learnset, id - filter_id);
+        if (m_journal)
+            m_journal->note("moves %s filtered version %d rows %zu of %d", l.id, id - filter_id, l.rows.size(), l.total);
     } else {
         return;
     }

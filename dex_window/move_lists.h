@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class dex_journal;
+
 class move_lists : public dex_window_part {
 public:
     using dex_window_part::dex_window_part;
@@ -55,6 +57,10 @@ public:
     // The learn-code clusters of the version columns the list shows (bit k for cluster k).
     std::uint32_t shown_clusters(const char* list) const;
 
+    // Where the lists note their menus, sorts, filters and columns (the window's journal);
+    // null notes nothing.
+    void set_journal(dex_journal* journal) { m_journal = journal; }
+
     // [SECTION] State, for the window's tests and the demo
     const std::vector<int>& level_rows() const { return m_lists[level].rows; }
     const std::vector<int>& egg_rows() const { return m_lists[egg].rows; }
@@ -95,6 +101,7 @@ private:
     void choose_column(int list, int id, void* menu);
     void sort_or_filter(int list, int id);
     void open_row_menu(int list, int row);
+    void note_version_columns();
 
     move_list m_lists[list_kinds] = {{"LstM", "LsM", {}}, {"LstE", "LsE", {}}, {"LstT", "LsT", {}}};
     int m_pokemon = -1;     // the Pokémon of the level and TM/HM lists (the last fill)
@@ -103,5 +110,6 @@ private:
     std::vector<bool> m_version_shown;
     std::vector<int> m_version_groups;
     learners_handler m_learners;
+    dex_journal* m_journal = nullptr;
     std::uint32_t m_row_menu_clusters = 0;  // of the list whose row menu is open
 };

@@ -6,6 +6,7 @@ tw_popupmenu* tw_menu_holder::open(const menu_items& items, std::uint32_t menu_f
     close();
     m_menu = open_menu(items, menu_flags, tag, owner, owner_window, x, y);
     m_alive = m_menu->alive_token();
+    ++m_opened;
     return m_menu;
 }
 

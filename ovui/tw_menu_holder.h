@@ -21,8 +21,12 @@ public:
     void close();
     // The menu, or null once it is gone.
     tw_popupmenu* get() const { return m_alive.expired() ? nullptr : m_menu; }
+    // How many menus the holder has opened: tells a new menu from an old one even where the
+    // new one took the old one's address.
+    unsigned long opened() const { return m_opened; }
 
 private:
     tw_popupmenu* m_menu = nullptr;
     std::weak_ptr<bool> m_alive;
+    unsigned long m_opened = 0;
 };

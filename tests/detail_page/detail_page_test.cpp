@@ -134,7 +134,7 @@ TEST_F(detail_page_test, fills_every_field_in_its_text_form) {
 
 TEST_F(detail_page_test, base_stats_bars_gauges_and_ranges) {
     add_pokemon(25, "Pikachu");
-    for (const char* id : {"dHP", "sHP", "gHP", "vHP", "^HP", "dSPD", "vSPD", "^SPD", "dSPC", "sSPC", "cSPC"})
+    for (const char* id : {"dHP", "sHP", "gHP", "vHP", "^HP", "dSPD", "vSPD", "^SPD", "dSPC", "sSPC", "cSPC", "-SPC"})
         at(id);
     page->fill_detail(25);
     EXPECT_EQ(probes["dHP"]->caption, "35");
@@ -144,8 +144,9 @@ TEST_F(detail_page_test, base_stats_bars_gauges_and_ranges) {
     EXPECT_EQ(probes["^HP"]->caption, "274");
     EXPECT_EQ(probes["vSPD"]->caption, "185");
     EXPECT_EQ(probes["^SPD"]->caption, "279");
-    // No Special in this generation's data: its value, bar and caption are hidden.
-    for (const char* id : {"dSPC", "sSPC", "cSPC"})
+    // No Special in this generation's data: its value, bar, caption and the dash of its
+    // empty level-100 range are hidden.
+    for (const char* id : {"dSPC", "sSPC", "cSPC", "-SPC"})
         EXPECT_EQ(probes[id]->shown, 0) << id;
 }
 
@@ -155,7 +156,7 @@ TEST_F(detail_page_test, catch_rate_0_and_egg_group_15_empty_and_hide_their_cont
     set_int(pokemon_table, 7, 0xE, 15);
     set_int(pokemon_table, 7, 0xF, 0);
     set_int(pokemon_table, 7, 0x19, 65);
-    for (const char* id : {"dCTC", "dCTc", "cCTC", "BRDS", "dBR2", "dSPC", "sSPC"})
+    for (const char* id : {"dCTC", "dCTc", "cCTC", "BRDS", "dBR2", "dSPC", "sSPC", "-SPC"})
         at(id).caption = "old";
     page->fill_detail(7);
     for (const char* id : {"dCTC", "dCTc", "cCTC", "dBR2"})
@@ -163,6 +164,7 @@ TEST_F(detail_page_test, catch_rate_0_and_egg_group_15_empty_and_hide_their_cont
     EXPECT_EQ(probes["BRDS"]->shown, 0);
     EXPECT_EQ(probes["dSPC"]->caption, "65");
     EXPECT_EQ(probes["dSPC"]->shown, 1);
+    EXPECT_EQ(probes["-SPC"]->shown, 1);
     EXPECT_EQ(probes["sSPC"]->value, 65);
 }
 

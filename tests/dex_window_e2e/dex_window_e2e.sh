@@ -23,7 +23,7 @@ cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
-start_display 81
+start_display
 # In a sanitizer build, the leak check ignores what SDL's system libraries keep (the program
 # runs in its own folder, so the path is absolute).
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/../support" && pwd)/lsan.supp:print_suppressions=0"

@@ -25,21 +25,7 @@ cleanup() {
 }
 trap cleanup EXIT
 # A screen big enough for the window at twice its size (830x540 becomes 1660x1080).
-start_big_display() {
-  local number=$1
-  while [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ]; do
-    number=$((number + 1))
-  done
-  export DISPLAY=":${number}"
-  Xvfb "$DISPLAY" -screen 0 2048x1536x24 -br -noreset >"$out/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; exit 1; }
-}
-start_big_display 120
+start_display 2048x1536x24
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/../support" && pwd)/lsan.supp:print_suppressions=0"
 
 journal=

@@ -57,7 +57,7 @@ check "the icon is in the theme" test -s /usr/share/icons/hicolor/48x48/apps/duv
 
 # The installed program on a real display, its language chosen by the locale alone.
 if command -v Xvfb >/dev/null && command -v import >/dev/null; then
-  start_display 81
+  start_display
   for run in "en_US.UTF-8 lang_en.pck" "cs_CZ.UTF-8 lang_cz.pck"; do
     read -r locale archive <<<"$run"
     rm -f "$state_log"

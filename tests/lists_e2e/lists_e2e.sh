@@ -22,7 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 # A display of our own: the first free one from 71 on.
-start_display 71
+start_display
 
 # In a sanitizer build, the leak check ignores what SDL's system libraries keep.
 export LSAN_OPTIONS="suppressions=$(dirname "$0")/../support/lsan.supp:print_suppressions=0"

@@ -51,13 +51,14 @@ TEST(move_cell_text_test, machine_numbers) {
     const learnset_fixture learnset{
         {5, 0, 0, 101},           // TM01 in the third cluster
         {5, 165, 101},            // the first TM or HM code wins
-        {5, 251, 0, 0},           // a tutor, then nothing: "?"
+        {5, 251, 0, 0},           // a tutor, then nothing: still "-T-"
+        {5, 0, 7, 0},             // neither a machine nor a tutor: "?"
         {5, 0, 251},              // nothing, then a tutor: "-T-"
         {5, 7, 251, 150},         // a level, a tutor, then TM50
         {5},                      // the move number only
         {5, 0, 0, 0, 0, 0, 0, 0, 200},
     };
-    const std::vector<std::string> expected{"1", "H15", "?", "-T-", "50", "?|", "H50"};
+    const std::vector<std::string> expected{"1", "H15", "-T-", "?", "-T-", "50", "?|", "H50"};
     for (int r = 0; r < static_cast<int>(expected.size()); ++r)
         EXPECT_EQ(machine_number_text(learnset.view(), r), expected[static_cast<std::size_t>(r)]) << r;
     EXPECT_EQ(machine_number_text(learnset.view(), 99), "?|") << "no such entry";

@@ -259,7 +259,7 @@ TEST_F(move_lists_window_test, pikachu_cells_as_the_games_teach_them) {
     EXPECT_EQ(lang_get_text(text_ids::caption_egg_moves, {.p5 = "Pichu"}),
               host->find<tw_label>("cEGG")->text());
     // The first column of the TM/HM list: the TM or HM number of rows that have one; tutor
-    // rows read "-T-" when their last cluster is a tutor code and "?" otherwise.
+    // rows (Pikachu's tutors teach in one version only) read "-T-".
     const learnset_view learnset = learnset_view::of(pokemon_table, pikachu);
     int tutors = 0;
     for (int row = 0; row < static_cast<int>(host->lists.machine_rows().size()); ++row) {
@@ -272,7 +272,7 @@ TEST_F(move_lists_window_test, pikachu_cells_as_the_games_teach_them) {
             EXPECT_NE(number.find_first_of("0123456789"), std::string::npos) << row << " " << number;
         } else {
             ++tutors;
-            EXPECT_EQ(number, learnset.code(r, learnset.values(r) - 1) == 251 ? "-T-" : "?") << row;
+            EXPECT_EQ(number, "-T-") << row;
         }
     }
     EXPECT_GT(tutors, 0);

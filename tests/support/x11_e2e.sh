@@ -4,16 +4,20 @@
 xvfb_pid=
 failures=0
 
-# start_display FIRST: Xvfb on the first free display number from FIRST on, as DISPLAY; the
-# script's exit trap stops it through $xvfb_pid.
+# start_display [SCREEN]: Xvfb on a display number of its own choosing (it takes the lock
+# atomically, so scripts that run side by side never share one), with SCREEN (default
+# 1280x1024x24), as DISPLAY; the script's exit trap stops it through $xvfb_pid.
 start_display() {
-  local number=$1
-  while [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ]; do
-    number=$((number + 1))
-  done
-  export DISPLAY=":${number}"
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -br -noreset >"$out/xvfb.log" 2>&1 &
+  local screen=${1:-1280x1024x24} number_file="$out/display-number"
+  rm -f "$number_file"
+  Xvfb -displayfd 3 -screen 0 "$screen" -br -noreset 3>"$number_file" >"$out/xvfb.log" 2>&1 &
   xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$number_file" ] && break
+    sleep 0.1
+  done
+  [ -s "$number_file" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+  export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
   for _ in $(seq 50); do
     xdpyinfo >/dev/null 2>&1 && break
     sleep 0.1

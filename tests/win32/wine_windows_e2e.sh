@@ -26,7 +26,7 @@ trap cleanup EXIT
 # Wine puts every window of a prefix on the display its first process found, so a display
 # that is already there (the one the Wine tests run on) is the one to use.
 if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
-  start_display 73
+  start_display
 fi
 
 # The first visible window of a Windows program (Wine names the X class after the file).

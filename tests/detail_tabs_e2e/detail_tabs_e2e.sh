@@ -1,0 +1,259 @@
+#!/usr/bin/env bash
+# The real `start` on a real X server (Xvfb), driven with xdotool, once per language: a click
+# on Pikachu's row opens the wide shape with Pikachu's data; its basic data, base stats and
+# more tabs; its level-up list with its version columns, a version caption's menu (sort by the
+# version, keep the moves it teaches) and the add/remove menu that hides and shows a version
+# in all three move lists; the egg-move parent menu of Marill's family; the TM/HM list; the
+# longest Pokédex entry. The window's journal says what it did; every tab is left as a
+# screenshot cropped to the window (LANGUAGE-NAME.png) in the output folder.
+#   detail_tabs_e2e.sh PROGRAM_FOLDER OUTPUT_FOLDER
+set -euo pipefail
+app=$(cd "$1" && pwd)
+out=$2
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+rm -f "$out"/*.png "$out"/*.log "$out"/*.txt "$out"/*.out
+source "$(dirname "$0")/../support/x11_e2e.sh"
+
+start_pid=
+cleanup() {
+  [ -n "$start_pid" ] && kill -KILL "$start_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+start_display
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/../support" && pwd)/lsan.supp:print_suppressions=0"
+
+# Pokédex numbers of the Pokémon the checks open.
+pikachu=25 marill=183 azurill=298
+# The Pokémon with the longest Pokédex entry (the Dex holds one entry text for both languages).
+longest_entry=144  # Articuno: 170 characters
+
+journal=
+last() { grep "^$1" "$journal" | tail -n 1; }
+count() {
+  local n
+  n=$(grep -cE "$1" "$journal" 2>/dev/null) || true
+  echo "${n:-0}"
+}
+# Waits up to ten seconds (a busy machine) for a journal line that matches the pattern and
+# is not among the first SKIP lines that matched it before.
+await() {
+  local skip=${2:-0}
+  for _ in $(seq 100); do
+    [ "$(count "$1")" -gt "$skip" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+move() { xdotool mousemove "$1" "$2"; sleep 0.25; }
+click() { move "$1" "$2"; xdotool click "${3:-1}"; sleep 0.4; }
+key() { xdotool key "$@"; sleep 0.3; }
+# The place and size of the last menu of a kind that opened (all 0 when none did: the
+# checks that follow then fail instead of ending the script).
+read_menu() {
+  mx=0 my=0 mw=0 mh=0
+  read -r mx my mw mh < <(last "menu $1 open" | sed -nE 's/.* at ([0-9]+),([0-9]+) size ([0-9]+)x([0-9]+).*/\1 \2 \3 \4/p') || true
+}
+# A screenshot cropped to the window.
+shot_window() {
+  import -window root "$out/full.png"
+  convert "$out/full.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$out/$lang-$1.png"
+  rm -f "$out/full.png"
+}
+# A screenshot of the open menu of a kind (which may reach beyond the window).
+shot_menu() {
+  read_menu "$2"
+  import -window root "$out/full.png"
+  convert "$out/full.png" -crop "${mw}x${mh}+${mx}+${my}" +repage "$out/$lang-$1.png"
+  rm -f "$out/full.png"
+}
+# The tab keys along the top of the detail panel, the tab's own area below them.
+tab() {
+  local before
+  before=$(count '^tab ')
+  click $((wx + 350 + 26 + 41 * $1 + 16)) $((wy + 21 + 16))
+  await '^tab ' "$before" || true
+  check "$lang: tab $1 is shown" [ "$(last 'tab ' | cut -d' ' -f2)" = "$1" ]
+}
+tx() { echo $((wx + 366 + $1)); }
+ty() { echo $((wy + 80 + $1)); }
+# The version columns a list has in a "version columns" journal line.
+columns_of() { echo "$2" | sed -E "s/.*$1:([0-9 ]*).*/\1/" | wc -w; }
+# dropped BEFORE AFTER M E T: from one "version columns" line to the next, the level-up, egg
+# and TM/HM lists lost M, E and T columns.
+dropped() {
+  local list n=3
+  for list in LstM LstE LstT; do
+    [ "$(columns_of $list "$2")" = $(($(columns_of $list "$1") - ${!n})) ] || return 1
+    n=$((n + 1))
+  done
+}
+# Checks or unchecks version entry N (0 = Red) of the open add/remove menu, and waits for
+# the columns it leaves, in `columns`.
+toggle_version() {
+  local before
+  before=$(count '^version columns')
+  click $((mx + 40)) $((my + 72 + 16 * $1))
+  await '^version columns' "$before" || true
+  columns=$(last 'version columns')
+}
+# Types a Pokédex number into the Pokémon list: the search selects and opens it.
+open_number() {
+  local before
+  before=$(count "^detail $1 ")
+  key Escape
+  xdotool type --delay 150 "$1"
+  await "^detail $1 " "$before" || true
+  key Escape
+}
+
+run_language() {
+  lang=$1
+  journal="$out/$lang-journal.log"
+  (cd "$app" && DUVI_LANGUAGE=$lang DUVI_DEX_JOURNAL="$journal" exec ./start -cd </dev/null >"$out/$lang-start.out" 2>&1) &
+  start_pid=$!
+  await '^window ' || { echo "FAIL: $lang: the Pokédex window did not open"; cat "$out/$lang-start.out"; exit 1; }
+  await '^first frame ' || true
+  read -r _ wx wy ww wh _ _ < <(last 'window ')
+  sleep 1
+  xdotool windowfocus --sync "$(xdotool search --onlyvisible --pid "$start_pid" 2>/dev/null | head -n 1)" 2>/dev/null || true
+
+  # --- A click on Pikachu's row opens the wide shape on its basic data.
+  lx=$((wx + 22)) ly=$((wy + 124))
+  # The list starts in Pokédex order: seven notches of the wheel bring row 24 to the fourth place.
+  move $((lx + 100)) $((ly + 100))
+  for _ in $(seq 7); do xdotool click 5; sleep 0.15; done
+  sleep 0.4
+  local top
+  top=$(last 'scroll ' | cut -d' ' -f2)
+  top=${top:-0}
+  click $((lx + 100)) $((ly + 20 + 2 + 16 * (pikachu - 1 - top) + 8))
+  await "^detail $pikachu " || true
+  check "$lang: the click selects Pikachu" [ "$(last selected | cut -d' ' -f4)" = "$pikachu" ]
+  check "$lang: and opens the wide shape" grep -q '^shape wide$' "$journal"
+  check "$lang: on the basic data tab" [ "$(last 'tab ' | cut -d' ' -f2)" = 0 ]
+  check "$lang: the page shows Pikachu: Electric, 40 cm, 6 kg, Static, 35/55/30/90/50/40" \
+    grep -qE "^detail $pikachu type 4 [0-9]+ height 40 weight 6000 ability 9 [0-9]+ stats 35 55 30 90 50 40 " "$journal"
+  shot_window pikachu-tab0
+  tab 1
+  shot_window pikachu-tab1
+  tab 8
+  shot_window pikachu-tab8
+  # Pointing at the ability shows its description in the status bar, longer than the bar.
+  move "$(tx 150)" "$(ty 74)"
+  sleep 1
+  shot_window pikachu-tab8-hint
+
+  # --- The level-up list: a right click on a version caption opens its menu.
+  tab 7
+  shot_window pikachu-tab7
+  local x before menu_line=
+  for x in 40 60 80 100 120 140 160; do
+    before=$(count '^menu 6 open')
+    click "$(tx $((6 + x)))" "$(ty 16)" 3
+    await '^menu 6 open' "$before" || true
+    [ "$(count '^menu 6 open')" -gt "$before" ] || continue
+    menu_line=$(last 'menu 6 open')
+    case "$menu_line" in *" items 6") break ;; esac
+    key Escape
+    menu_line=
+  done
+  check "$lang: a right click on a version caption opens its menu with sorting and the filter" [ -n "$menu_line" ]
+  caption_x=$((6 + x))
+  read_menu 6
+  shot_window pikachu-version-menu
+  click $((mx + 40)) $((my + 50))
+  check "$lang: its second entry sorts by the version, descending" grep -qE '^moves LstM sorted column [0-9]+ descending first [0-9]+$' "$journal"
+  shot_window pikachu-sorted
+  click "$(tx "$caption_x")" "$(ty 16)" 3
+  read_menu 6
+  click $((mx + 40)) $((my + 74))
+  local filtered
+  filtered=$(last 'moves LstM filtered version')
+  check "$lang: its last entry keeps the moves the version teaches ($filtered)" \
+    grep -qE '^moves LstM filtered version [0-9]+ rows [1-9][0-9]* of [0-9]+$' "$journal"
+  shot_window pikachu-filtered
+  # The reset key shows every move again.
+  click "$(tx 400)" "$(ty 357)"
+
+  # --- The add/remove menu hides versions in all three lists at once, and shows them again.
+  # Its entries: three first-column choices, a separator, then the versions (Red at 72).
+  local columns_before
+  columns_before=$(last 'version columns')
+  click "$(tx 382)" "$(ty 357)"
+  await '^menu 5 open' || true
+  shot_menu pikachu-add-remove-menu 5
+  toggle_version 2  # Yellow
+  local without_yellow=$columns
+  check "$lang: hiding Yellow drops a column of the level-up and TM/HM lists, not of the egg list ($without_yellow)" \
+    dropped "$columns_before" "$without_yellow" 1 0 1
+  toggle_version 3 && toggle_version 4 && toggle_version 5  # Gold, Silver, Crystal
+  local without_second=$columns
+  check "$lang: hiding the second generation drops a column of all three lists ($without_second)" \
+    dropped "$without_yellow" "$without_second" 1 1 1
+  shot_window pikachu-versions-hidden
+  for v in 2 3 4 5; do toggle_version "$v"; done
+  check "$lang: showing them again brings back the columns as before" [ "$columns" = "$columns_before" ]
+  key Escape
+
+  # --- The TM/HM list.
+  tab 6
+  shot_window pikachu-tab6
+
+  # --- The egg-move parent menu of Marill's family.
+  open_number "$marill"
+  tab 4
+  shot_window marill-tab4
+  local parent
+  parent=$(last 'egg moves of record' | cut -d' ' -f5)
+  click "$(tx 418)" "$(ty 14)"
+  await '^menu 12 open' || true
+  read_menu 12
+  check "$lang: Marill's egg list is its own, and the parent menu offers several parents" \
+    [ "$parent" = "$marill" -a "$(count '^menu 12 open .* items [2-9]$')" = 1 ]
+  shot_window marill-parent-menu
+  before=$(count '^egg moves of record')
+  # The family's parents in order: Azurill first, then Marill.
+  click $((mx + 40)) $((my + 12))
+  await '^egg moves of record' "$before" || true
+  local chosen
+  chosen=$(last 'egg moves of record' | cut -d' ' -f5)
+  check "$lang: choosing Azurill switches the egg list (from $parent to $chosen)" [ "$chosen" = "$azurill" ]
+  shot_window marill-other-parent
+  click "$(tx 418)" "$(ty 14)"
+  await '^menu 12 open' 1 || true
+  read_menu 12
+  click $((mx + 40)) $((my + 28))
+  await '^egg moves of record' $((before + 1)) || true
+  check "$lang: and choosing Marill switches it back" [ "$(last 'egg moves of record' | cut -d' ' -f5)" = "$marill" ]
+  tab 1
+  shot_window marill-tab1
+
+  # --- A Pokémon of the third generation has no Special row; the longest Pokédex entry.
+  open_number "$azurill"
+  check "$lang: Azurill has no Special value of the first generation" grep -qE "^detail $azurill .* special 0 " "$journal"
+  tab 1
+  shot_window azurill-tab1
+  open_number "$longest_entry"
+  check "$lang: the longest Pokédex entry is shown ($(last "detail $longest_entry " | sed -E 's/.* (entry [0-9]+)$/\1/'))" \
+    grep -qE "^detail $longest_entry .* entry 170$" "$journal"
+  tab 0
+  shot_window longest-entry-tab0
+  finish_language
+}
+
+finish_language() {
+  key Escape
+  # The close key ends the run.
+  click $((wx + ww - 20 + 3 + 6)) $((wy + 14 + 6))
+  wait_exit "$start_pid"
+  check "$lang: the close key ends the run with exit status 0 (status $status)" [ "$status" = 0 ]
+  [ "$status" = running ] || start_pid=
+  [ -z "$start_pid" ] || { kill -KILL "$start_pid" 2>/dev/null || true; start_pid=; }
+}
+
+for language in en cz; do
+  run_language "$language"
+done
+finish_checks
