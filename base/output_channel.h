@@ -3,9 +3,16 @@
 
 #include <cstdarg>
 
-#define DUVI_PRINTF(fmt_index) __attribute__((format(printf, fmt_index, fmt_index + 1)))
+// MinGW's printf check is the Microsoft library's, which lacks %zu; the program formats with
+// MinGW's own C99 printf, so GCC checks against that.
+#if defined(__MINGW32__) && !defined(__clang__)
+#define DUVI_PRINTF_KIND gnu_printf
+#else
+#define DUVI_PRINTF_KIND printf
+#endif
+#define DUVI_PRINTF(fmt_index) __attribute__((format(DUVI_PRINTF_KIND, fmt_index, fmt_index + 1)))
 // The same for functions that take the arguments as a va_list.
-#define DUVI_VPRINTF(fmt_index) __attribute__((format(printf, fmt_index, 0)))
+#define DUVI_VPRINTF(fmt_index) __attribute__((format(DUVI_PRINTF_KIND, fmt_index, 0)))
 
 // Longest formatted message, in characters; every channel cuts a longer message to it and
 // ends it in "...".

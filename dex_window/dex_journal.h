@@ -5,6 +5,8 @@
 // goes here.
 #pragma once
 
+#include "base/output_channel.h"
+
 #include <cstdio>
 
 class dex_journal {
@@ -14,7 +16,7 @@ public:
     ~dex_journal();
 
     bool on() const { return m_stream != nullptr; }
-    void note(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void note(const char* format, ...) DUVI_PRINTF(2);
 
 private:
     std::FILE* m_stream = nullptr;

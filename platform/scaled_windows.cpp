@@ -56,7 +56,7 @@ window_scale_choice choose_window_scale(const char* variable, int screen_dpi) {
     return choice;
 }
 
-struct scaled_windows::handler_proxy : platform_window_handler {
+struct scaled_windows::handler_proxy final : platform_window_handler {
     handler_proxy(scaled_windows& owner_, platform_window_handler* real_) : owner(owner_), real(real_) {}
     void on_platform_event(const platform_event& event) override {
         if (!real)
