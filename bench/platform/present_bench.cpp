@@ -10,7 +10,7 @@
 
 namespace {
 
-struct no_events : platform_window_handler {
+struct no_events final : platform_window_handler {
     void on_platform_event(const platform_event&) override {}
 };
 

@@ -130,8 +130,9 @@ TEST_F(dex_parts_data_test, evolution_labels_read_right_for_known_families) {
             EXPECT_EQ(d.members[i].hotspot_value, c.members[i].first) << c.shown;
             EXPECT_EQ(d.members[i].highlighted, c.members[i].first == c.shown) << c.shown;
             EXPECT_EQ(d.members[i].name, get_string(pokemon_table, c.members[i].first, 0x100));
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_EQ(d.labels[i - 1].text, c.members[i].second) << c.shown << " " << c.members[i].first;
+            }
         }
         EXPECT_FALSE(c.members[1].second.empty());
     }

@@ -149,8 +149,9 @@ TEST_F(comparechart_test, drawing_is_cut_to_the_clip_and_the_target) {
     for (int y = 0; y < chart_h; ++y)
         for (int x = 0; x < chart_w; ++x) {
             const bool inside = x >= 100 && x < 120 && y >= 50 && y < 70;
-            if (!inside)
+            if (!inside) {
                 ASSERT_EQ(clipped.pixel(x, y), paper) << x << "," << y;
+            }
         }
     EXPECT_EQ(clipped.pixel(110, 50), ramp[255 - 255 * (110 - 83) / 74]);
     // Far outside the target in any direction: nothing painted, no fault.

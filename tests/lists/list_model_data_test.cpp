@@ -251,8 +251,9 @@ TEST_F(list_model_data_test, who_learns_surf_in_generation_3_with_a_type_filter_
         const int n = list.item(r);
         EXPECT_TRUE(expected.count(n)) << n;
         EXPECT_TRUE(field(n, 4) == 3 || field(n, 5) == 3) << n;
-        if (r > 0)
+        if (r > 0) {
             EXPECT_LE(get_string(pokemon_table, list.item(r - 1), 0x100), get_string(pokemon_table, n, 0x100));
+        }
     }
 }
 

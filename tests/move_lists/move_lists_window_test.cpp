@@ -115,13 +115,6 @@ protected:
 
 std::string version_caption(int row) { return lang_get_text(text_ids::version_caption.id(row)); }
 
-std::vector<std::string> captions(const rows& columns) {
-    std::vector<std::string> out;
-    for (int v : columns)
-        out.push_back(version_caption(v));
-    return out;
-}
-
 // The columns by the rule, derived without the work list: a group of versions keeps one
 // column when every entry teaches the same in all of its clusters (0 against a tutor in a
 // later cluster counting as the same) and some entry teaches something in it; otherwise its
@@ -454,8 +447,9 @@ TEST_F(move_lists_window_test, the_move_data_columns_show_sort_and_hint) {
     ASSERT_TRUE(host->lists.on_menu_notify(NOTIFY_TYPE_MENU_MOUSEOVER, menu()->tag(), move_column_name, menu(), answer));
     EXPECT_EQ(bar->text(), "") << "no hint of another entry stays";
     for (const listview_column& c : host->find<listview>("LstT")->columns())
-        if (is_move_data_column(c.id))
+        if (is_move_data_column(c.id)) {
             EXPECT_GE(c.width, text_width(move_caption(-1, c.id))) << c.id << ": no caption is cut";
+        }
 
     // The cells of two rows a person can check.
     const learnset_view learnset = learnset_view::of(pokemon_table, pikachu);

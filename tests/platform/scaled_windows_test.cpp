@@ -11,7 +11,7 @@
 
 namespace {
 
-struct recorder : platform_window_handler {
+struct recorder final : platform_window_handler {
     void on_platform_event(const platform_event& e) override { events.push_back(e); }
     // The last event of a type (the backend also sends paints after the input).
     const platform_event& last(platform_event_type type) const {
