@@ -1,5 +1,6 @@
 // Sorting the 386 Pokémon by each column kind and filtering them by each filter, from the
 // order the list starts in (by number).
+#include "base/charset.h"
 #include "bench/lists/bench_program.h"
 #include "dex/dex_table.h"
 #include "dex_list/column_kinds.h"
@@ -30,7 +31,7 @@ void sort_kind(benchmark::State& state) {
         benchmark::DoNotOptimize(list.items().data());
     }
     state.SetItemsProcessed(state.iterations() * start_list().count());
-    state.SetLabel(column_caption(kind));
+    state.SetLabel(charset_to_utf8(column_caption(kind)));
 }
 
 void filter_kind(benchmark::State& state) {
@@ -98,7 +99,7 @@ void sort_copies(benchmark::State& state) {
     }
     state.counters["rows"] = start.count();
     state.SetItemsProcessed(state.iterations() * start.count());
-    state.SetLabel(column_caption(kind));
+    state.SetLabel(charset_to_utf8(column_caption(kind)));
 }
 
 BENCHMARK(sort_kind)->Apply(every_kind)->Unit(benchmark::kMicrosecond);
