@@ -18,8 +18,8 @@ struct place {
 // label. Where one stage's labels stand side by side, their centres are far enough apart for
 // the longest method texts of both languages (about 170 pixels): scheme 3's first label
 // stands 10 pixels left of the arrow's middle, and scheme 8's two first-stage labels are
-// centred 156 pixels apart, their texts reaching over the outer arrows rather than into
-// each other.
+// centred 168 pixels apart (texts of some 155 pixels, as Wurmple's, keep a gap that shows
+// them as two), reaching over the outer arrows rather than into each other.
 struct scheme_places {
     std::vector<std::vector<place>> stages;
 };
@@ -35,7 +35,7 @@ const scheme_places& places_of(int scheme) {
         {{{{45, 10, 0, 0}}, {{171, 138, 85, 117}}, {{297, 265, 214, 245}}}},
         {{{{171, 10, 0, 0}}, {{171, 138, 153, 117}}, {{45, 265, 85, 245}, {297, 265, 214, 245}}}},
         {{{{171, 10, 0, 0}},
-          {{95, 138, 67, 117}, {247, 138, 223, 117}},
+          {{95, 138, 61, 117}, {247, 138, 229, 117}},
           {{45, 265, 48, 245}, {297, 265, 250, 245}}}},
     };
     return table[scheme - 1];
