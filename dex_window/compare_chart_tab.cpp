@@ -3,6 +3,7 @@
 #include "dex_window/compare_chart_tab.h"
 
 #include "dex/dex_table.h"
+#include "dex_window/dex_journal.h"
 #include "dex_window/dex_window_state.h"
 #include "ovui/menu_item.h"
 #include "ovui/tw_menu_holder.h"
@@ -53,6 +54,7 @@ compare_chart_tab::~compare_chart_tab() = default;
 void compare_chart_tab::build() {
     auto chart = std::make_unique<tw_comparechart>();
     tw_comparechart* placed = chart.get();
+    m_chart = placed;
     placed->set_id("DRAW");
     if (send("DRAW", NOTIFY_TYPE_COVERWITH, 0, 0, 0, placed) == 1)
         chart.release();  // the placeholder's container owns it now
@@ -142,11 +144,40 @@ void compare_chart_tab::refresh_subjects(bool only_current) {
             send(label.c_str(), NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(text.c_str()));
         }
     }
+    note_chart();
 }
 
 void compare_chart_tab::refresh_statistics() {
     m_table.compute(pokemon_table, m_state.pokemon_index);
+    if (m_journal)
+        m_journal->note("chart statistics rows %d", m_state.pokemon_index.count());
     refresh_subjects(false);
+}
+
+void compare_chart_tab::note_chart() {
+    if (!m_journal || !m_journal->on() || !m_chart)
+        return;
+    std::string line = "chart measures";
+    for (int j : m_measures)
+        line += " " + std::to_string(j);
+    line += " subjects";
+    for (int subject : m_slots) {
+        switch (subject) {
+        case subject_none: line += " none"; break;
+        case subject_current: line += " current"; break;
+        case subject_minimum: line += " min"; break;
+        case subject_average: line += " avg"; break;
+        case subject_maximum: line += " max"; break;
+        default: line += " " + std::to_string(subject); break;
+        }
+    }
+    line += " style " + std::to_string(m_chart->style()) + " values";
+    for (const chart_series& series : m_chart->series()) {
+        line += ' ';
+        for (std::size_t x = 0; x < series.values.size(); ++x)
+            line += (x ? "," : "") + std::to_string(series.values[x]);
+    }
+    m_journal->note("%s", line.c_str());
 }
 
 void compare_chart_tab::open_measure_menu(int n) {
@@ -239,6 +270,15 @@ bool compare_chart_tab::on_menu_notify(int msg, int kind, int id, void* ptr, tw_
             items.push_back(entry(r, 0, name));
             ++listed;
         }
+        // The submenu opens beside the letters' menu, which asks for it.
+        const tw_popupmenu* open = m_menus.get();
+        while (open && open->submenu_open())
+            open = open->submenu_open();
+        if (m_journal && open) {
+            const tw_rect r = open->rect();
+            m_journal->note("chart names of letter %c: %d items beside menu at %d,%d size %dx%d", letter, listed, r.x,
+                            r.y, r.w, r.h);
+        }
         answer = 0;
         return true;
     }
@@ -246,6 +286,7 @@ bool compare_chart_tab::on_menu_notify(int msg, int kind, int id, void* ptr, tw_
         return false;
     if (kind == chart_style_menu_kind) {
         send("DRAW", NOTIFY_TYPE_SETSTYLE, id);
+        note_chart();
         answer = 0;
         return true;
     }

@@ -51,10 +51,13 @@ private:
     // The value of measure row j for subject code `subject`, and the subject's label.
     int subject_value(int subject, int j) const;
     std::string subject_label(int subject) const;
+    // The journal's line of the chart: measures, subjects, style and every series' values.
+    void note_chart();
 
     std::array<int, 6> m_measures{1, 0, 0, 0, 0, 0};  // height, then five empty
     std::array<int, 5> m_slots{subject_minimum, subject_none, subject_current, subject_none, subject_maximum};
     measure_table m_table;
+    tw_comparechart* m_chart = nullptr;  // placed in the window tree, or m_unplaced_chart
     // The chart when it could not be put in place of "DRAW": shown nowhere, still answering.
     std::unique_ptr<tw_comparechart> m_unplaced_chart;
 };

@@ -9,7 +9,6 @@
 #include <memory>
 
 class compare_chart_tab;
-class dex_journal;
 class evolution_view;
 class move_lists;
 class tw_msgwindow;
@@ -31,9 +30,6 @@ public:
     bool on_notify(const char* from, int msg, int a, int x, int y, void* ptr, tw_result& answer) override;
     // Kind 11 (DEX_MENU_STATSET).
     bool on_menu_notify(int msg, int kind, int id, void* ptr, tw_result& answer) override;
-
-    // Where the page notes what it shows (the window's journal); null notes nothing.
-    void set_journal(dex_journal* journal) { m_journal = journal; }
 
     int stat_set() const { return m_stat_set; }
     // The ability message window while one is open (tests).
@@ -58,7 +54,6 @@ private:
     evolution_view& m_evolution;
     move_lists& m_moves;
     compare_chart_tab& m_compare;
-    dex_journal* m_journal = nullptr;
     int m_stat_set = 0;
     std::unique_ptr<tw_msgwindow> m_ability_window;
 };

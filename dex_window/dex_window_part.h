@@ -6,6 +6,7 @@
 
 #include "duvi/tw_messages.h"
 
+class dex_journal;
 class tw_menu_holder;
 class tw_skinwindow;
 struct dex_window_state;
@@ -25,10 +26,14 @@ public:
     // menu kind and the entry id; ptr is the open menu or the submenu's items.
     virtual bool on_menu_notify(int msg, int kind, int id, void* ptr, tw_result& answer) = 0;
 
+    // Where the part notes what it shows and does (the window's journal); null notes nothing.
+    void set_journal(dex_journal* journal) { m_journal = journal; }
+
 protected:
     tw_result send(const char* to, int msg, int a = 0, int x = 0, int y = 0, void* ptr = nullptr);
 
     tw_skinwindow& m_window;  // the parent of the part's windows and the array of its controls
     tw_menu_holder& m_menus;  // the window's one open menu
     dex_window_state& m_state;
+    dex_journal* m_journal = nullptr;
 };

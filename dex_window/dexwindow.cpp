@@ -75,9 +75,9 @@ dexwindow::dexwindow() {
     const auto learners = [this](int move, std::uint32_t clusters) { filter_learners(move, clusters); };
     m_learns = std::make_unique<learns_move_menu>(*this, m_menus, m_state, learners);
     m_moves->set_learners_handler(learners);
-    m_moves->set_journal(&m_journal);
-    m_detail->set_journal(&m_journal);
     m_parts = {m_type_chart.get(), m_evolution.get(), m_compare.get(), m_moves.get(), m_detail.get(), m_learns.get()};
+    for (dex_window_part* part : m_parts)
+        part->set_journal(&m_journal);
 
     // 2. The starting order.
     m_state.pokemon_index.sort({list_comparator(compare_by_field, initial_sort_field, 0)});

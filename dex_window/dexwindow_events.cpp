@@ -8,6 +8,7 @@
 #include "dex_window/detail_page.h"
 #include "dex_window/dex_window_part.h"
 #include "dex_window/move_lists.h"
+#include "dex_window/type_chart_tab.h"
 #include "dex_window/can_breed.h"
 #include "dex_window/clipboard_text.h"
 #include "ovui/tw_popupmenu.h"
@@ -350,8 +351,7 @@ tw_result dexwindow::on_key(int key) {
     case TW_VK_F6:
     case TW_VK_F7:
         if (m_state.current_tab == 3)
-            array2control("TpCg", NOTIFY_TYPE_CHANGEVAL, key == TW_VK_F5 ? 2 : key == TW_VK_F6 ? 1 : 0, 0, 0,
-                          nullptr);
+            m_type_chart->set_mode(key == TW_VK_F5 ? 2 : key == TW_VK_F6 ? 1 : 0);
         return 1;
     default:
         return 1;
@@ -428,6 +428,7 @@ bool dexwindow::on_mousemove(int x0, int y0, int x, int y) {
         array2control("TpC|", NOTIFY_TYPE_HIDE, 0, 0, 0, nullptr);
         array2control("TpC-", NOTIFY_TYPE_HIDE, 0, 0, 0, nullptr);
         m_state.crosshair_shown = false;
+        m_journal.note("crosshair hidden");
     }
     if (!routed && x != -1)
         hint("");

@@ -3,6 +3,7 @@
 
 #include "dex/dex_table.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <unordered_map>
 #include <unordered_set>
@@ -14,7 +15,11 @@ struct place {
 };
 
 // The places of every scheme's members, stage by stage and in member order; stage 0 has no
-// label.
+// label. Where one stage's labels stand side by side, their centres are far enough apart for
+// the longest method texts of both languages (about 170 pixels): scheme 3's first label
+// stands 10 pixels left of the arrow's middle, and scheme 8's two first-stage labels are
+// centred 168 pixels apart (texts of some 155 pixels, as Wurmple's, keep a gap that shows
+// them as two), reaching over the outer arrows rather than into each other.
 struct scheme_places {
     std::vector<std::vector<place>> stages;
 };
@@ -23,14 +28,14 @@ const scheme_places& places_of(int scheme) {
     static const scheme_places table[8] = {
         {{{{171, 138, 0, 0}}}},
         {{{{75, 53, 0, 0}}, {{254, 221, 145, 181}}}},
-        {{{{171, 47, 0, 0}}, {{52, 225, 80, 183}, {302, 225, 232, 183}}}},
+        {{{{171, 47, 0, 0}}, {{52, 225, 70, 183}, {302, 225, 232, 183}}}},
         {{{{171, 47, 0, 0}}, {{52, 182, 70, 157}, {302, 182, 232, 157}, {171, 247, 153, 221}}}},
         {{{{171, 19, 0, 0}},
           {{55, 227, 55, 202}, {175, 257, 154, 234}, {299, 226, 253, 202}, {33, 90, 33, 71}, {319, 90, 274, 71}}}},
         {{{{45, 10, 0, 0}}, {{171, 138, 85, 117}}, {{297, 265, 214, 245}}}},
         {{{{171, 10, 0, 0}}, {{171, 138, 153, 117}}, {{45, 265, 85, 245}, {297, 265, 214, 245}}}},
         {{{{171, 10, 0, 0}},
-          {{95, 138, 100, 117}, {247, 138, 199, 117}},
+          {{95, 138, 61, 117}, {247, 138, 229, 117}},
           {{45, 265, 48, 245}, {297, 265, 250, 245}}}},
     };
     return table[scheme - 1];
@@ -165,4 +170,14 @@ void place_on_grid(evolution_stages& stages, int box_w, int box_h) {
             m.label_y = clamp32(y - halve(gap) - 8);
         }
     }
+}
+
+tw_rect widened_label(tw_rect label, int text_w, int box_w) {
+    if (text_w <= label.w)
+        return label;
+    const std::int64_t w = std::min<std::int64_t>(text_w, std::max(box_w, label.w));
+    const std::int64_t x = std::int64_t{label.x} - (w - label.w) / 2;
+    label.x = clamp32(std::clamp<std::int64_t>(x, 0, std::max<std::int64_t>(0, std::int64_t{box_w} - w)));
+    label.w = clamp32(w);
+    return label;
 }

@@ -3,6 +3,8 @@
 // apart from the windows so that it can be checked on any table.
 #pragma once
 
+#include "duvi/tw_rect.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +24,10 @@ using evolution_stages = std::vector<std::vector<evolution_member>>;
 // Size of a method label.
 inline constexpr int evolution_label_w = 140;
 inline constexpr int evolution_label_h = 16;
+// A method label whose text is wider than the label grows to the text's width about the same
+// centre, kept inside a box box_w wide (a label cut at both ends cannot be read).
+tw_rect widened_label(tw_rect label, int text_w, int box_w);
+
 // Size of the background picture and its masks.
 inline constexpr int evolution_picture_w = 430;
 inline constexpr int evolution_picture_h = 381;

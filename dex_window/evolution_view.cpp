@@ -4,6 +4,7 @@
 
 #include "base/output_channel.h"
 #include "dex/dex_table.h"
+#include "dex_window/dex_journal.h"
 #include "dex_window/dex_window_state.h"
 #include "dex_window/evolution_family.h"
 #include "duvi/controlarray.h"
@@ -15,6 +16,8 @@
 #include "ovui/tw_label.h"
 #include "ovui/tw_ovback.h"
 #include "ovui/tw_ovico.h"
+
+#include <string>
 
 namespace {
 
@@ -78,7 +81,8 @@ int evolution_view::build_evolution(int p) {
     const int base = evolution_base(pokemon_table, p);
     evolution_stages stages = collect_evolution_family(pokemon_table, base);
 
-    if (const int scheme = evolution_scheme(stages)) {
+    const int scheme = evolution_scheme(stages);
+    if (scheme) {
         auto* background = new tw_ovback(evolution_picture_w, evolution_picture_h, background_file, background_part,
                                          background_palette_file, background_palette_part, background_file, scheme);
         box.link(background);
@@ -90,9 +94,12 @@ int evolution_view::build_evolution(int p) {
     }
 
     m_state.family.clear();
+    // Every member with the place of its view in the box, for the journal.
+    std::string members;
     for (std::size_t s = 0; s < stages.size(); ++s)
         for (const evolution_member& m : stages[s]) {
             m_state.family.push_back(m.record);
+            members += " " + std::to_string(m.record) + " " + std::to_string(m.x) + "," + std::to_string(m.y);
             std::unique_ptr<tw_template> view = make_evolution_member(m.record, m.record == p);
             const tw_rect size = view->rect();
             view->move({m.x, m.y, size.w, size.h});
@@ -100,9 +107,12 @@ int evolution_view::build_evolution(int p) {
             if (s > 0) {
                 auto* label = new tw_label(evolution_method_text(m.record), LABEL_CENTRE);
                 label->move({m.label_x, m.label_y, evolution_label_w, evolution_label_h});
+                label->move(widened_label(label->rect(), label->content_w(), area.w));
                 box.link(label);
             }
         }
+    if (m_journal)
+        m_journal->note("evolution of %d base %d scheme %d members%s", p, base, scheme, members.c_str());
     return base;
 }
 

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-class dex_journal;
 
 class move_lists : public dex_window_part {
 public:
@@ -56,10 +55,6 @@ public:
     void set_learners_handler(learners_handler handler) { m_learners = std::move(handler); }
     // The learn-code clusters of the version columns the list shows (bit k for cluster k).
     std::uint32_t shown_clusters(const char* list) const;
-
-    // Where the lists note their menus, sorts, filters and columns (the window's journal);
-    // null notes nothing.
-    void set_journal(dex_journal* journal) { m_journal = journal; }
 
     // [SECTION] State, for the window's tests and the demo
     const std::vector<int>& level_rows() const { return m_lists[level].rows; }
@@ -110,6 +105,5 @@ private:
     std::vector<bool> m_version_shown;
     std::vector<int> m_version_groups;
     learners_handler m_learners;
-    dex_journal* m_journal = nullptr;
     std::uint32_t m_row_menu_clusters = 0;  // of the list whose row menu is open
 };

@@ -3,8 +3,10 @@
 #include "dex_window/type_chart_tab.h"
 
 #include "base/output_channel.h"
+#include "dex_window/dex_journal.h"
 #include "dex_window/dex_window_state.h"
 #include "ovui/tw_menu_holder.h"
+#include "duvi/tw_container.h"
 #include "duvi/tw_skinwindow.h"
 #include "lang/lang_wrappers.h"
 #include "ovui/tw_shade.h"
@@ -86,8 +88,9 @@ void type_chart_tab::build() {
     for (const axis_place& axis : axes)
         cover(m_window, std::make_unique<tw_typeaxis>(axis.along), axis.id, axis.id, placeholder_id::kept, axis.failure);
 
-    if (!cover(m_window, std::make_unique<tw_typechart>(), "TpCg", "TpCg", placeholder_id::removed,
-               "--OVUI: Byly nejake problemy s tabulkou typu....\n"))
+    m_chart = cover(m_window, std::make_unique<tw_typechart>(), "TpCg", "TpCg", placeholder_id::removed,
+                    "--OVUI: Byly nejake problemy s tabulkou typu....\n");
+    if (!m_chart)
         return;
     const tw_result w = send("TpCg", NOTIFY_TYPE_GETW);
     const tw_result h = send("TpCg", NOTIFY_TYPE_GETH);
@@ -111,6 +114,22 @@ void type_chart_tab::show_pokemon(int type1, int type2, int ability1, int abilit
     place_marker("TpC2", type2);
     send("TpCg", NOTIFY_TYPE_SETVAL, ability1, type1, type2,
          reinterpret_cast<void*>(static_cast<std::intptr_t>(ability2)));
+    note_chart();
+}
+
+void type_chart_tab::set_mode(int m) {
+    send("TpCg", NOTIFY_TYPE_CHANGEVAL, m);
+    note_chart();
+}
+
+void type_chart_tab::note_chart() {
+    if (!m_journal || !m_journal->on() || !m_chart)
+        return;
+    std::string combined;
+    for (int a = 1; a <= type_count; ++a)
+        combined += static_cast<char>('0' + m_chart->combined(a));
+    m_journal->note("type chart mode %d cells %d types %d %d combined %s", m_chart->mode(),
+                    m_chart->grid()->children().size(), m_chart->type1(), m_chart->type2(), combined.c_str());
 }
 
 bool type_chart_tab::on_notify(const char* from, int msg, int a, int x, int y, void*, tw_result& answer) {
@@ -119,6 +138,10 @@ bool type_chart_tab::on_notify(const char* from, int msg, int a, int x, int y, v
         send("TpC-", NOTIFY_TYPE_MOVE, 0, m_origin_x, m_origin_y + cell * y);
         send("TpC|", NOTIFY_TYPE_SHOW);
         send("TpC-", NOTIFY_TYPE_SHOW);
+        if (m_journal && (!m_state.crosshair_shown || x != m_noted_column || y != m_noted_row))
+            m_journal->note("crosshair column %d row %d", x, y);
+        m_noted_column = x;
+        m_noted_row = y;
         m_state.chart_hovered = true;
         m_state.crosshair_shown = true;
         answer = 0;
@@ -151,7 +174,7 @@ bool type_chart_tab::on_menu_notify(int msg, int kind, int id, void*, tw_result&
     if (kind != DEX_MENU_TYPECHART)
         return false;
     if (msg == NOTIFY_TYPE_MENU) {
-        send("TpCg", NOTIFY_TYPE_CHANGEVAL, id);
+        set_mode(id);
         answer = 0;
         return true;
     }

@@ -5,6 +5,8 @@
 
 #include "dex_window/dex_window_part.h"
 
+class tw_typechart;
+
 class type_chart_tab : public dex_window_part {
 public:
     using dex_window_part::dex_window_part;
@@ -15,6 +17,8 @@ public:
     // For the displayed Pokémon: the markers on rows t1 and t2 (t2 0 hides the second) and
     // the chart's types and abilities.
     void show_pokemon(int type1, int type2, int ability1, int ability2);
+    // Switches the chart to mode m (the mode menu and the keys F5 to F7).
+    void set_mode(int m);
 
     // "TpCg" VALCHANGED (the cross-hair), "TpC~" PRESSED (the mode menu), the strips' hints.
     bool on_notify(const char* from, int msg, int a, int x, int y, void* ptr, tw_result& answer) override;
@@ -25,6 +29,14 @@ public:
     int origin_y() const { return m_origin_y; }
 
 private:
+    // The journal's line of what the chart shows: its mode, how many cells are not normal, the
+    // types and the combined effect of each attacking type (see tw_typechart::combined).
+    void note_chart();
+
+    tw_typechart* m_chart = nullptr;  // owned by the window tree; null when it is not in place
     int m_origin_x = 0;  // the chart's position minus 16: the frame of glyph strips
     int m_origin_y = 0;
+    // The cell the cross-hair was last noted on, so that the journal gets one line per cell.
+    int m_noted_column = 0;
+    int m_noted_row = 0;
 };

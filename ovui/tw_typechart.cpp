@@ -96,6 +96,10 @@ int tw_typechart::effect(int attacking, int defending) const {
     return m_chart[attacking][defending];
 }
 
+int tw_typechart::combined(int attacking) const {
+    return combine(effect(attacking, m_type1), effect(attacking, m_type2));
+}
+
 void tw_typechart::set_mode(int m) {
     m_mode = m;
     empty(m_grid);
@@ -133,7 +137,7 @@ void tw_typechart::set_types(int t1, int t2, int a1, int a2) {
 
     for (int a = 1; a <= type_count; ++a) {
         const int x = cell * (a - 1);
-        const int kind = combine(effect(a, t1), effect(a, t2));
+        const int kind = combined(a);
         add_picture(m_combo_bar, combined_picture[kind], x, 0);
 
         const char modifier = ability_modifier(in_force, a);

@@ -40,6 +40,9 @@ public:
     int ability2() const { return m_ability2; }
     // The effect code of the current mode; normal for numbers outside the chart.
     int effect(int attacking, int defending) const;
+    // What an attack of the type does against the Pokémon's type combination: 0 no effect,
+    // 1 a quarter, 2 half, 3 normal, 4 double, 5 quadruple (the ability left aside).
+    int combined(int attacking) const;
     tw_container* grid() const { return m_grid; }
     tw_container* combo_bar() const { return m_combo_bar; }
     tw_container* ability_bar() const { return m_ability_bar; }

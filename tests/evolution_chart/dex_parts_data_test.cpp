@@ -9,6 +9,7 @@
 #include "dex_window/evolution_view.h"
 #include "lang/lang_wrappers.h"
 #include "lang/language.h"
+#include "lang/language_choice.h"
 #include "dex_list/column_kinds.h"
 #include "ovui/menu_item.h"
 #include "duvi/tw_template.h"
@@ -19,6 +20,7 @@
 #include "tests/support/program_folder.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -137,6 +139,54 @@ TEST_F(dex_parts_data_test, evolution_labels_read_right_for_known_families) {
         EXPECT_FALSE(c.members[1].second.empty());
     }
     EXPECT_EQ(m_log.infos, "");
+}
+
+// Every method label of every family, in both languages: its text is not cut, it lies on the
+// background, and it covers neither another label's text nor a member's card.
+TEST_F(dex_parts_data_test, every_method_label_is_readable_on_the_background) {
+    const auto overlap = [](const tw_rect& a, const tw_rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    // The text's own place: centred in the label.
+    const auto text_rect = [](const evolution_drawing::label& label) {
+        return tw_rect{label.rect.x + (label.rect.w - label.text_w) / 2, label.rect.y, label.text_w, label.rect.h};
+    };
+    const char* before = std::getenv("DUVI_LANGUAGE");
+    const std::string kept = before ? before : "";
+    for (const char* language : {"en", "cz"}) {
+        setenv("DUVI_LANGUAGE", language, 1);
+        reset_language_choice();
+        reset_language();
+        ASSERT_TRUE(start_language()) << language;
+        std::set<int> bases;
+        for (int p = 1; p <= 386; ++p) {
+            const int base = evolution_base(pokemon_table, p);
+            if (!bases.insert(base).second)
+                continue;
+            view->build_evolution(base);
+            const evolution_drawing d = read_drawing(*view->box());
+            for (std::size_t i = 0; i < d.labels.size(); ++i) {
+                const auto& label = d.labels[i];
+                const tw_rect text = text_rect(label);
+                const std::string where = std::string(language) + " " + std::to_string(base) + " \"" + label.text + "\"";
+                EXPECT_LE(label.text_w, label.rect.w) << where;
+                EXPECT_TRUE(label.rect.x >= 0 && label.rect.y >= 0 && label.rect.x + label.rect.w <= evolution_picture_w &&
+                            label.rect.y + label.rect.h <= evolution_picture_h)
+                    << where;
+                for (std::size_t j = i + 1; j < d.labels.size(); ++j)
+                    EXPECT_FALSE(overlap(text, text_rect(d.labels[j]))) << where << " and \"" << d.labels[j].text << "\"";
+                for (const auto& member : d.members)
+                    EXPECT_FALSE(overlap(text, member.view->rect())) << where << " and the card of " << member.name;
+            }
+        }
+    }
+    if (before)
+        setenv("DUVI_LANGUAGE", kept.c_str(), 1);
+    else
+        unsetenv("DUVI_LANGUAGE");
+    reset_language_choice();
+    reset_language();
+    EXPECT_TRUE(start_language());
 }
 
 TEST_F(dex_parts_data_test, the_evolution_tabs_of_eevee_and_wurmple_and_a_press_on_vaporeon) {

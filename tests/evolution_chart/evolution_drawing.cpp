@@ -38,7 +38,7 @@ evolution_drawing read_drawing(tw_container& box) {
                 m.hotspot_value = hot->value();
             d.members.push_back(m);
         } else if (auto* label = dynamic_cast<tw_label*>(w)) {
-            d.labels.push_back({label->rect(), label->text()});
+            d.labels.push_back({label->rect(), label->text(), label->content_w()});
         }
     }
     return d;

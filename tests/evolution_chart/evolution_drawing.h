@@ -27,6 +27,7 @@ struct evolution_drawing {
     struct label {
         tw_rect rect;
         std::string text;
+        int text_w = 0;  // the width of the laid-out text
     };
     tw_ovback* background = nullptr;
     std::vector<member> members;

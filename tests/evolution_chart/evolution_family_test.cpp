@@ -1,10 +1,12 @@
 // The evolution family on hand-made tables: the depth-first stages, the scheme of every shape,
-// the places of the schemes and of the grid, and loops in field 0x1A.
+// the places of the schemes and of the grid, loops in field 0x1A, and labels grown to their
+// texts.
 #include "dex/dex_table.h"
 #include "dex_window/evolution_family.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -145,3 +147,24 @@ TEST(evolution_family, a_long_chain_and_records_outside_the_table_are_harmless) 
 }
 
 }  // namespace
+
+TEST(evolution_family, a_label_grows_about_its_centre_to_its_text_and_stays_in_the_box) {
+    struct label_case {
+        tw_rect label;
+        int text_w;
+        tw_rect expected;
+    };
+    const label_case cases[] = {
+        {{100, 117, 140, 16}, 90, {100, 117, 140, 16}},    // fits: unchanged
+        {{100, 117, 140, 16}, 140, {100, 117, 140, 16}},   // just fits
+        {{100, 117, 140, 16}, 160, {90, 117, 160, 16}},    // ten pixels more on each side
+        {{100, 117, 140, 16}, 161, {90, 117, 161, 16}},    // an odd surplus goes right
+        {{5, 71, 140, 16}, 170, {0, 71, 170, 16}},         // kept off the left edge
+        {{280, 71, 140, 16}, 170, {260, 71, 170, 16}},     // and off the right edge
+        {{-22, 182, 140, 16}, 150, {0, 182, 150, 16}},     // a grid label out of the box
+        {{100, 117, 140, 16}, 900, {0, 117, 430, 16}},     // never wider than the box
+        {{100, 117, 140, 16}, INT32_MAX, {0, 117, 430, 16}},
+    };
+    for (const label_case& c : cases)
+        EXPECT_EQ(widened_label(c.label, c.text_w, evolution_picture_w), c.expected) << c.text_w << " at " << c.label.x;
+}

@@ -1,0 +1,391 @@
+#!/usr/bin/env bash
+# The real `start` on a real X server (Xvfb), driven with xdotool, once per language:
+#  - the type chart of Charizard (Fire and Flying): the combined effects, the row markers, the
+#    cross-hair that follows the pointer and leaves with it, the mode menu and F5, F6, F7;
+#  - the evolution tab: a family of one stage (Tauros), a chain of three (Bulbasaur), five
+#    evolutions of one (Eevee), two branches of two stages (Wurmple), and a click on a member
+#    that opens it;
+#  - the comparison chart: the measure and subject selectors with their menus and the letter
+#    submenus of the names, the three scales of the style menu, and the statistics over a
+#    list filtered by the parent search.
+# The window's journal says what it did; every step is left as a screenshot cropped to the
+# window (LANGUAGE-NAME.png) in the output folder.
+#   chart_tabs_e2e.sh PROGRAM_FOLDER OUTPUT_FOLDER      (exit 77: skipped)
+set -euo pipefail
+for tool in Xvfb xdotool xdpyinfo import convert; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+app=$(cd "$1" && pwd)
+out=$2
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+rm -f "$out"/*.png "$out"/*.log "$out"/*.txt "$out"/*.out
+source "$(dirname "$0")/../support/x11_e2e.sh"
+
+start_pid=
+cleanup() {
+  [ -n "$start_pid" ] && kill -KILL "$start_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+start_display
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/../support" && pwd)/lsan.supp:print_suppressions=0"
+
+# Pokédex numbers of the Pokémon the checks open.
+charizard=6 tauros=128 bulbasaur=1 eevee=133 wurmple=265 beautifly=267
+# Types as the Dex numbers them.
+water=3 grass=5 ground=9 rock=13
+
+journal=
+last() { grep "^$1" "$journal" | tail -n 1 || true; }
+count() {
+  local n
+  n=$(grep -cE "$1" "$journal" 2>/dev/null) || true
+  echo "${n:-0}"
+}
+# Waits up to ten seconds (a busy machine) for a journal line that matches the pattern and
+# is not among the first SKIP lines that matched it before.
+await() {
+  local skip=${2:-0}
+  for _ in $(seq 100); do
+    [ "$(count "$1")" -gt "$skip" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+move() { xdotool mousemove "$1" "$2"; sleep 0.2; }
+click() { move "$1" "$2"; xdotool click "${3:-1}"; sleep 0.3; }
+key() { xdotool key "$@"; sleep 0.2; }
+# The place and size of the last menu of a kind that opened (all 0 when none did: the
+# checks that follow then fail instead of ending the script).
+read_menu() {
+  mx=0 my=0 mw=0 mh=0
+  read -r mx my mw mh < <(last "menu $1 open" | sed -nE 's/.* at ([0-9]+),([0-9]+) size ([0-9]+)x([0-9]+).*/\1 \2 \3 \4/p') || true
+}
+# The middle of a menu entry after N entries and S separators, in the menu at (mx, my).
+entry_y() { echo $((my + 8 + 16 * $1 + 8 * $2 + 8)); }
+# The place and size ("X Y W H") of every shown window of the program: the Pokédex window and
+# its open menus.
+shown_windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$start_pid" 2>/dev/null || true); do
+    xdotool getwindowgeometry "$id" 2>/dev/null | tr '\n' ' ' |
+      sed -nE 's/.*Position: ([0-9]+),([0-9]+).*Geometry: ([0-9]+)x([0-9]+).*/\1 \2 \3 \4\n/p'
+  done
+}
+# A screenshot cropped to the window, and to the menus that reach beyond it.
+shot_window() {
+  local x0=$wx y0=$wy x1=$((wx + ww)) y1=$((wy + wh)) x y w h
+  while read -r x y w h; do
+    [ -n "$h" ] || continue
+    ((x < x0)) && x0=$x
+    ((y < y0)) && y0=$y
+    ((x + w > x1)) && x1=$((x + w))
+    ((y + h > y1)) && y1=$((y + h))
+  done < <(shown_windows)
+  import -window root "$out/full.png"
+  convert "$out/full.png" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage "$out/$lang-$1.png"
+  rm -f "$out/full.png"
+}
+# The tab keys along the top of the detail panel, the tab's own area below them.
+tab() {
+  local before
+  before=$(count '^tab ')
+  click $((wx + 350 + 26 + 41 * $1 + 16)) $((wy + 21 + 16))
+  await '^tab ' "$before" || true
+  check "$lang: tab $1 is shown" [ "$(last 'tab ' | cut -d' ' -f2)" = "$1" ]
+}
+tx() { echo $((wx + 366 + $1)); }
+ty() { echo $((wy + 80 + $1)); }
+# Types a Pokédex number into the Pokémon list: the search selects and opens it.
+open_number() {
+  local before
+  before=$(count "^detail $1 ")
+  key Escape
+  xdotool type --delay 120 "$1"
+  await "^detail $1 " "$before" || true
+  key Escape
+}
+
+# --- The type chart.
+# The effect kind (0 none, 1 quarter, 2 half, 3 normal, 4 double, 5 quadruple) of attacking
+# type T in the last chart line.
+combined() { last 'type chart mode' | sed -E 's/.* combined ([0-5]+)$/\1/' | cut -c"$1"; }
+cells() { last 'type chart mode' | sed -E 's/.* cells ([0-9]+) .*/\1/'; }
+# The middle of the grid cell of column C and row R (the grid starts at 26,26 in the tab).
+cell_x() { tx $((26 + 16 * ($1 - 1) + 8)); }
+cell_y() { ty $((26 + 16 * ($1 - 1) + 8)); }
+# mode_key KEY MODE: the key switches the chart to MODE.
+mode_key() {
+  local before
+  before=$(count '^type chart mode')
+  key "$1"
+  await '^type chart mode' "$before" || true
+  check "$lang: $1 switches the chart to mode $2" [ "$(last 'type chart mode' | cut -d' ' -f4)" = "$2" ]
+}
+
+type_chart() {
+  open_number "$charizard"
+  tab 3
+  check "$lang: Charizard's chart is of Fire and Flying in mode 0 ($(last 'type chart mode'))" \
+    grep -qE '^type chart mode 0 cells [0-9]+ types 2 10 ' "$journal"
+  check "$lang: Rock hits it four times, Ground not at all, Water twice, Grass a quarter" \
+    [ "$(combined $rock)$(combined $ground)$(combined $water)$(combined $grass)" = 5041 ]
+  local cells0
+  cells0=$(cells)
+  shot_window charizard-tab3
+
+  # The cross-hair follows the pointer over the grid and leaves with it.
+  move "$(cell_x 13)" "$(cell_y 10)"
+  await '^crosshair column 13 row 10$' || true
+  check "$lang: the pointer over column 13, row 10 puts the cross-hair there" \
+    [ "$(last crosshair)" = "crosshair column 13 row 10" ]
+  shot_window charizard-crosshair
+  move "$(cell_x 17)" "$(cell_y 17)"
+  await '^crosshair column 17 row 17$' || true
+  check "$lang: and it follows to the last cell" [ "$(last crosshair)" = "crosshair column 17 row 17" ]
+  move "$(cell_x 5)" "$(ty 320)"
+  await '^crosshair hidden$' || true
+  check "$lang: below the grid it disappears" [ "$(last crosshair)" = "crosshair hidden" ]
+  shot_window charizard-crosshair-gone
+
+  # The mode menu: its first entry is the first generation's chart (mode 2).
+  click "$(tx $((336 + 8)))" "$(ty $((160 + 8)))"
+  await '^menu 4 open' || true
+  read_menu 4
+  check "$lang: the mode key opens the menu of three charts" [ -n "$(last 'menu 4 open .* items 3$')" ]
+  shot_window mode-menu
+  local before
+  before=$(count '^type chart mode')
+  click $((mx + 40)) "$(entry_y 0 0)"
+  await '^type chart mode' "$before" || true
+  check "$lang: its first entry shows the first generation's chart" \
+    [ "$(last 'type chart mode' | cut -d' ' -f4)" = 2 ]
+  check "$lang: which has other cells ($(cells) for $cells0)" [ "$(cells)" != "$cells0" ]
+  check "$lang: and still no Ground effect on Charizard" [ "$(combined $ground)" = 0 ]
+  shot_window charizard-mode2
+  mode_key F6 1
+  shot_window charizard-mode1
+  mode_key F7 0
+  check "$lang: mode 0 has its cells again" [ "$(cells)" = "$cells0" ]
+  mode_key F5 2
+  mode_key F7 0
+  # On another tab the keys leave the chart alone.
+  tab 2
+  before=$(count '^type chart mode')
+  key F6
+  sleep 0.3
+  check "$lang: F6 on the evolution tab changes nothing" [ "$(count '^type chart mode')" = "$before" ]
+}
+
+# --- The evolution tab.
+# The journal's line of the last drawing for the Pokémon P.
+evolution_of() { last "evolution of $1 "; }
+
+evolution() {
+  open_number "$tauros"
+  check "$lang: Tauros is drawn alone with the first scheme, in the middle" \
+    [ "$(evolution_of $tauros)" = "evolution of $tauros base $tauros scheme 1 members $tauros 171,138" ]
+  shot_window tauros-tab2
+  open_number "$bulbasaur"
+  check "$lang: Bulbasaur's chain of three has the sixth scheme" \
+    [ "$(evolution_of $bulbasaur)" = "evolution of $bulbasaur base $bulbasaur scheme 6 members 1 45,10 2 171,138 3 297,265" ]
+  shot_window bulbasaur-tab2
+  open_number "$eevee"
+  check "$lang: Eevee's five evolutions have the fifth scheme ($(evolution_of $eevee))" \
+    grep -qE "^evolution of $eevee base $eevee scheme 5 members $eevee 171,19( [0-9]+ [0-9]+,[0-9]+){5}$" "$journal"
+  shot_window eevee-tab2
+  open_number "$wurmple"
+  check "$lang: Wurmple's two branches have the eighth scheme ($(evolution_of $wurmple))" \
+    grep -qE "^evolution of $wurmple base $wurmple scheme 8 members $wurmple 171,10( [0-9]+ [0-9]+,[0-9]+){4}$" "$journal"
+  shot_window wurmple-tab2
+
+  # A click on Beautifly's card opens Beautifly, still on the evolution tab.
+  local place bx=0 by=0 before
+  place=$(evolution_of $wurmple | sed -nE "s/.* $beautifly ([0-9]+),([0-9]+).*/\1 \2/p")
+  [ -n "$place" ] && read -r bx by <<<"$place"
+  check "$lang: Beautifly is in Wurmple's family ($place)" [ -n "$place" ]
+  before=$(count "^detail $beautifly ")
+  click "$(tx $((bx + 48)))" "$(ty $((by + 30)))"
+  await "^detail $beautifly " "$before" || true
+  check "$lang: a click on its card opens Beautifly" [ "$(last selected | cut -d' ' -f4)" = "$beautifly" ]
+  check "$lang: whose family is Wurmple's" grep -qE "^evolution of $beautifly base $wurmple scheme 8 " "$journal"
+  shot_window beautifly-tab2
+}
+
+# --- The comparison chart.
+chart_line() { last 'chart measures'; }
+# What the detail page showed of Pokémon P: its height, its base stat N (1 HP .. 6 Sp. Defence).
+height_of() { last "detail $1 " | sed -E 's/.* height ([0-9]+) .*/\1/'; }
+stat_of() { last "detail $1 " | sed -E 's/.* stats (([0-9]+ ){6}).*/\1/' | cut -d' ' -f"$2"; }
+# The values of series N (1 = the first measure) in the last chart line: min avg ... per subject.
+series_values() { chart_line | sed -E 's/.* values (.*)$/\1/' | cut -d' ' -f"$1"; }
+# choose_measure POSITION ENTRIES SEPARATORS: opens the measure selector of POSITION (0..5)
+# and chooses the entry after ENTRIES entries and SEPARATORS separators.
+choose_measure() {
+  local kind=$((0x2000000 + $1)) before
+  before=$(count "^menu $kind open")
+  click "$(tx $((8 + 140 * ($1 % 3) + 8)))" "$(ty $((8 + 20 * ($1 / 3) + 8)))"
+  await "^menu $kind open" "$before" || true
+  read_menu "$kind"
+  before=$(count '^chart measures')
+  click $((mx + 40)) "$(entry_y "$2" "$3")"
+  await '^chart measures' "$before" || true
+}
+# open_subject POSITION: opens the subject selector of POSITION (0..4).
+open_subject() {
+  local kind=$((0x3000000 + $1)) before
+  before=$(count "^menu $kind open")
+  click "$(tx $((39 + 83 * $1 + 8)))" "$(ty $((318 + 8)))"
+  await "^menu $kind open" "$before" || true
+  read_menu "$kind"
+}
+# min <= avg <= max for every series of the last chart line (subjects min, avg, ..., max).
+ordered() {
+  local series min avg max
+  for series in $(chart_line | sed -E 's/.* values (.*)$/\1/'); do
+    IFS=, read -r min avg _ _ max <<<"$series"
+    [ "$min" -le "$avg" ] && [ "$avg" -le "$max" ] || return 1
+  done
+}
+# style_entry N: a right click on the chart opens the style menu at the pointer; its entry N.
+style_entry() {
+  local px py before
+  px=$(tx 220) py=$(ty 120)
+  click "$px" "$py" 3
+  [ "$1" = 1 ] && shot_window style-menu
+  before=$(count '^chart measures')
+  click $((px + 40)) $((py + 8 + 16 * $1 + 8))
+  await '^chart measures' "$before" || true
+}
+
+comparison_chart() {
+  tab 5
+  check "$lang: the chart starts with the height of the minimum, Beautifly and the maximum" \
+    grep -qE "^chart measures 1 0 0 0 0 0 subjects min none current none max style 0 values [0-9]+,0,$(height_of $beautifly),0,[0-9]+$" "$journal"
+  shot_window beautifly-tab5
+  # Measures: after "---", height, weight (two separators) come Attack (row 4) and Speed.
+  choose_measure 1 4 2
+  shot_window measure-menu-done
+  check "$lang: the second selector's menu adds Attack" grep -qE '^chart measures 1 4 0 0 0 0 ' "$journal"
+  choose_measure 2 6 2
+  check "$lang: the third adds Speed" grep -qE '^chart measures 1 4 6 0 0 0 ' "$journal"
+  local kind=$((0x2000000 + 3))
+  click "$(tx $((8 + 8)))" "$(ty $((28 + 8)))"
+  await "^menu $kind open" || true
+  check "$lang: the fourth selector opens the menu of ten measures and two separators" \
+    [ -n "$(last "menu $kind open .* items 12$")" ]
+  shot_window measure-menu
+  key Escape
+  click "$(tx 400)" "$(ty 370)"
+
+  # Subjects: the average into the empty second place.
+  open_subject 1
+  check "$lang: a subject selector opens its menu" [ -n "$(last "menu $((0x3000000 + 1)) open .* items 9$")" ]
+  shot_window subject-menu
+  local before
+  before=$(count '^chart measures')
+  click $((mx + 40)) "$(entry_y 3 2)"
+  await '^chart measures' "$before" || true
+  check "$lang: its average entry puts the average there" \
+    grep -qE '^chart measures 1 4 6 0 0 0 subjects min avg current none max ' "$journal"
+  # The names by their first letter: the letters' submenu, then B's names.
+  open_subject 3
+  move $((mx + 40)) "$(entry_y 5 3)"
+  sleep 0.9
+  local sx=$((mx + mw - 16)) sy=$((my + 4))
+  move $((sx + 20)) $((sy + 8 + 16 + 8))
+  await '^chart names of letter B: ' || true
+  local names nx=0 ny=0 nw=0
+  names=$(last 'chart names of letter B: ')
+  read -r nx ny nw < <(echo "$names" | sed -nE 's/.* at ([0-9]+),([0-9]+) size ([0-9]+)x.*/\1 \2 \3/p') || true
+  check "$lang: resting on B in the letters' submenu fills the names of B ($names)" \
+    [ -n "$(echo "$names" | grep -E ': [1-9][0-9]* items')" ]
+  sleep 0.4
+  shot_window letter-submenu
+  # The names' submenu opens beside the letters' menu, moved to stay on the screen: it is
+  # the one shown window of the program that is neither the Pokédex window nor a menu before.
+  local place
+  place=$(shown_windows | grep -vE "^($wx $wy|$mx $my|$nx $ny) " | head -n 1)
+  sx=0 sy=0
+  [ -n "$place" ] && read -r sx sy _ _ <<<"$place"
+  check "$lang: the names of B are shown ($place)" [ -n "$place" ]
+  before=$(count '^chart measures')
+  move $((sx + 30)) $((sy + 8 + 8))
+  click $((sx + 34)) $((sy + 8 + 8))
+  await '^chart measures' "$before" || true
+  check "$lang: its first name puts Bulbasaur in the fourth place" \
+    grep -qE '^chart measures 1 4 6 0 0 0 subjects min avg current 1 max ' "$journal"
+  check "$lang: with Bulbasaur's height, Attack and Speed" \
+    [ "$(series_values 1 | cut -d, -f4)/$(series_values 2 | cut -d, -f4)/$(series_values 3 | cut -d, -f4)" = \
+      "$(height_of $bulbasaur)/$(stat_of $bulbasaur 2)/$(stat_of $bulbasaur 4)" ]
+  check "$lang: minimum, average and maximum in order over the whole list" ordered
+  shot_window subjects-chosen
+
+  # The three scales of the style menu.
+  style_entry 1
+  check "$lang: the style menu's second entry is the mild logarithmic scale" [ "$(chart_line | sed -E 's/.* style ([0-9]+) .*/\1/')" = 7 ]
+  shot_window style-log7
+  style_entry 2
+  check "$lang: the third the strong one" [ "$(chart_line | sed -E 's/.* style ([0-9]+) .*/\1/')" = 50 ]
+  shot_window style-log50
+  style_entry 0
+  check "$lang: the first the linear scale again" [ "$(chart_line | sed -E 's/.* style ([0-9]+) .*/\1/')" = 0 ]
+
+  # The statistics follow the list: the parent search (its key on tab 8) keeps Beautifly's
+  # partners.
+  local full_max
+  full_max=$(series_values 1 | cut -d, -f5)
+  tab 8
+  click "$(tx $((398 + 8)))" "$(ty $((12 + 8)))"
+  await '^parent search rows ' || true
+  local rows
+  rows=$(last 'parent search rows' | cut -d' ' -f4)
+  check "$lang: the parent search filters the list ($rows rows)" [ "${rows:-386}" -lt 386 ]
+  check "$lang: the statistics are taken over the filtered rows" [ "$(last 'chart statistics')" = "chart statistics rows $rows" ]
+  check "$lang: minimum, average and maximum in order over them" ordered
+  check "$lang: the filtered maximum height is not above the whole list's" \
+    [ "$(series_values 1 | cut -d, -f5)" -le "${full_max:-0}" ]
+  tab 5
+  shot_window filtered-tab5
+  click $((wx + 294 + 8)) $((wy + 464 + 8))
+  await '^filter reset rows 386$' || true
+  check "$lang: the reset key takes them over the whole list again" [ "$(last 'chart statistics')" = "chart statistics rows 386" ]
+  check "$lang: with the maximum as before" [ "$(series_values 1 | cut -d, -f5)" = "$full_max" ]
+}
+
+run_language() {
+  lang=$1
+  journal="$out/$lang-journal.log"
+  (cd "$app" && DUVI_LANGUAGE=$lang DUVI_DEX_JOURNAL="$journal" exec ./start -cd </dev/null >"$out/$lang-start.out" 2>&1) &
+  start_pid=$!
+  await '^window ' || { echo "FAIL: $lang: the Pokédex window did not open"; cat "$out/$lang-start.out"; exit 1; }
+  await '^first frame ' || true
+  read -r _ wx wy ww wh _ _ < <(last 'window ')
+  sleep 0.5
+  xdotool windowfocus --sync "$(xdotool search --onlyvisible --pid "$start_pid" 2>/dev/null | head -n 1)" 2>/dev/null || true
+
+  # A click on the first row opens the wide shape; the search opens the rest.
+  click $((wx + 22 + 100)) $((wy + 124 + 20 + 2 + 8))
+  await '^shape wide$' || true
+  check "$lang: a click on the first row opens the wide shape" grep -q '^shape wide$' "$journal"
+  type_chart
+  evolution
+  comparison_chart
+  finish_language
+}
+
+finish_language() {
+  key Escape
+  # The close key ends the run.
+  click $((wx + ww - 20 + 3 + 6)) $((wy + 14 + 6))
+  wait_exit "$start_pid"
+  check "$lang: the close key ends the run with exit status 0 (status $status)" [ "$status" = 0 ]
+  [ "$status" = running ] || start_pid=
+  [ -z "$start_pid" ] || { kill -KILL "$start_pid" 2>/dev/null || true; start_pid=; }
+}
+
+for language in en cz; do
+  run_language "$language"
+done
+finish_checks
