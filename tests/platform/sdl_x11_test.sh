@@ -8,4 +8,6 @@ mkdir -p "$out"
 source "$(dirname "$0")/../support/x11_e2e.sh"
 trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
 start_display 640x480x24
+# In a sanitizer build, the leak check ignores what SDL's system libraries keep.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/../support/lsan.supp:print_suppressions=0"
 "$tests"
