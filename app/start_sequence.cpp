@@ -15,6 +15,7 @@
 #include "dex/dex_loader.h"
 #include "lang/language.h"
 #include "platform/platform.h"
+#include "platform/platform_trace.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +75,8 @@ int run_program(std::string_view command_line) {
     std::unique_ptr<output_channel> channel = make_output_channel(settings.output_mode);
     output = channel.get();
     output->open();
+    // The window system's own notes (X errors it ignored) are the toolkit's debug lines.
+    set_platform_trace_sink([](const char* line) { DUVI_TRACE("--DUVI [debug]: %s\n", line); });
 
     // Without a display no window can show: say so through the channel and on standard error,
     // instead of ending as a success. The consoles write there anyway, and a message box

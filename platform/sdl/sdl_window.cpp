@@ -14,7 +14,9 @@
 //   virtual-key numbers and held-button flags; characters come from SDL's text input, and the
 //   control characters (8, 9, 13, 27, Ctrl+letter) and Alt+key are made from key presses as
 //   the original platform's key translation does;
-// - timers: computed in the loop; a one-shot SDL timer only wakes the loop when one is due;
+// - timers: computed in the loop, whose wait ends when the next one is due;
+// - the wait: on X11 a poll() of the X connection rather than SDL's wait, which sends itself a
+//   wake-up message to a window that may be gone by the time the server reads it (wait_events);
 // - capture: kept here; every mouse event goes to the holder in its own coordinates;
 // - cursors and icons from images; the rubber band as a window cut to a two-pixel frame;
 // - ending: SDL turns SIGINT and SIGTERM into a quit request, delivered here as a close of
@@ -27,25 +29,13 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <thread>
 #include <cstring>
 #include <dlfcn.h>
+#include <poll.h>
 
 namespace {
-
-std::atomic<bool> wake_pending{false};
-Uint32 wake_event_type = 0;
-
-Uint32 wake_callback(Uint32, void*) {
-    if (!wake_pending.exchange(true)) {
-        SDL_Event event{};
-        event.type = wake_event_type;
-        SDL_PushEvent(&event);
-    }
-    return 0;
-}
 
 // SDL key codes to the original platform's virtual-key numbers.
 int virtual_key(const SDL_Keysym& key) {
@@ -130,34 +120,48 @@ std::uint32_t held_buttons(Uint32 state) {
     return flags;
 }
 
+// Destroys an SDL window, noting its X window as gone first: requests to it may still be on
+// their way to the server (sdl_video.h).
+void destroy_sdl_window(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+        sdl_video::note_destroyed_window(info.info.x11.window);
+    SDL_DestroyWindow(window);
+}
+
 }  // namespace
 
-// The X shape extension, looked up in the libraries SDL already loaded.
-struct sdl_windows::x11_shape {
+// The X calls the backend makes itself: the shape extension and the connection's own wait,
+// looked up in the libraries SDL already loaded.
+struct sdl_windows::x11_calls {
     struct rectangle {
         short x, y;
         unsigned short width, height;
     };
     using combine_rectangles_fn = void (*)(Display*, ::Window, int, int, int, rectangle*, int, int, int);
     using combine_mask_fn = void (*)(Display*, ::Window, int, int, int, unsigned long, int);
-    using flush_fn = int (*)(Display*);
+    using display_fn = int (*)(Display*);
 
-    void* library = nullptr;
     combine_rectangles_fn combine_rectangles = nullptr;
     combine_mask_fn combine_mask = nullptr;
-    flush_fn flush = nullptr;
+    display_fn flush = nullptr;
+    display_fn pending = nullptr;
+    display_fn connection_number = nullptr;
 
-    x11_shape() {
-        library = dlopen("libXext.so.6", RTLD_LAZY);
-        if (!library)
-            return;
-        combine_rectangles = reinterpret_cast<combine_rectangles_fn>(dlsym(library, "XShapeCombineRectangles"));
-        combine_mask = reinterpret_cast<combine_mask_fn>(dlsym(library, "XShapeCombineMask"));
-        void* x11 = dlopen("libX11.so.6", RTLD_LAZY);
-        if (x11)
-            flush = reinterpret_cast<flush_fn>(dlsym(x11, "XFlush"));
+    x11_calls() {
+        if (void* x11 = dlopen("libX11.so.6", RTLD_LAZY)) {
+            flush = reinterpret_cast<display_fn>(dlsym(x11, "XFlush"));
+            pending = reinterpret_cast<display_fn>(dlsym(x11, "XPending"));
+            connection_number = reinterpret_cast<display_fn>(dlsym(x11, "XConnectionNumber"));
+        }
+        if (void* xext = dlopen("libXext.so.6", RTLD_LAZY)) {
+            combine_rectangles = reinterpret_cast<combine_rectangles_fn>(dlsym(xext, "XShapeCombineRectangles"));
+            combine_mask = reinterpret_cast<combine_mask_fn>(dlsym(xext, "XShapeCombineMask"));
+        }
     }
     bool usable() const { return combine_rectangles && combine_mask; }
+    bool can_wait() const { return pending && connection_number; }
 };
 
 struct sdl_windows::window_record {
@@ -183,7 +187,7 @@ sdl_windows::~sdl_windows() {
     // This half's share keeps SDL up until m_video gives it back, after this body.
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
         for (auto& [id, w] : m_windows)
-            SDL_DestroyWindow(w->sdl);
+            destroy_sdl_window(w->sdl);
         hide_outline();
         for (SDL_Cursor* c : m_cursors)
             if (c)
@@ -203,8 +207,7 @@ bool sdl_windows::ensure_video() {
     if (!m_video.start())
         return false;
     m_ready = true;
-    wake_event_type = SDL_RegisterEvents(1);
-    m_x11 = std::make_unique<x11_shape>();
+    m_x11 = std::make_unique<x11_calls>();
     const char* driver = SDL_GetCurrentVideoDriver();
     m_raw_x11 = driver && std::strcmp(driver, "x11") == 0;
     if (m_raw_x11)
@@ -228,6 +231,11 @@ sdl_windows::window_record* sdl_windows::find_sdl(std::uint32_t sdl_id) {
         if (w->sdl_id == sdl_id)
             return w.get();
     return nullptr;
+}
+
+unsigned long sdl_windows::x11_window(platform_window window) {
+    window_record* w = find(window);
+    return w ? w->x11_window : 0;
 }
 
 bool sdl_windows::start(std::string& reason) {
@@ -257,8 +265,10 @@ platform_window sdl_windows::create_window(window_kind kind, platform_window_han
     record->rect = rect;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(sdl, &info) && info.subsystem == SDL_SYSWM_X11)
+    if (SDL_GetWindowWMInfo(sdl, &info) && info.subsystem == SDL_SYSWM_X11) {
         record->x11_window = info.info.x11.window;
+        m_x11_display = info.info.x11.display;
+    }
     platform_window id = record->id;
     m_windows[id] = std::move(record);
     return id;
@@ -269,7 +279,7 @@ void sdl_windows::destroy_window(platform_window window) {
     if (it == m_windows.end())
         return;
     if (m_video.live())
-        SDL_DestroyWindow(it->second->sdl);
+        destroy_sdl_window(it->second->sdl);
     m_windows.erase(it);
     m_timers.kill_window(window);
     if (m_capture == window)
@@ -375,7 +385,7 @@ void sdl_windows::apply_shape(window_record& w) {
     if (!w.shape) {
         m_x11->combine_mask(info.info.x11.display, info.info.x11.window, shape_bounding, 0, 0, 0, shape_set);
     } else {
-        std::vector<x11_shape::rectangle> rects;
+        std::vector<x11_calls::rectangle> rects;
         rects.reserve(w.shape->size());
         for (const auto& r : *w.shape) {
             if (r.w <= 0 || r.h <= 0)
@@ -521,7 +531,6 @@ void sdl_windows::set_timer(platform_window window, std::uintptr_t id, int perio
     if (!find(window))
         return;
     m_timers.set(window, id, period_ms, std::move(callback), SDL_GetTicks());
-    arm_wake();
 }
 
 std::uint32_t sdl_windows::milliseconds() { return SDL_GetTicks(); }
@@ -538,16 +547,6 @@ int sdl_windows::screen_dpi() {
 }
 
 void sdl_windows::kill_timer(platform_window window, std::uintptr_t id) { m_timers.kill(window, id); }
-
-void sdl_windows::arm_wake() {
-    if (!m_video.live())
-        return;
-    int left = m_timers.time_to_next(SDL_GetTicks());
-    if (left < 0)
-        return;
-    // Several armed wakes are harmless: their events are coalesced and only wake the loop.
-    SDL_AddTimer(static_cast<Uint32>(std::max(left, 1)), wake_callback, nullptr);
-}
 
 void sdl_windows::show_outline(const platform_rect& rect) {
     if (!ensure_video())
@@ -580,7 +579,7 @@ void sdl_windows::draw_outline() {
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
         if (SDL_GetWindowWMInfo(m_outline, &info) && info.subsystem == SDL_SYSWM_X11) {
-            x11_shape::rectangle rects[4] = {
+            x11_calls::rectangle rects[4] = {
                 {0, 0, static_cast<unsigned short>(w), static_cast<unsigned short>(std::min(t, h))},
                 {0, static_cast<short>(std::max(h - t, 0)), static_cast<unsigned short>(w), static_cast<unsigned short>(std::min(t, h))},
                 {0, 0, static_cast<unsigned short>(std::min(t, w)), static_cast<unsigned short>(h)},
@@ -605,7 +604,7 @@ void sdl_windows::draw_outline() {
 void sdl_windows::hide_outline() {
     m_outline_rect.reset();
     if (m_outline && m_video.live()) {
-        SDL_DestroyWindow(m_outline);
+        destroy_sdl_window(m_outline);
         m_outline = nullptr;
     }
 }
@@ -864,8 +863,6 @@ void sdl_windows::translate(const SDL_Event& event) {
         }
     }
     default:
-        if (event.type == wake_event_type)
-            wake_pending = false;
         return;
     }
 }
@@ -928,7 +925,7 @@ void sdl_windows::dispatch_events() {
     ++m_round;
     while (deliver_one()) {
     }
-    arm_wake();
+    sdl_video::trace_ignored_errors();
 }
 
 void sdl_windows::wait_events(int timeout_ms) {
@@ -942,6 +939,24 @@ void sdl_windows::wait_events(int timeout_ms) {
     int left = m_timers.time_to_next(SDL_GetTicks());
     if (left >= 0 && left < timeout_ms)
         timeout_ms = left;
-    if (timeout_ms > 0)
-        SDL_WaitEventTimeout(nullptr, timeout_ms);
+    if (timeout_ms <= 0)
+        return;
+    // SDL's own wait, whenever an event arrives during it (or another thread pushes one),
+    // sends a wake-up message through a second X connection to the window SDL created last:
+    // often a menu, which the event that woke the loop may close at once. The two connections
+    // are not ordered at the server, so the message can reach it after the window is gone,
+    // and Xlib's default error handler then ends the program (BadWindow, X_SendEvent). Waiting
+    // on the connection's socket ourselves sends nothing.
+    if (m_x11_display && m_x11 && m_x11->can_wait()) {
+        auto* display = static_cast<Display*>(m_x11_display);
+        // Flushes what the program drew, and reads what has already arrived.
+        if (m_x11->pending(display) > 0)
+            return;
+        // A signal (SDL turns SIGTERM into a quit) ends the wait early as well; the loop's
+        // next round pumps SDL's events either way.
+        pollfd watch{m_x11->connection_number(display), POLLIN, 0};
+        poll(&watch, 1, timeout_ms);
+        return;
+    }
+    SDL_WaitEventTimeout(nullptr, timeout_ms);
 }

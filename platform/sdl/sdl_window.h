@@ -59,9 +59,14 @@ public:
     bool start(std::string& reason) override;
     void wait_events(int timeout_ms) override;
 
+    // The X connection (a Display) and the X window of a window, where SDL runs on X11 (null
+    // and 0 elsewhere): for checks of the backend on a real X server.
+    void* x11_display() const { return m_x11_display; }
+    unsigned long x11_window(platform_window window);
+
 private:
     struct window_record;
-    struct x11_shape;
+    struct x11_calls;
 
     bool ensure_video();
     window_record* find(platform_window window);
@@ -80,7 +85,6 @@ private:
     void apply_shape(window_record& w);
     void queue_close(platform_window window);
     void close_for_quit();
-    void arm_wake();
     void draw_outline();
     platform_window keyboard_target(std::uint32_t sdl_id);
     platform_window mouse_target(std::uint32_t sdl_id);
@@ -107,5 +111,6 @@ private:
     platform_cursor m_cursor = 0;
     std::optional<platform_rect> m_outline_rect;
     SDL_Window* m_outline = nullptr;
-    std::unique_ptr<x11_shape> m_x11;
+    std::unique_ptr<x11_calls> m_x11;
+    void* m_x11_display = nullptr;  // SDL's X connection (a Display), once it made a window
 };

@@ -1,0 +1,170 @@
+// The desktop backend on a real X server (run under Xvfb by sdl_x11_test.sh): X protocol
+// errors about windows it has destroyed are traced and ignored instead of ending the
+// program, every other error still reaches the handler before ours, and menus that come and
+// go while timers wake the loop leave no error behind at all.
+#include "platform/platform_trace.h"
+#include "platform/sdl/sdl_window.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> traced;
+void record_trace(const char* line) { traced.emplace_back(line); }
+
+// The handler SDL finds when it starts, and so the last one in the chain: it stands for
+// Xlib's default, which would end the program.
+std::vector<XErrorEvent> passed_on;
+int record_error(Display*, XErrorEvent* error) {
+    passed_on.push_back(*error);
+    return 0;
+}
+
+struct nothing_handler final : platform_window_handler {
+    void on_platform_event(const platform_event&) override {}
+};
+
+class sdl_x11_test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP() << "no X display (the test runs under Xvfb from sdl_x11_test.sh)";
+        unsetenv("SDL_VIDEODRIVER");
+        XSetErrorHandler(record_error);
+        set_platform_trace_sink(record_trace);
+        traced.clear();
+        passed_on.clear();
+        windows = std::make_unique<sdl_windows>();
+        main = windows->create_window(window_kind::application, &handler, {10, 10, 200, 150});
+        ASSERT_NE(main, 0u) << "no window on the X display";
+        display = static_cast<Display*>(windows->x11_display());
+        ASSERT_NE(display, nullptr) << "SDL does not run on X11 here";
+        windows->show_window(main, true);
+        windows->dispatch_events();
+    }
+    void TearDown() override {
+        windows.reset();
+        set_platform_trace_sink(nullptr);
+    }
+
+    // A menu-like popup of the main window, shown, then destroyed; its X window, now gone.
+    unsigned long destroyed_popup() {
+        platform_window popup = windows->create_window(window_kind::popup, &handler, {40, 40, 60, 80});
+        windows->set_window_owner(popup, main);
+        windows->show_window(popup, true);
+        windows->dispatch_events();
+        unsigned long x11 = windows->x11_window(popup);
+        windows->destroy_window(popup);
+        return x11;
+    }
+
+    // Lets the server answer everything sent so far (errors included), then lets the loop
+    // hand on what the error handler noted.
+    void settle() {
+        XSync(display, False);
+        windows->dispatch_events();
+    }
+
+    nothing_handler handler;
+    std::unique_ptr<sdl_windows> windows;
+    platform_window main = 0;
+    Display* display = nullptr;
+};
+
+void send_message(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.format = 8;
+    event.xclient.message_type = XInternAtom(display, "_SDL_WAKEUP", False);
+    XSendEvent(display, window, False, NoEventMask, &event);
+}
+
+void fill(Display* display, Window window) {
+    XFillRectangle(display, window, DefaultGC(display, DefaultScreen(display)), 0, 0, 4, 4);
+}
+
+TEST_F(sdl_x11_test, errors_about_destroyed_windows_are_traced_and_ignored_and_others_passed_on) {
+    enum class target { destroyed_popup, live_main, never_a_window };
+    struct fault {
+        const char* what;
+        target window;
+        std::function<void(Display*, Window)> request;
+        unsigned char error_code;
+        bool ignored;
+    };
+    const fault faults[] = {
+        {"a message in flight to a menu that closed", target::destroyed_popup, send_message, BadWindow, true},
+        {"the focus given to a menu that closed", target::destroyed_popup,
+         [](Display* d, Window w) { XSetInputFocus(d, w, RevertToNone, CurrentTime); }, BadWindow, true},
+        {"a move of a menu that closed", target::destroyed_popup,
+         [](Display* d, Window w) { XMoveWindow(d, w, 5, 5); }, BadWindow, true},
+        {"drawing on a menu that closed", target::destroyed_popup, fill, BadDrawable, true},
+        // An id that names no window the backend ever had is a fault, not a late request.
+        {"a message to an id that was never a window", target::never_a_window, send_message, BadWindow, false},
+        {"drawing on an id that was never a window", target::never_a_window, fill, BadDrawable, false},
+        // Errors of other kinds go on whatever window they name.
+        {"a bad value in a request about a live window", target::live_main,
+         [](Display* d, Window w) { XSetInputFocus(d, w, 99, CurrentTime); }, BadValue, false},
+    };
+    for (const fault& f : faults) {
+        SCOPED_TRACE(f.what);
+        traced.clear();
+        passed_on.clear();
+        Window window = f.window == target::destroyed_popup ? destroyed_popup()
+                        : f.window == target::live_main     ? windows->x11_window(main)
+                                                            : windows->x11_window(main) + 0x7ffff;
+        ASSERT_NE(window, 0u);
+        f.request(display, window);
+        settle();
+        if (f.ignored) {
+            EXPECT_TRUE(passed_on.empty());
+            ASSERT_EQ(traced.size(), 1u);
+            char id[32];
+            std::snprintf(id, sizeof id, "0x%lx", window);
+            EXPECT_NE(traced[0].find(f.error_code == BadWindow ? "BadWindow" : "BadDrawable"), std::string::npos)
+                << traced[0];
+            EXPECT_NE(traced[0].find(id), std::string::npos) << traced[0];
+        } else {
+            EXPECT_TRUE(traced.empty()) << (traced.empty() ? "" : traced[0]);
+            ASSERT_EQ(passed_on.size(), 1u);
+            EXPECT_EQ(passed_on[0].error_code, f.error_code);
+        }
+    }
+    // The program and its window are still there.
+    EXPECT_EQ(windows->window_rect(main).w, 200);
+}
+
+TEST_F(sdl_x11_test, menus_closed_right_after_a_timer_woke_the_loop_leave_no_x_error) {
+    // What once ended the program now and then: each wait sent a wake-up message to the
+    // newest window, the menu, which the loop then destroyed at once.
+    for (int i = 0; i < 200; ++i) {
+        platform_window popup = windows->create_window(window_kind::popup, &handler, {40, 40, 60, 80});
+        windows->set_window_owner(popup, main);
+        windows->show_window(popup, true);
+        bool fired = false;
+        windows->set_timer(main, 1, 1 + i % 4, [&] { fired = true; });
+        while (!fired) {
+            windows->dispatch_events();
+            if (!fired)
+                windows->wait_events(100);
+        }
+        windows->kill_timer(main, 1);
+        windows->destroy_window(popup);
+    }
+    settle();
+    EXPECT_TRUE(traced.empty()) << traced.size() << " ignored, the first: " << traced[0];
+    EXPECT_TRUE(passed_on.empty()) << passed_on.size() << " passed on";
+}
+
+}  // namespace
