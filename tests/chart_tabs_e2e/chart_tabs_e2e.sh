@@ -509,7 +509,8 @@ water_statistics() {
   mapfile -t expected < <(records_of_type "$water" 6 20 22)
   check "$lang: the types filter keeps the ${expected[0]} Water Pokémon of the Dex ($rows rows)" \
     [ "${rows:-none}" = "${expected[0]}" ]
-  check "$lang: the statistics are taken over them" [ "$(last 'chart statistics')" = "chart statistics rows ${expected[0]}" ]
+  check "$lang: the statistics are taken over them" \
+    [ "$(last 'chart statistics')" = "chart statistics rows ${expected[0]}" ]
   # The chart line that follows the statistics.
   await_chart_after_statistics
   water_values_agree linear
@@ -534,12 +535,12 @@ await_chart_after_statistics() {
 # water_values_agree SCALE: each of the three series shows the minimum, average and maximum
 # of $expected (lines 1 to 3 after the count).
 water_values_agree() {
-  local series names=(height Attack Speed) got want
+  local series names=(height Attack Speed) got want what
   for series in 1 2 3; do
     got=$(series_values "$series" | awk -F, '{ print $1 " " $2 " " $5 }')
-    want=${expected[$series]}
-    check "$lang: in the $1 scale the Water list's minimum, average and maximum ${names[$((series - 1))]} are $want ($got)" \
-      [ "$got" = "$want" ]
+    want=${expected[$series]:-missing}
+    what="the Water list's minimum, average and maximum ${names[$((series - 1))]}"
+    check "$lang: in the $1 scale $what are $want ($got)" [ "$got" = "$want" ]
   done
 }
 
