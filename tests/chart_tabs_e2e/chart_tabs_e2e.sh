@@ -81,6 +81,16 @@ shown_windows() {
       sed -nE 's/.*Position: ([0-9]+),([0-9]+).*Geometry: ([0-9]+)x([0-9]+).*/\1 \2 \3 \4\n/p'
   done
 }
+# Waits up to ten seconds until the program shows no window but the Pokédex window. An open
+# menu holds the pointer until the program has closed it, so a click that follows the one
+# that closes it must wait for that, or the menu takes it too.
+await_menus_closed() {
+  for _ in $(seq 100); do
+    [ "$(shown_windows | grep -c .)" -le 1 ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 # A screenshot cropped to the window, and to the menus that reach beyond it.
 shot_window() {
   local x0=$wx y0=$wy x1=$((wx + ww)) y1=$((wy + wh)) x y w h
@@ -400,6 +410,7 @@ comparison_chart() {
   shot_window measure-menu
   key Escape
   click "$(tx 400)" "$(ty 370)"
+  check "$lang: a click beside the measure menu closes it" await_menus_closed
 
   # Subjects: the average into the empty second place.
   open_subject 1
@@ -428,7 +439,7 @@ comparison_chart() {
   # The names' submenu opens beside the letters' menu, moved to stay on the screen: it is
   # the one shown window of the program that is neither the Pokédex window nor a menu before.
   local place
-  place=$(shown_windows | grep -vE "^($wx $wy|$mx $my|$nx $ny) " | head -n 1)
+  place=$(shown_windows | grep -vE "^($wx $wy|$mx $my|$nx $ny) " | head -n 1) || true
   sx=0 sy=0
   [ -n "$place" ] && read -r sx sy _ _ <<<"$place"
   check "$lang: the names of B are shown ($place)" [ -n "$place" ]
