@@ -12,6 +12,7 @@
 #include "ovui/tw_shade.h"
 #include "ovui/tw_typeaxis.h"
 #include "ovui/tw_typechart.h"
+#include "ovui/type_effect_tables.h"
 
 #include <cstdint>
 #include <cstring>
@@ -58,6 +59,17 @@ Window* cover(tw_skinwindow& window, std::unique_ptr<Window> made, const char* c
         window.array2control(cover_id, NOTIFY_TYPE_REMOVE, 0, 0, 0, nullptr);
     placed->attach(&window, attach_id);
     return placed;
+}
+
+// What the ability strip says of one attacking type, as the multiplier of the attack with the
+// ability ("." where the ability changes nothing), from the modifier and the combined kind.
+const char* ability_strip_entry(char modifier, int kind) {
+    static constexpr const char* halved[6] = {"0", "1/8", "1/4", "1/2", "1", "2"};
+    if (modifier == 'X')
+        return "0";
+    if (modifier == '-' && kind >= 0 && kind < 6)
+        return halved[kind];
+    return ".";
 }
 
 }  // namespace
@@ -125,11 +137,17 @@ void type_chart_tab::set_mode(int m) {
 void type_chart_tab::note_chart() {
     if (!m_journal || !m_journal->on() || !m_chart)
         return;
-    std::string combined;
-    for (int a = 1; a <= type_count; ++a)
-        combined += static_cast<char>('0' + m_chart->combined(a));
-    m_journal->note("type chart mode %d cells %d types %d %d combined %s", m_chart->mode(),
-                    m_chart->grid()->children().size(), m_chart->type1(), m_chart->type2(), combined.c_str());
+    std::string combined, strip;
+    const int in_force = m_chart->ability_in_force();
+    for (int a = 1; a <= type_count; ++a) {
+        const int kind = m_chart->combined(a);
+        combined += static_cast<char>('0' + kind);
+        strip += ' ';
+        strip += ability_strip_entry(ability_modifier(in_force, a), kind);
+    }
+    m_journal->note("type chart mode %d cells %d types %d %d combined %s ability %d strip%s", m_chart->mode(),
+                    m_chart->grid()->children().size(), m_chart->type1(), m_chart->type2(), combined.c_str(),
+                    in_force, strip.c_str());
 }
 
 bool type_chart_tab::on_notify(const char* from, int msg, int a, int x, int y, void*, tw_result& answer) {
@@ -139,7 +157,7 @@ bool type_chart_tab::on_notify(const char* from, int msg, int a, int x, int y, v
         send("TpC|", NOTIFY_TYPE_SHOW);
         send("TpC-", NOTIFY_TYPE_SHOW);
         if (m_journal && (!m_state.crosshair_shown || x != m_noted_column || y != m_noted_row))
-            m_journal->note("crosshair column %d row %d", x, y);
+            m_journal->note("crosshair column %d row %d effect %d", x, y, m_chart ? m_chart->effect(x, y) : -1);
         m_noted_column = x;
         m_noted_row = y;
         m_state.chart_hovered = true;

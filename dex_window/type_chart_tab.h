@@ -30,7 +30,8 @@ public:
 
 private:
     // The journal's line of what the chart shows: its mode, how many cells are not normal, the
-    // types and the combined effect of each attacking type (see tw_typechart::combined).
+    // types, the combined effect of each attacking type (see tw_typechart::combined), and the
+    // ability in force with the multiplier its strip gives each attacking type.
     void note_chart();
 
     tw_typechart* m_chart = nullptr;  // owned by the window tree; null when it is not in place

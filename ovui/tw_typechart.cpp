@@ -100,6 +100,17 @@ int tw_typechart::combined(int attacking) const {
     return combine(effect(attacking, m_type1), effect(attacking, m_type2));
 }
 
+int tw_typechart::ability_in_force() const {
+    if (m_mode != 0)
+        return 0;
+    int in_force = 0;
+    if (ability_changes_types(m_ability1))
+        in_force = m_ability1;
+    if (ability_changes_types(m_ability2))
+        in_force = m_ability2;
+    return in_force;
+}
+
 void tw_typechart::set_mode(int m) {
     m_mode = m;
     empty(m_grid);
@@ -127,14 +138,7 @@ void tw_typechart::set_types(int t1, int t2, int a1, int a2) {
     empty(m_combo_bar);
     empty(m_ability_bar);
 
-    int in_force = 0;
-    if (ability_changes_types(a1))
-        in_force = a1;
-    if (ability_changes_types(a2))
-        in_force = a2;
-    if (m_mode != 0)
-        in_force = 0;
-
+    const int in_force = ability_in_force();
     for (int a = 1; a <= type_count; ++a) {
         const int x = cell * (a - 1);
         const int kind = combined(a);

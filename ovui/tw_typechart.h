@@ -43,6 +43,9 @@ public:
     // What an attack of the type does against the Pokémon's type combination: 0 no effect,
     // 1 a quarter, 2 half, 3 normal, 4 double, 5 quadruple (the ability left aside).
     int combined(int attacking) const;
+    // The ability whose changes the strips show: of the two abilities the last one that
+    // changes effectiveness, 0 for none and always 0 outside mode 0.
+    int ability_in_force() const;
     tw_container* grid() const { return m_grid; }
     tw_container* combo_bar() const { return m_combo_bar; }
     tw_container* ability_bar() const { return m_ability_bar; }

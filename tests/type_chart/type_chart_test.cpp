@@ -74,6 +74,28 @@ TEST_F(type_chart_test, wonder_guard_leaves_only_the_super_effective_types) {
     EXPECT_EQ(picture_count(chart.ability_bar()), 12);
 }
 
+TEST_F(type_chart_test, the_ability_in_force) {
+    struct in_force_case {
+        const char* what;
+        int mode, a1, a2, in_force;
+    };
+    const in_force_case cases[] = {
+        {"no ability", 0, 0, 0, 0},
+        {"the first ability changes effectiveness", 0, 26, 0, 26},
+        {"only the second does", 0, 17, 47, 47},
+        {"both do: the second", 0, 10, 26, 26},
+        {"the second changes nothing", 0, 26, 1, 26},
+        {"mode 1 has none", 1, 26, 0, 0},
+        {"mode 2 has none", 2, 10, 26, 0},
+        {"abilities outside the table", 0, -1, 78, 0},
+    };
+    for (const in_force_case& c : cases) {
+        chart.set_mode(c.mode);
+        chart.set_types(3, 0, c.a1, c.a2);
+        EXPECT_EQ(chart.ability_in_force(), c.in_force) << c.what;
+    }
+}
+
 TEST_F(type_chart_test, a_mode_change_keeps_the_pokemon_and_redraws_its_strips) {
     chart.set_types(3, 0, 26, 0);
     chart.set_mode(1);
