@@ -25,15 +25,11 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 rm -f "$out"/*.png "$out"/*.log "$out"/*.txt "$out"/*.out
 source "$(dirname "$0")/../support/x11_e2e.sh"
+source "$(dirname "$0")/../support/journal_e2e.sh"
 
 start_pid=
-cleanup() {
-  [ -n "$start_pid" ] && kill -KILL "$start_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
+kill_on_exit start_pid
 start_display
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/../support" && pwd)/lsan.supp:print_suppressions=0"
 
 # Pokédex numbers of the Pokémon the checks open.
 charizard=6 gengar=94 snorlax=143 shedinja=292
@@ -44,32 +40,9 @@ psychic=11 bug=12 rock=13 ghost=14 dragon=15 dark=16 steel=17
 type_names=(none normal fire water electric grass ice fighting poison ground flying psychic bug rock
   ghost dragon dark steel)
 
-journal=
-last() { grep "^$1" "$journal" | tail -n 1 || true; }
-count() {
-  local n
-  n=$(grep -cE "$1" "$journal" 2>/dev/null) || true
-  echo "${n:-0}"
-}
-# Waits up to ten seconds (a busy machine) for a journal line that matches the pattern and
-# is not among the first SKIP lines that matched it before.
-await() {
-  local skip=${2:-0}
-  for _ in $(seq 100); do
-    [ "$(count "$1")" -gt "$skip" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 move() { xdotool mousemove "$1" "$2"; sleep 0.2; }
 click() { move "$1" "$2"; xdotool click "${3:-1}"; sleep 0.3; }
 key() { xdotool key "$@"; sleep 0.2; }
-# The place and size of the last menu of a kind that opened (all 0 when none did: the
-# checks that follow then fail instead of ending the script).
-read_menu() {
-  mx=0 my=0 mw=0 mh=0
-  read -r mx my mw mh < <(last "menu $1 open" | sed -nE 's/.* at ([0-9]+),([0-9]+) size ([0-9]+)x([0-9]+).*/\1 \2 \3 \4/p') || true
-}
 # The middle of a menu entry after N entries and S separators, in the menu at (mx, my).
 entry_y() { echo $((my + 8 + 16 * $1 + 8 * $2 + 8)); }
 # The place and size ("X Y W H") of every shown window of the program: the Pokédex window and

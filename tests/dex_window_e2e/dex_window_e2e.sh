@@ -15,40 +15,19 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 rm -f "$out"/*.png "$out"/*.log "$out"/*.txt
 source "$(dirname "$0")/../support/x11_e2e.sh"
+source "$(dirname "$0")/../support/journal_e2e.sh"
 
 start_pid=
-cleanup() {
-  # A program still running here is one that a check found misbehaving: kill it outright.
-  [ -n "$start_pid" ] && kill -KILL "$start_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
+kill_on_exit start_pid
 start_display
-# In a sanitizer build, the leak check ignores what SDL's system libraries keep (the program
-# runs in its own folder, so the path is absolute).
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/../support" && pwd)/lsan.supp:print_suppressions=0"
 
 journal="$out/journal.log"
-last() { grep "^$1" "$journal" | tail -n 1; }
-# Waits up to three seconds for a journal line that matches the pattern.
-await() {
-  for _ in $(seq 30); do
-    grep -qE "$1" "$journal" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
 move() { xdotool mousemove "$1" "$2"; sleep 0.25; }
 click() { move "$1" "$2"; xdotool click "${3:-1}"; sleep 0.5; }
 key() { xdotool key "$@"; sleep 0.3; }
 # The program runs under time(1), which reports its peak memory: its windows carry the
 # program's own process id.
 visible_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true; }
-read_menu() {
-  local line
-  line=$(last "menu $1 open")
-  read -r mx my mw mh < <(echo "$line" | sed -E 's/.* at ([0-9]+),([0-9]+) size ([0-9]+)x([0-9]+).*/\1 \2 \3 \4/')
-}
 # The colour of one pixel of a screenshot.
 pixel() { convert "$out/$1.png" -crop "1x1+$2+$3" +repage -format '%[hex:p{0,0}]' info:; }
 

@@ -16,37 +16,17 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 rm -f "$out"/*.png "$out"/*.log "$out"/*.txt
 source "$(dirname "$0")/../support/x11_e2e.sh"
+source "$(dirname "$0")/../support/journal_e2e.sh"
 
 start_pid=
-cleanup() {
-  # A program still running here is one that a check found misbehaving: kill it outright.
-  [ -n "$start_pid" ] && kill -KILL "$start_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
+kill_on_exit start_pid
 # A screen big enough for the window at twice its size (830x540 becomes 1660x1080).
 start_display 2048x1536x24
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/../support" && pwd)/lsan.supp:print_suppressions=0"
 
-journal=
-last() { grep "^$1" "$journal" | tail -n 1; }
-# Waits up to ten seconds for a journal line that matches the pattern.
-await() {
-  for _ in $(seq 100); do
-    grep -qE "$1" "$journal" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
 move() { xdotool mousemove "$1" "$2"; sleep 0.25; }
 click() { move "$1" "$2"; xdotool click "${3:-1}"; sleep 0.5; }
 key() { xdotool key "$@"; sleep 0.3; }
 visible_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true; }
-read_menu() {
-  local line
-  line=$(last "menu $1 open")
-  read -r mx my mw mh < <(echo "$line" | sed -E 's/.* at ([0-9]+),([0-9]+) size ([0-9]+)x([0-9]+).*/\1 \2 \3 \4/')
-}
 pixel() { convert "$out/$1.png" -crop "1x1+$2+$3" +repage -format '%[hex:p{0,0}]' info:; }
 # crop NAME X Y W H: a part of a screenshot as NAME-window.png.
 crop() { convert "$out/$1.png" -crop "${4}x${5}+${2}+${3}" +repage "$out/$1-window.png"; }

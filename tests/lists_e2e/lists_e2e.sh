@@ -15,13 +15,7 @@ rm -f "$out"/*.png "$out"/*.log
 source "$(dirname "$0")/../support/x11_e2e.sh"
 
 demo_pid=
-cleanup() {
-  # A demo still running here is one that a check found misbehaving: kill it outright.
-  [ -n "$demo_pid" ] && kill -KILL "$demo_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-# A display of our own: the first free one from 71 on.
+kill_on_exit demo_pid
 start_display
 
 # In a sanitizer build, the leak check ignores what SDL's system libraries keep.

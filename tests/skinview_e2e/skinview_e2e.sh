@@ -12,12 +12,7 @@ rm -f "$out"/*.png "$out"/*.log
 source "$(dirname "$0")/../support/x11_e2e.sh"
 
 viewer_pid=
-cleanup() {
-  [ -n "$viewer_pid" ] && kill -9 "$viewer_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-# A display of our own: the first free one from 63 on.
+kill_on_exit viewer_pid
 start_display
 
 # In a sanitizer build, the leak check ignores what SDL's system libraries keep.

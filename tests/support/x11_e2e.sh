@@ -4,6 +4,19 @@
 xvfb_pid=
 failures=0
 
+# kill_on_exit NAME...: the exit trap kills the processes whose ids these variables hold (a
+# program still running then is one that a check found misbehaving), then stops Xvfb.
+exit_kills=()
+kill_on_exit() { exit_kills+=("$@"); }
+stop_everything() {
+  local name
+  for name in "${exit_kills[@]}"; do
+    [ -n "${!name:-}" ] && kill -KILL "${!name}" 2>/dev/null || true
+  done
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap stop_everything EXIT
+
 # start_display [SCREEN]: Xvfb on a display number of its own choosing (it takes the lock
 # atomically, so scripts that run side by side never share one), with SCREEN (default
 # 1280x1024x24), as DISPLAY; the script's exit trap stops it through $xvfb_pid.

@@ -18,11 +18,7 @@ wine_run="$(cd "$(dirname "$0")/../../scripts" && pwd)/wine-run"
 source "$(dirname "$0")/../support/x11_e2e.sh"
 
 program_pid=
-cleanup() {
-  [ -n "$program_pid" ] && kill -9 "$program_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
+kill_on_exit program_pid
 # Wine puts every window of a prefix on the display its first process found, so a display
 # that is already there (the one the Wine tests run on) is the one to use.
 if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
