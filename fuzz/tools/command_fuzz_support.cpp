@@ -3,6 +3,7 @@
 
 #include "fuzz/support/program_folder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -66,6 +67,45 @@ void write_file(const std::string& name, const std::string& bytes) {
         return;
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
+}
+
+namespace {
+
+void put_be32(std::string& out, std::size_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out += static_cast<char>((value >> shift) & 0xFF);
+}
+
+}  // namespace
+
+std::string stored_archive(const std::vector<std::string>& parts) {
+    std::string archive("\xA5\0\0\0", 4);
+    put_be32(archive, parts.size());
+    std::size_t table = archive.size();
+    archive.append(4 * parts.size(), '\0');
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        std::string stored;
+        put_be32(stored, part.size());
+        std::size_t at = 0;
+        do {
+            std::size_t length = std::min<std::size_t>(part.size() - at, 65535);
+            bool last = at + length == part.size();
+            stored += static_cast<char>(last ? 1 : 0);
+            stored += static_cast<char>(length & 0xFF);
+            stored += static_cast<char>(length >> 8);
+            stored += static_cast<char>(~length & 0xFF);
+            stored += static_cast<char>((~length >> 8) & 0xFF);
+            stored.append(part, at, length);
+            at += length;
+        } while (at < part.size());
+        put_be32(archive, stored.size());
+        std::string offset;
+        put_be32(offset, archive.size());
+        archive.replace(table + 4 * i, 4, offset);
+        archive += stored;
+    }
+    return archive;
 }
 
 int run_command(int (*command)(int, char**), const char* tool, std::vector<std::string> arguments) {

@@ -37,5 +37,10 @@ std::string chunk_from(const std::uint8_t* data, std::size_t size, std::size_t& 
 // Writes `bytes` to `name` in the working folder.
 void write_file(const std::string& name, const std::string& bytes);
 
+// The bytes of a ".pck" archive of `parts`, each stored in uncompressed deflate blocks: the
+// reader inflates them as any other, and building them costs nothing beside the compressor's
+// set-up, which would take most of a fast target's time.
+std::string stored_archive(const std::vector<std::string>& parts);
+
 // Runs `command` with "tool" and `arguments` as its command line.
 int run_command(int (*command)(int, char**), const char* tool, std::vector<std::string> arguments);

@@ -99,15 +99,21 @@ void for_each_run(const std::map<int, T>& records, Emit emit, Same same) {
 
 bool build_parts(const intermediate& in, int kind, std::vector<std::string>& parts) {
     auto always = [](const auto&, const auto&) { return true; };
+    // The field ids are copied out of the keys: a lambda may not capture a structured
+    // binding in the clang releases that do not yet implement that part of C++20.
     for (const auto& [k, records] : in.ints)
-        if (k.first == kind)
-            for_each_run(records, [&](int first, const auto& run) { parts.push_back(dex_int_part(kind, k.second, first, run)); },
+        if (k.first == kind) {
+            const int field = k.second;
+            for_each_run(records, [&](int first, const auto& run) { parts.push_back(dex_int_part(kind, field, first, run)); },
                          always);
+        }
     for (const auto& [k, records] : in.strings)
-        if (k.first == kind)
+        if (k.first == kind) {
+            const int field = k.second;
             for_each_run(records,
-                         [&](int first, const auto& run) { parts.push_back(dex_string_part(kind, k.second, first, run)); },
+                         [&](int first, const auto& run) { parts.push_back(dex_string_part(kind, field, first, run)); },
                          always);
+        }
     for (const auto& [k, records] : in.lists) {
         if (k.first != kind)
             continue;
@@ -127,10 +133,12 @@ bool build_parts(const intermediate& in, int kind, std::vector<std::string>& par
         parts.push_back(std::move(part));
     }
     for (const auto& [k, records] : in.bits)
-        if (k.first == kind)
+        if (k.first == kind) {
+            const int field = k.second;
             for_each_run(
-                records, [&](int first, const auto& run) { parts.push_back(dex_bits_part(kind, k.second, first, run)); },
+                records, [&](int first, const auto& run) { parts.push_back(dex_bits_part(kind, field, first, run)); },
                 [](const std::vector<bool>& a, const std::vector<bool>& b) { return a.size() == b.size(); });
+        }
     return true;
 }
 

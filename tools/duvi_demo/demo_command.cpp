@@ -81,12 +81,11 @@ int prepare_demo(const demo_options& options, std::FILE*& log_file) {
     }
     if (!options.data.empty())
         set_program_folder(options.data);
-
-    load_tool_resources(the_platform().module_instance());
     return -1;
 }
 
 int show_demo(const demo_options& options, std::FILE* log_file) {
+    load_tool_resources(the_platform().module_instance());
     const int x = options.x, y = options.y;
     std::unique_ptr<tw_mainwindow> behind;
     if (options.backdrop) {

@@ -22,11 +22,12 @@ struct demo_options {
 int parse_demo_options(int argc, char** argv, demo_options& options);
 
 // Everything before the first window: opens the log (`log_file`, null for standard output)
-// and makes it the demo's, sets the program folder and loads the tool resources on the
-// current backend. -1 when ready, otherwise the exit status after the message.
+// and makes it the demo's, and sets the program folder. -1 when ready, otherwise the exit
+// status after the message.
 int prepare_demo(const demo_options& options, std::FILE*& log_file);
 
-// Opens the demo's windows and serves them until the window closes, then closes `log_file`.
+// Loads the tool resources on the current backend, opens the demo's windows and serves them
+// until the window closes, then closes `log_file`.
 int show_demo(const demo_options& options, std::FILE* log_file);
 
 // The whole command.

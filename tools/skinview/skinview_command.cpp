@@ -104,10 +104,6 @@ public:
     int min_h = 0;
 };
 
-void load_cursors() {
-    load_tool_resources(the_platform().module_instance());
-    app_resources.small_icon = the_windows().create_icon(icon_resource_image(app_icon_resource_id, 16));
-}
 
 // The window as the screen shows it: its pixels inside the outline, the backdrop outside.
 bool write_png(headless_windows& screen, tw_skinwindow& window, const std::string& path) {
@@ -180,12 +176,13 @@ int parse_skinview_options(int argc, char** argv, skinview_options& options) {
     return -1;
 }
 
+void load_skinview_resources() {
+    load_tool_resources(the_platform().module_instance());
+    app_resources.small_icon = the_windows().create_icon(icon_resource_image(app_icon_resource_id, 16));
+}
+
 int show_skinview(const skinview_options& options) {
     install_skin_elements();
-    stream_output channel(stdout, settings.verbose);
-    output = &channel;
-    load_cursors();
-
     const int file = options.file;
     const int part = options.part;
     auto window = std::make_unique<viewer_window>();
@@ -194,8 +191,6 @@ int show_skinview(const skinview_options& options) {
     window->load_skin(file, part);
     if (!window->skin_root() || window->rect().w < 1 || window->rect().h < 1) {
         std::fprintf(stderr, "skinview: template %d of %s could not be built\n", part, ui_file_name(file));
-        window.reset();
-        output = &default_output_channel();
         return 1;
     }
     if (!options.no_region) {
@@ -225,8 +220,6 @@ int show_skinview(const skinview_options& options) {
             the_windows().dispatch_events();
         }
     }
-    window.reset();
-    output = &default_output_channel();
     return status;
 }
 
@@ -239,5 +232,10 @@ int skinview_command(int argc, char** argv) {
         set_platform(std::make_unique<headless_platform>());
     // Line by line, so that whoever reads the output sees each line as it happens.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    return show_skinview(options);
+    stream_output channel(stdout, settings.verbose);
+    output = &channel;
+    load_skinview_resources();
+    status = show_skinview(options);
+    output = &default_output_channel();
+    return status;
 }

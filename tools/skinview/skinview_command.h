@@ -21,10 +21,16 @@ struct skinview_options {
 // wrong arguments). -v turns the settings' verbose trace on.
 int parse_skinview_options(int argc, char** argv, skinview_options& options);
 
+// The application icons and the cursor table of the viewer's windows, made on the current
+// backend (once per backend: every call adds cursors).
+void load_skinview_resources();
+
 // Builds the window template on the current backend, shapes and shows it, then writes the
 // PNG (with `png_path`; needs the headless backend) or serves the desktop window until it
-// closes; the exit status.
+// closes; the exit status. Messages go to the output channel and standard error; the window
+// is gone when it returns.
 int show_skinview(const skinview_options& options);
 
-// The whole command: the options, the headless backend for --png, the window.
+// The whole command: the options, the headless backend for --png, an output channel on
+// standard output (verbose with -v), the resources, the window.
 int skinview_command(int argc, char** argv);
