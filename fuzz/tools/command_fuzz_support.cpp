@@ -4,8 +4,10 @@
 #include "fuzz/support/program_folder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
+#include <sanitizer/common_interface_defs.h>
 #include <unistd.h>
 
 namespace {
@@ -15,8 +17,12 @@ const std::string* folder = nullptr;
 }  // namespace
 
 const std::string& command_fuzz_folder(const char* prefix) {
-    if (!folder)
+    if (!folder) {
         folder = &make_fuzz_program_folder(prefix);
+        // The sanitizers report on a copy of standard error that the silence of a run
+        // leaves open: a report made while a command runs would otherwise go nowhere.
+        __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(dup(2))));
+    }
     return *folder;
 }
 
@@ -56,7 +62,7 @@ std::vector<std::string> arguments_from(const std::uint8_t* data, std::size_t si
     std::vector<std::string> arguments;
     while (at < size && arguments.size() < max) {
         std::string word = chunk_from(data, size, at);
-        arguments.push_back(word.find('/') == std::string::npos ? word : "x");
+        arguments.push_back(word.find('/') == std::string::npos && word != ".." ? word : "x");
     }
     return arguments;
 }

@@ -27,8 +27,10 @@ private:
     int m_saved_err;
 };
 
-// Up to `max` arguments from `data` from `at` on, each up to a NUL; an argument holding "/"
-// becomes "x", so that no command reaches outside the throw-away folder. `at` moves past them.
+// Up to `max` arguments from `data` from `at` on, each up to a NUL; an argument holding "/",
+// and "..", become "x", so that no command reaches outside the throw-away folder (a program
+// folder of ".." would read, and load libraries from, the system's temporary folder). `at`
+// moves past them.
 std::vector<std::string> arguments_from(const std::uint8_t* data, std::size_t size, std::size_t& at, std::size_t max);
 
 // The bytes from `at` up to the next NUL (or the end); `at` moves past the NUL.

@@ -19,10 +19,30 @@
 namespace {
 
 constexpr std::size_t max_parts = 24;
-// A template or region may be 4000 pixels wide and high; the screen is composed and the
-// picture written pixel by pixel, which for a window of that size costs a second an input
-// and shows nothing a small one does not.
+// A template or region may be 4000 pixels wide and high, and so may its elements and shapes;
+// the screen is composed and the picture written pixel by pixel, and a region is built row by
+// row, which at that size costs a second an input and shows nothing a small one does not.
 constexpr int max_side = 64;
+constexpr int max_reach = 2 * max_side;
+
+// Whether a template or region of UI file 3 or 4 stays within the sizes above: its header
+// and, in every record, the element's or shape's place, size and tile size.
+bool small_enough(const std::string& part) {
+    if (part.size() < static_cast<std::size_t>(skin_header_size))
+        return true;
+    skin_header header = read_skin_header(reinterpret_cast<const std::uint8_t*>(part.data()));
+    if (header.width > max_side || header.height > max_side)
+        return false;
+    auto be16 = [&](std::size_t at) {
+        return (static_cast<unsigned char>(part[at]) << 8) | static_cast<unsigned char>(part[at + 1]);
+    };
+    // lw, lh, x, y, w and h: the last six 16-bit numbers before a record's identifier.
+    for (std::size_t at = skin_header_size; at + skin_record_size <= part.size(); at += skin_record_size)
+        for (std::size_t field = 16; field < 28; field += 2)
+            if (be16(at + field) > max_reach)
+                return false;
+    return true;
+}
 
 const std::string* folder = nullptr;
 
@@ -67,11 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         int file = static_cast<unsigned char>(part[0]) % 8 + 1;
         std::string bytes = part.substr(1);
-        if ((file == 3 || file == 4) && bytes.size() >= static_cast<std::size_t>(skin_header_size)) {
-            skin_header header = read_skin_header(reinterpret_cast<const std::uint8_t*>(bytes.data()));
-            if (header.width > max_side || header.height > max_side)
-                return -1;
-        }
+        if ((file == 3 || file == 4) && !small_enough(bytes))
+            return -1;
         archives[static_cast<std::size_t>(file)].push_back(std::move(bytes));
     }
     command_run run;
