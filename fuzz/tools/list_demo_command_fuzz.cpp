@@ -63,7 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     command_run run;
     write_archive("lang.pck", language);
     write_archive("dxa.pck", dex);
-    fresh_window_tool_state(*folder);
+    // Without --data the demo reads "app" beside the tool's folder: the tool's folder is
+    // "tool" in the throw-away folder, so that this stays inside it too (and holds nothing).
+    fresh_window_tool_state(*folder + "/tool");
     clear_dex();
     reset_language();
     reset_language_choice();
