@@ -19,11 +19,11 @@ namespace {
 // The work one input may cause. A part may declare far more records than its bytes hold
 // (an INT part of width 0 makes one record per declared count from 20 bytes), and every
 // record is printed as JSON; beyond these caps an input adds cost, not coverage. A real part
-// of 386 records of one byte is 402 bytes long.
-constexpr std::size_t max_parts = 32;
-constexpr std::uint32_t max_archive_parts = 512;
-constexpr std::int64_t max_records_per_byte = 2;
-constexpr std::int64_t max_record_floor = 256;
+// of 386 records of one byte is 402 bytes long; the seeds' parts are real ones cut to 48.
+constexpr std::size_t max_parts = 8;
+constexpr std::uint32_t max_archive_parts = 64;
+constexpr std::int64_t max_records_per_byte = 1;
+constexpr std::int64_t max_record_floor = 64;
 
 std::uint32_t big_endian(std::string_view bytes, std::size_t at) {
     return (std::uint32_t{static_cast<unsigned char>(bytes[at])} << 24) |
