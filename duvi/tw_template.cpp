@@ -17,6 +17,9 @@ namespace {
 // The element builders the controls' layer installed.
 const template_element_table* installed_elements = nullptr;
 
+// The elements the present build of a root container has made so far, nested ones included.
+int elements_built = 0;
+
 }  // namespace
 
 void set_template_elements(const template_element_table* table) {
@@ -63,6 +66,9 @@ void tw_template::build_from_template(const std::uint8_t* data, int length, int 
         output->print_info("--OVUI: Nepodarilo se nacist skin!\n");
         return;
     }
+    // A root container's build starts the count of its tree's elements.
+    if (depth == 0)
+        elements_built = 0;
     ++depth;
     if (depth > template_max_depth) {
         output->print("Template Container Recurse Check failed!\n");
@@ -91,6 +97,11 @@ void tw_template::build_from_template(const std::uint8_t* data, int length, int 
             output->print(settings.verbose ? "Check failed!\n" : "Template: Check failed!\n");
             continue;
         }
+        if (elements_built >= template_max_elements) {
+            output->print("Template: Too many elements, the rest is not loaded!\n");
+            return;
+        }
+        ++elements_built;
         std::unique_ptr<triwindow> element;
         if (element_builder build = template_element_builder(r.tpe))
             element = build(r, {depth, ca});

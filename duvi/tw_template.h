@@ -11,6 +11,11 @@ class controlarray;
 
 // Nested containers, the root included, are built at most this deep.
 inline constexpr int template_max_depth = 10;
+// Elements one build of a root container makes, its nested containers' included. Depth alone
+// does not bound a tree: a template that nests itself twice is 2^10 copies ten levels down,
+// three times 59,049, each a control searched for by id and removed one by one, and a
+// template may hold 120 records. The program's own skin builds without reaching it.
+inline constexpr int template_max_elements = 4096;
 
 class tw_template : public tw_container, public control {
 public:

@@ -3,8 +3,11 @@
 
 #include "fuzz/support/program_folder.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
+#include <sanitizer/common_interface_defs.h>
 #include <unistd.h>
 
 namespace {
@@ -14,8 +17,12 @@ const std::string* folder = nullptr;
 }  // namespace
 
 const std::string& command_fuzz_folder(const char* prefix) {
-    if (!folder)
+    if (!folder) {
         folder = &make_fuzz_program_folder(prefix);
+        // The sanitizers report on a copy of standard error that the silence of a run
+        // leaves open: a report made while a command runs would otherwise go nowhere.
+        __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(dup(2))));
+    }
     return *folder;
 }
 
@@ -55,7 +62,7 @@ std::vector<std::string> arguments_from(const std::uint8_t* data, std::size_t si
     std::vector<std::string> arguments;
     while (at < size && arguments.size() < max) {
         std::string word = chunk_from(data, size, at);
-        arguments.push_back(word.find('/') == std::string::npos ? word : "x");
+        arguments.push_back(word.find('/') == std::string::npos && word != ".." ? word : "x");
     }
     return arguments;
 }
@@ -66,6 +73,45 @@ void write_file(const std::string& name, const std::string& bytes) {
         return;
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
+}
+
+namespace {
+
+void put_be32(std::string& out, std::size_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out += static_cast<char>((value >> shift) & 0xFF);
+}
+
+}  // namespace
+
+std::string stored_archive(const std::vector<std::string>& parts) {
+    std::string archive("\xA5\0\0\0", 4);
+    put_be32(archive, parts.size());
+    std::size_t table = archive.size();
+    archive.append(4 * parts.size(), '\0');
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        std::string stored;
+        put_be32(stored, part.size());
+        std::size_t at = 0;
+        do {
+            std::size_t length = std::min<std::size_t>(part.size() - at, 65535);
+            bool last = at + length == part.size();
+            stored += static_cast<char>(last ? 1 : 0);
+            stored += static_cast<char>(length & 0xFF);
+            stored += static_cast<char>(length >> 8);
+            stored += static_cast<char>(~length & 0xFF);
+            stored += static_cast<char>((~length >> 8) & 0xFF);
+            stored.append(part, at, length);
+            at += length;
+        } while (at < part.size());
+        put_be32(archive, stored.size());
+        std::string offset;
+        put_be32(offset, archive.size());
+        archive.replace(table + 4 * i, 4, offset);
+        archive += stored;
+    }
+    return archive;
 }
 
 int run_command(int (*command)(int, char**), const char* tool, std::vector<std::string> arguments) {

@@ -27,8 +27,10 @@ private:
     int m_saved_err;
 };
 
-// Up to `max` arguments from `data` from `at` on, each up to a NUL; an argument holding "/"
-// becomes "x", so that no command reaches outside the throw-away folder. `at` moves past them.
+// Up to `max` arguments from `data` from `at` on, each up to a NUL; an argument holding "/",
+// and "..", become "x", so that no command reaches outside the throw-away folder (a program
+// folder of ".." would read, and load libraries from, the system's temporary folder). `at`
+// moves past them.
 std::vector<std::string> arguments_from(const std::uint8_t* data, std::size_t size, std::size_t& at, std::size_t max);
 
 // The bytes from `at` up to the next NUL (or the end); `at` moves past the NUL.
@@ -36,6 +38,11 @@ std::string chunk_from(const std::uint8_t* data, std::size_t size, std::size_t& 
 
 // Writes `bytes` to `name` in the working folder.
 void write_file(const std::string& name, const std::string& bytes);
+
+// The bytes of a ".pck" archive of `parts`, each stored in uncompressed deflate blocks: the
+// reader inflates them as any other, and building them costs nothing beside the compressor's
+// set-up, which would take most of a fast target's time.
+std::string stored_archive(const std::vector<std::string>& parts);
 
 // Runs `command` with "tool" and `arguments` as its command line.
 int run_command(int (*command)(int, char**), const char* tool, std::vector<std::string> arguments);

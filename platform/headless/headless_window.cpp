@@ -431,10 +431,29 @@ platform_image headless_windows::screen() const {
         if (w.minimized)
             continue;
         platform_rect r = platform_intersect(w.rect, {0, 0, m_screen_w, m_screen_h});
+        if (platform_rect_empty(r))
+            continue;
+        // The shape as a mask over `r`, filled rectangle by rectangle (in window coordinates):
+        // asking the shape about every pixel costs the pixels times its rectangles, minutes
+        // for a large window shaped row by row.
+        const platform_rect local{r.x - w.rect.x, r.y - w.rect.y, r.w, r.h};
+        std::vector<std::uint8_t> inside;
+        if (w.shape) {
+            inside.assign(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h), 0);
+            for (const platform_rect& part : *w.shape) {
+                platform_rect c = platform_intersect(part, local);
+                for (int y = c.y; y < c.y + c.h; ++y)
+                    std::fill_n(inside.begin() + static_cast<std::ptrdiff_t>(
+                                                     static_cast<std::size_t>(y - local.y) * r.w + (c.x - local.x)),
+                                c.w, std::uint8_t{1});
+            }
+        }
         for (int y = r.y; y < r.y + r.h; ++y)
             for (int x = r.x; x < r.x + r.w; ++x) {
                 int wx = x - w.rect.x, wy = y - w.rect.y;
-                if (wx >= w.picture_w || wy >= w.picture_h || !inside_shape(w, x, y))
+                if (wx >= w.picture_w || wy >= w.picture_h)
+                    continue;
+                if (w.shape && !inside[static_cast<std::size_t>(y - r.y) * r.w + (x - r.x)])
                     continue;
                 image.pixels[static_cast<std::size_t>(y) * m_screen_w + x] =
                     0xFF000000u | w.picture[static_cast<std::size_t>(wy) * w.picture_w + wx];

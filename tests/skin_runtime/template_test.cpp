@@ -200,6 +200,36 @@ TEST_F(template_test, nested_templates_keep_their_own_size_and_nest_ten_deep) {
     EXPECT_NE(m_log.printed.find("Template Container Recurse Check failed!\n"), std::string::npos);
 }
 
+// The elements of a built tree, its nested containers' included.
+int tree_elements(const tw_container& container) {
+    int count = 0;
+    for (int i = 0; i < container.children().size(); ++i) {
+        ++count;
+        if (auto* nested = dynamic_cast<const tw_container*>(container.children().get(i)))
+            count += tree_elements(*nested);
+    }
+    return count;
+}
+
+TEST_F(template_test, a_template_nesting_itself_stops_at_the_element_limit) {
+    // Three nested containers of the template itself: ten levels would be 3^10 containers.
+    write_ui_archive(3, {"", template_bytes(40, 40,
+                                            {{.tpe = 2, .bf = 3, .bp = 1, .w = 40, .h = 40, .id4 = "NST1"},
+                                             {.tpe = 2, .bf = 3, .bp = 1, .w = 40, .h = 40, .id4 = "NST2"},
+                                             {.tpe = 2, .bf = 3, .bp = 1, .w = 40, .h = 40, .id4 = "NST3"}})});
+    {
+        tw_template root(3, 1, 0, &ca);
+        const int built = tree_elements(root);
+        EXPECT_LE(built, template_max_elements);
+        EXPECT_GT(built, template_max_elements / 2);
+        EXPECT_NE(m_log.printed.find("Template: Too many elements, the rest is not loaded!\n"), std::string::npos);
+    }
+    // Each build of a root counts afresh.
+    m_log.printed.clear();
+    tw_template again(3, 1, 0, &ca);
+    EXPECT_GT(tree_elements(again), template_max_elements / 2);
+}
+
 TEST_F(template_test, verbose_build_logs_each_record) {
     settings.verbose = true;
     auto t = build(template_bytes(100, 100, {fill_at(1, 2, 3, 4, "AB"), {.tpe = 12, .id4 = "XXXX"}}));

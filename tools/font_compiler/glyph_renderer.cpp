@@ -48,12 +48,18 @@ bool glyph_renderer::render(char32_t c, compiled_glyph& glyph) {
     // Ink columns of the rendered bitmap, rows placed by the baseline; rows outside 0 to 15
     // are cut.
     std::vector<std::uint16_t> columns(b.width, 0);
-    for (unsigned y = 0; y < b.rows; ++y) {
+    // A font may describe a glyph's box without its bits (FreeType then leaves the buffer
+    // null), or give rows in another pixel mode or shorter than the width: such a glyph is
+    // read as having no ink. A negative pitch lists the rows bottom-up.
+    const unsigned row_bytes = b.pitch < 0 ? 0u - static_cast<unsigned>(b.pitch) : static_cast<unsigned>(b.pitch);
+    const bool readable = b.buffer && b.pixel_mode == FT_PIXEL_MODE_MONO && row_bytes >= (b.width + 7) / 8;
+    for (unsigned y = 0; readable && y < b.rows; ++y) {
         int row = m_baseline - slot->bitmap_top + static_cast<int>(y);
         if (row < 0 || row > 15)
             continue;
+        const unsigned char* bits = b.buffer + static_cast<std::size_t>(b.pitch < 0 ? b.rows - 1 - y : y) * row_bytes;
         for (unsigned x = 0; x < b.width; ++x)
-            if (b.buffer[y * static_cast<unsigned>(b.pitch) + x / 8] >> (7 - x % 8) & 1)
+            if (bits[x / 8] >> (7 - x % 8) & 1)
                 columns[x] |= static_cast<std::uint16_t>(1u << row);
     }
     // Trim blank columns at either side; what is cut becomes space.

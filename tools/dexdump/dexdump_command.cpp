@@ -1,0 +1,158 @@
+// `dexdump`: loads the Dex archives of a program folder through the program's own loader and
+// prints the records as JSON, one object per line, strings as UTF-8.
+#include "tools/dexdump/dexdump_command.h"
+
+#include "base/charset.h"
+#include "base/stream_output.h"
+#include "archive/bad_file_registry.h"
+#include "dex/dex_loader.h"
+#include "dex/dex_table.h"
+#include "platform/platform.h"
+#include "tools/tool_support/tool_support.h"
+
+#include <cstdio>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+int usage(std::FILE* to) {
+    std::fputs("usage: dexdump [--dir FOLDER] [--moves] [--record N] [--verbose]\n"
+               "  Prints the Pokemon records (or with --moves the move records) of the Dex archives in\n"
+               "  FOLDER (default: the folder of dexdump), one JSON object per line:\n"
+               "  {\"record\": N, \"int\": {\"id\": value}, \"str\": {\"id\": \"text\"}, \"list\": {\"id\": [[v, ...]]}}\n"
+               "  with field ids in decimal. --verbose also prints the loader's log to standard error.\n",
+               to);
+    return to == stdout ? 0 : 2;
+}
+
+void put_json_string(std::string& out, const std::string& text) {
+    out += '"';
+    for (char c : charset_to_utf8(text)) {
+        auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+std::string record_json(int number, const dex_record& r) {
+    std::string out = "{\"record\": " + std::to_string(number) + ", \"int\": {";
+    bool first = true;
+    auto key = [&](long long id) {
+        out += first ? "\"" : ", \"";
+        out += std::to_string(id) + "\": ";
+        first = false;
+    };
+    for (std::size_t f = 0; f < r.ints.size(); ++f)
+        if (r.present.test(f)) {
+            key(static_cast<long long>(f));
+            out += std::to_string(r.ints[f]);
+        }
+    for (const auto& [f, v] : r.far_ints) {
+        key(f);
+        out += std::to_string(v);
+    }
+    out += "}, \"str\": {";
+    first = true;
+    for (const auto& [f, text] : r.strings) {
+        key(f);
+        put_json_string(out, text);
+    }
+    out += "}, \"list\": {";
+    first = true;
+    for (const auto& [f, list] : r.lists) {
+        key(f);
+        out += '[';
+        for (std::size_t j = 0; j < list.size(); ++j) {
+            out += j ? ", [" : "[";
+            for (std::size_t k = 0; k < list[j].size(); ++k)
+                out += (k ? ", " : "") + std::to_string(list[j][k]);
+            out += ']';
+        }
+        out += ']';
+    }
+    out += "}}";
+    return out;
+}
+
+// False with a message when `folder` is no folder whose entries can be read: a missing or
+// unreadable folder would otherwise look like a folder without Dex archives.
+bool readable_folder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error) {
+        std::fprintf(stderr, "dexdump: %s: %s\n", folder.c_str(), error.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int dexdump_command(int argc, char** argv) {
+    std::string folder;
+    bool moves = false;
+    bool verbose = false;
+    long long record = -1;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h"))
+            return usage(stdout) == 0 && finish_standard_output("dexdump") ? 0 : 1;
+        if (!std::strcmp(argv[i], "--dir") && i + 1 < argc) {
+            folder = argv[++i];
+            if (folder.empty()) {
+                std::fprintf(stderr, "dexdump: --dir needs a folder\n");
+                return 2;
+            }
+        } else if (!std::strcmp(argv[i], "--moves")) {
+            moves = true;
+        } else if (!std::strcmp(argv[i], "--verbose")) {
+            verbose = true;
+        } else if (!std::strcmp(argv[i], "--record") && i + 1 < argc) {
+            if (!parse_number(argv[++i], 0, INT_MAX, record)) {
+                std::fprintf(stderr, "dexdump: not a record number: %s\n", argv[i]);
+                return 2;
+            }
+        } else {
+            std::fprintf(stderr, "dexdump: unexpected argument %s\n", argv[i]);
+            return usage(stderr);
+        }
+    }
+    if (!folder.empty() && !readable_folder(folder))
+        return 1;
+    stream_output channel(stderr, verbose);
+    output = &channel;
+    if (!folder.empty())
+        set_program_folder(folder);
+    // One record needs only its own fields: the parts are still inflated, but the rest of
+    // each part is skipped or walked over instead of stored.
+    if (record >= 0)
+        start_dex(dex_record_range{record, std::int64_t{record} + 1});
+    else
+        start_dex();
+    dump_bad_files();
+    const dex_table& table = moves ? move_table : pokemon_table;
+    int status = max_bad_file_severity() >= 3 ? 1 : 0;
+    for (int i = 0; i < record_count(table); ++i) {
+        const dex_record* r = table.record(i);
+        if (!r || (record >= 0 && i != record))
+            continue;
+        write_standard_output(record_json(i, *r) + "\n");
+    }
+    if (record >= 0 && !table.record(static_cast<int>(record))) {
+        std::fprintf(stderr, "dexdump: no record %lld\n", record);
+        status = 1;
+    }
+    output = &default_output_channel();
+    return finish_standard_output("dexdump") ? status : 1;
+}
