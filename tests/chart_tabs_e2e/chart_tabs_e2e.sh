@@ -78,25 +78,6 @@ shot_window() {
   convert "$out/full.png" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage "$out/$lang-$1.png"
   rm -f "$out/full.png"
 }
-# The tab keys along the top of the detail panel, the tab's own area below them.
-tab() {
-  local before
-  before=$(count '^tab ')
-  click $((wx + 350 + 26 + 41 * $1 + 16)) $((wy + 21 + 16))
-  await '^tab ' "$before" || true
-  check "$lang: tab $1 is shown" [ "$(last 'tab ' | cut -d' ' -f2)" = "$1" ]
-}
-tx() { echo $((wx + 366 + $1)); }
-ty() { echo $((wy + 80 + $1)); }
-# Types a Pokédex number into the Pokémon list: the search selects and opens it.
-open_number() {
-  local before
-  before=$(count "^detail $1 ")
-  key Escape
-  xdotool type --delay 120 "$1"
-  await "^detail $1 " "$before" || true
-  key Escape
-}
 
 # --- The type chart.
 # The effect kind (0 none, 1 quarter, 2 half, 3 normal, 4 double, 5 quadruple) of attacking
@@ -529,15 +510,7 @@ water_values_agree() {
 }
 
 run_language() {
-  lang=$1
-  journal="$out/$lang-journal.log"
-  (cd "$app" && DUVI_LANGUAGE=$lang DUVI_DEX_JOURNAL="$journal" exec ./start -cd </dev/null >"$out/$lang-start.out" 2>&1) &
-  start_pid=$!
-  await '^window ' || { echo "FAIL: $lang: the Pokédex window did not open"; cat "$out/$lang-start.out"; exit 1; }
-  await '^first frame ' || true
-  read -r _ wx wy ww wh _ _ < <(last 'window ')
-  sleep 0.5
-  xdotool windowfocus --sync "$(xdotool search --onlyvisible --pid "$start_pid" 2>/dev/null | head -n 1)" 2>/dev/null || true
+  start_language "$1"
 
   # A click on the first row opens the wide shape; the search opens the rest.
   click $((wx + 22 + 100)) $((wy + 124 + 20 + 2 + 8))
@@ -549,15 +522,6 @@ run_language() {
   finish_language
 }
 
-finish_language() {
-  key Escape
-  # The close key ends the run.
-  click $((wx + ww - 20 + 3 + 6)) $((wy + 14 + 6))
-  wait_exit "$start_pid"
-  check "$lang: the close key ends the run with exit status 0 (status $status)" [ "$status" = 0 ]
-  [ "$status" = running ] || start_pid=
-  [ -z "$start_pid" ] || { kill -KILL "$start_pid" 2>/dev/null || true; start_pid=; }
-}
 
 for language in en cz; do
   run_language "$language"

@@ -41,16 +41,6 @@ shot_menu() {
   convert "$out/full.png" -crop "${mw}x${mh}+${mx}+${my}" +repage "$out/$lang-$1.png"
   rm -f "$out/full.png"
 }
-# The tab keys along the top of the detail panel, the tab's own area below them.
-tab() {
-  local before
-  before=$(count '^tab ')
-  click $((wx + 350 + 26 + 41 * $1 + 16)) $((wy + 21 + 16))
-  await '^tab ' "$before" || true
-  check "$lang: tab $1 is shown" [ "$(last 'tab ' | cut -d' ' -f2)" = "$1" ]
-}
-tx() { echo $((wx + 366 + $1)); }
-ty() { echo $((wy + 80 + $1)); }
 # The version columns a list has in a "version columns" journal line.
 columns_of() { echo "$2" | sed -E "s/.*$1:([0-9 ]*).*/\1/" | wc -w; }
 # dropped BEFORE AFTER M E T: from one "version columns" line to the next, the level-up, egg
@@ -71,26 +61,9 @@ toggle_version() {
   await '^version columns' "$before" || true
   columns=$(last 'version columns')
 }
-# Types a Pokédex number into the Pokémon list: the search selects and opens it.
-open_number() {
-  local before
-  before=$(count "^detail $1 ")
-  key Escape
-  xdotool type --delay 150 "$1"
-  await "^detail $1 " "$before" || true
-  key Escape
-}
 
 run_language() {
-  lang=$1
-  journal="$out/$lang-journal.log"
-  (cd "$app" && DUVI_LANGUAGE=$lang DUVI_DEX_JOURNAL="$journal" exec ./start -cd </dev/null >"$out/$lang-start.out" 2>&1) &
-  start_pid=$!
-  await '^window ' || { echo "FAIL: $lang: the Pokédex window did not open"; cat "$out/$lang-start.out"; exit 1; }
-  await '^first frame ' || true
-  read -r _ wx wy ww wh _ _ < <(last 'window ')
-  sleep 1
-  xdotool windowfocus --sync "$(xdotool search --onlyvisible --pid "$start_pid" 2>/dev/null | head -n 1)" 2>/dev/null || true
+  start_language "$1"
 
   # --- A click on Pikachu's row opens the wide shape on its basic data.
   lx=$((wx + 22)) ly=$((wy + 124))
@@ -216,15 +189,6 @@ run_language() {
   finish_language
 }
 
-finish_language() {
-  key Escape
-  # The close key ends the run.
-  click $((wx + ww - 20 + 3 + 6)) $((wy + 14 + 6))
-  wait_exit "$start_pid"
-  check "$lang: the close key ends the run with exit status 0 (status $status)" [ "$status" = 0 ]
-  [ "$status" = running ] || start_pid=
-  [ -z "$start_pid" ] || { kill -KILL "$start_pid" 2>/dev/null || true; start_pid=; }
-}
 
 for language in en cz; do
   run_language "$language"
