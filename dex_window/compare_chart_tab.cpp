@@ -33,16 +33,8 @@ int menu_top(int kind) { return static_cast<int>(static_cast<unsigned>(kind) >> 
 
 std::string four(const char* stem, char c) { return std::string(stem) + c; }
 
-menu_item entry(int id, std::uint32_t flags, std::string text) {
-    menu_item item;
-    item.item_id = id;
-    item.item_flags = flags;
-    item.text = std::move(text);
-    return item;
-}
-
-menu_item separator() { return entry(0, MENU_ITEM_SEPARATOR, ""); }
-menu_item column_break() { return entry(0, MENU_ITEM_COLUMN_BREAK, ""); }
+menu_item separator() { return make_menu_item(0, MENU_ITEM_SEPARATOR, ""); }
+menu_item column_break() { return make_menu_item(0, MENU_ITEM_COLUMN_BREAK, ""); }
 
 }  // namespace
 
@@ -185,7 +177,7 @@ void compare_chart_tab::open_measure_menu(int n) {
     for (int j = 0; j < measure_count; ++j) {
         const measure_row& row = m_table.row(j);
         const bool chosen = m_measures[static_cast<std::size_t>(n)] == j;
-        items.push_back(entry(j, MENU_ITEM_RADIO | (chosen ? MENU_ITEM_CHECKED : 0u),
+        items.push_back(make_menu_item(j, MENU_ITEM_RADIO | (chosen ? MENU_ITEM_CHECKED : 0u),
                               j == 0 ? std::string("---") : column_caption(row.caption_kind)));
         if (row.separator_after)
             items.push_back(separator());
@@ -196,7 +188,7 @@ void compare_chart_tab::open_measure_menu(int n) {
 void compare_chart_tab::open_subject_menu(int n) {
     const int slot = m_slots[static_cast<std::size_t>(n)];
     const auto radio = [&](int id, std::string text) {
-        return entry(id, MENU_ITEM_RADIO | (slot == id ? MENU_ITEM_CHECKED : 0u), std::move(text));
+        return make_menu_item(id, MENU_ITEM_RADIO | (slot == id ? MENU_ITEM_CHECKED : 0u), std::move(text));
     };
     menu_items items;
     items.push_back(radio(subject_none, "---"));
@@ -208,10 +200,10 @@ void compare_chart_tab::open_subject_menu(int n) {
     items.push_back(radio(subject_maximum, lang_get_text(text_ids::subject_maximum)));
     items.push_back(separator());
     const bool by_name = slot < first_subject_code;
-    menu_item names = entry(0, MENU_ITEM_RADIO | MENU_ITEM_SUBMENU | (by_name ? MENU_ITEM_CHECKED : 0u),
+    menu_item names = make_menu_item(0, MENU_ITEM_RADIO | MENU_ITEM_SUBMENU | (by_name ? MENU_ITEM_CHECKED : 0u),
                             lang_get_text(text_ids::menu_subject_by_name));
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        names.submenu.push_back(entry(letter_menu_kind + 256 * letter + n, MENU_ITEM_SUBMENU, std::string(1, letter)));
+        names.submenu.push_back(make_menu_item(letter_menu_kind + 256 * letter + n, MENU_ITEM_SUBMENU, std::string(1, letter)));
         if (letter == 'I' || letter == 'R')
             names.submenu.push_back(column_break());
     }
@@ -267,7 +259,7 @@ bool compare_chart_tab::on_menu_notify(int msg, int kind, int id, void* ptr, tw_
                 continue;
             if (listed > 0 && listed % names_per_column == 0)
                 items.push_back(column_break());
-            items.push_back(entry(r, 0, name));
+            items.push_back(make_menu_item(r, 0, name));
             ++listed;
         }
         // The submenu opens beside the letters' menu, which asks for it.

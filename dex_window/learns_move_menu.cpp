@@ -21,14 +21,6 @@ bool is_letter_kind(int kind) {
            ((kind >> 8) & 0xFF) >= 'A' && ((kind >> 8) & 0xFF) <= 'Z';
 }
 
-menu_item item(int id, std::uint32_t flags, std::string text) {
-    menu_item i;
-    i.item_id = id;
-    i.item_flags = flags;
-    i.text = std::move(text);
-    return i;
-}
-
 }  // namespace
 
 learns_move_menu::learns_move_menu(tw_skinwindow& window, tw_menu_holder& menus, dex_window_state& state,
@@ -36,7 +28,7 @@ learns_move_menu::learns_move_menu(tw_skinwindow& window, tw_menu_holder& menus,
     : dex_window_part(window, menus, state), m_filter(std::move(filter)) {}
 
 menu_item learns_move_menu::entry() {
-    return item(DEX_MENU_LEARNS, MENU_ITEM_SUBMENU, lang_get_text(text_ids::menu_learns_move));
+    return make_menu_item(DEX_MENU_LEARNS, MENU_ITEM_SUBMENU, lang_get_text(text_ids::menu_learns_move));
 }
 
 std::uint32_t learns_move_menu::clusters() const {
@@ -50,14 +42,14 @@ std::uint32_t learns_move_menu::clusters() const {
 
 void learns_move_menu::fill_learns_submenu(menu_items& items) const {
     for (int letter = 'A'; letter <= 'Z'; ++letter) {
-        items.push_back(item(letter_id(letter), MENU_ITEM_SUBMENU, std::string(1, static_cast<char>(letter))));
+        items.push_back(make_menu_item(letter_id(letter), MENU_ITEM_SUBMENU, std::string(1, static_cast<char>(letter))));
         // Three columns of letters, as the comparison chart's name menus have them.
         if (letter == 'I' || letter == 'R')
-            items.push_back(item(0, MENU_ITEM_COLUMN_BREAK, ""));
+            items.push_back(make_menu_item(0, MENU_ITEM_COLUMN_BREAK, ""));
     }
-    items.push_back(item(0, MENU_ITEM_COLUMN_BREAK, ""));
+    items.push_back(make_menu_item(0, MENU_ITEM_COLUMN_BREAK, ""));
     auto version_item = [this](int row, std::string text) {
-        return item(DEX_MENU_LEARNS_VERSION + row, MENU_ITEM_RADIO | (m_version == row ? MENU_ITEM_CHECKED : 0u),
+        return make_menu_item(DEX_MENU_LEARNS_VERSION + row, MENU_ITEM_RADIO | (m_version == row ? MENU_ITEM_CHECKED : 0u),
                     std::move(text));
     };
     items.push_back(version_item(0, lang_get_text(text_ids::menu_learns_all_versions)));
@@ -72,8 +64,8 @@ void learns_move_menu::fill_letter_submenu(int letter, menu_items& items) {
         if (name.empty() || static_cast<unsigned char>(name[0]) != letter)
             continue;
         if (count > 0 && count % names_per_column == 0)
-            items.push_back(item(0, MENU_ITEM_COLUMN_BREAK, ""));
-        items.push_back(item(m, 0, name));
+            items.push_back(make_menu_item(0, MENU_ITEM_COLUMN_BREAK, ""));
+        items.push_back(make_menu_item(m, 0, name));
         ++count;
     }
 }

@@ -53,15 +53,7 @@ bool in_level_list(int code) { return (code >= 1 && code <= 100) || code == 252;
 bool in_machine_list(int code) { return (code >= 101 && code <= 200) || code == 251; }
 bool in_egg_list(int code) { return code == 250; }
 
-menu_item entry(int id, std::uint32_t flags, std::string text) {
-    menu_item item;
-    item.item_id = id;
-    item.item_flags = flags;
-    item.text = std::move(text);
-    return item;
-}
-
-menu_item separator(int id = 0) { return entry(id, MENU_ITEM_SEPARATOR, {}); }
+menu_item separator(int id = 0) { return make_menu_item(id, MENU_ITEM_SEPARATOR, {}); }
 
 std::uint32_t checked_if(bool on) { return on ? std::uint32_t{MENU_ITEM_CHECKED} : 0U; }
 
@@ -377,7 +369,7 @@ void move_lists::open_add_remove_menu(int list) {
     menu_items items;
     const auto first_column = [&](text_ids::text_id text, int column) {
         const std::uint32_t on = checked_if(send(id, NOTIFY_TYPE_CAPTIONISON, column) == 1);
-        items.push_back(entry(column, MENU_ITEM_RADIO | on, lang_get_text(text)));
+        items.push_back(make_menu_item(column, MENU_ITEM_RADIO | on, lang_get_text(text)));
     };
     first_column(text_ids::move_column_entry, move_column_entry);
     first_column(text_ids::move_column_number, move_column_move);
@@ -390,15 +382,15 @@ void move_lists::open_add_remove_menu(int list) {
         if (list == egg && leaf <= last_first_generation_row)
             continue;
         const std::uint32_t on = checked_if(i < m_version_shown.size() && m_version_shown[i]);
-        items.push_back(entry(static_cast<int>(i) + 1, MENU_ITEM_CHECK | on, lang_get_text(text_ids::version_name.id(leaf))));
+        items.push_back(make_menu_item(static_cast<int>(i) + 1, MENU_ITEM_CHECK | on, lang_get_text(text_ids::version_name.id(leaf))));
     }
     items.push_back(separator(9));
     const std::uint32_t name_on = checked_if(send(id, NOTIFY_TYPE_CAPTIONISON, move_column_name) == 1);
-    items.push_back(entry(move_column_name, MENU_ITEM_CHECK | name_on, lang_get_text(text_ids::move_column_name)));
+    items.push_back(make_menu_item(move_column_name, MENU_ITEM_CHECK | name_on, lang_get_text(text_ids::move_column_name)));
     items.push_back(separator());
     for (int column : move_data_columns) {
         const std::uint32_t on = checked_if(send(id, NOTIFY_TYPE_CAPTIONISON, column) == 1);
-        items.push_back(entry(column, MENU_ITEM_CHECK | on, lang_get_text(text_ids::move_data_menu.nth(move_data_index(column)))));
+        items.push_back(make_menu_item(column, MENU_ITEM_CHECK | on, lang_get_text(text_ids::move_data_menu.nth(move_data_index(column)))));
     }
     m_menus.open(items, MENU_STAYS_OPEN, DEX_MENU_ADDREMOVE_LEVEL + 2 * list, &m_window, &m_window, -1, -1);
 }
@@ -414,12 +406,12 @@ void move_lists::open_caption_menu(int list, int column) {
     const bool by_name = column == move_column_name;
     const char lo = by_name ? 'A' : '0';
     const char hi = by_name ? 'Z' : '9';
-    menu_items items{entry(0, MENU_ITEM_DISABLED, title), separator(),
-                     entry(column + sort_ascending_id, 0, sort_text(lo, hi)),
-                     entry(column + sort_descending_id, 0, sort_text(hi, lo))};
+    menu_items items{make_menu_item(0, MENU_ITEM_DISABLED, title), separator(),
+                     make_menu_item(column + sort_ascending_id, 0, sort_text(lo, hi)),
+                     make_menu_item(column + sort_descending_id, 0, sort_text(hi, lo))};
     if (is_version_column(column)) {
         items.push_back(separator());
-        items.push_back(entry(column + filter_id, 0, lang_get_text(text_ids::menu_filter_version)));
+        items.push_back(make_menu_item(column + filter_id, 0, lang_get_text(text_ids::menu_filter_version)));
     }
     m_menus.open(items, MENU_TITLE, DEX_MENU_CAPTION_LEVEL + 2 * list, &m_window, &m_window, -1, -1);
 }
@@ -428,7 +420,7 @@ void move_lists::open_parent_menu() {
     menu_items items;
     for (int r : m_state.family)
         if (get_int(pokemon_table, r, egg_move_field) != 0)
-            items.push_back(entry(r, MENU_ITEM_RADIO | checked_if(r == m_egg_parent),
+            items.push_back(make_menu_item(r, MENU_ITEM_RADIO | checked_if(r == m_egg_parent),
                                   get_string(pokemon_table, r, pokemon_name_field)));
     if (!items.empty())
         m_menus.open(items, 0, DEX_MENU_PARENT, &m_window, &m_window, -1, -1);

@@ -21,14 +21,6 @@ namespace {
 // A filter submenu never lists more values than this (the longest, the abilities, has 77).
 constexpr std::size_t submenu_limit = 1000;
 
-menu_item make_item(int id, std::uint32_t flags, std::string text) {
-    menu_item i;
-    i.item_id = id;
-    i.item_flags = flags;
-    i.text = std::move(text);
-    return i;
-}
-
 }  // namespace
 
 tw_result dexwindow::on_menu_notify(int msg, int kind, int id, void* ptr) {
@@ -71,11 +63,11 @@ void dexwindow::open_column_menu() {
         std::uint32_t flags = kind_radio_group(k) == 1 ? MENU_ITEM_RADIO : MENU_ITEM_CHECK;
         if (array2control("LIST", NOTIFY_TYPE_CAPTIONISON, k, 0, 0, nullptr) == 1)
             flags |= MENU_ITEM_CHECKED;
-        items.push_back(make_item(k, flags, text));
+        items.push_back(make_menu_item(k, flags, text));
         if (kind_menu_break(k) == 1)
-            items.push_back(make_item(k, MENU_ITEM_SEPARATOR, "-"));
+            items.push_back(make_menu_item(k, MENU_ITEM_SEPARATOR, "-"));
         else if (kind_menu_break(k) == 2)
-            items.push_back(make_item(k, MENU_ITEM_COLUMN_BREAK, ""));
+            items.push_back(make_menu_item(k, MENU_ITEM_COLUMN_BREAK, ""));
     }
     m_menus.open(items, MENU_STAYS_OPEN, DEX_MENU_ADDREMOVE_LIST, this, this, -1, -1);
     note_menu(DEX_MENU_ADDREMOVE_LIST);
@@ -92,22 +84,22 @@ void dexwindow::open_caption_menu(int kind) {
     if (!is_valid_kind(kind))
         return;
     menu_items items;
-    items.push_back(make_item(kind, MENU_ITEM_DISABLED, column_caption(kind)));
+    items.push_back(make_menu_item(kind, MENU_ITEM_DISABLED, column_caption(kind)));
     const int low = kind_sort_low(kind), high = kind_sort_high(kind);
     if (low && high) {
-        items.push_back(make_item(0, MENU_ITEM_SEPARATOR, "-"));
-        items.push_back(make_item(kind + dex_sort_ascending, 0,
+        items.push_back(make_menu_item(0, MENU_ITEM_SEPARATOR, "-"));
+        items.push_back(make_menu_item(kind + dex_sort_ascending, 0,
                                   lang_get_text(text_ids::menu_sort, {.p1 = low, .p2 = high})));
-        items.push_back(make_item(kind + dex_sort_descending, 0,
+        items.push_back(make_menu_item(kind + dex_sort_descending, 0,
                                   lang_get_text(text_ids::menu_sort, {.p1 = high, .p2 = low})));
     }
     int counter = -1;
     if (!submenu_item(kind, counter).empty()) {
-        items.push_back(make_item(0, MENU_ITEM_SEPARATOR, "-"));
+        items.push_back(make_menu_item(0, MENU_ITEM_SEPARATOR, "-"));
         items.push_back(
-            make_item(kind + DEX_MENU_FILTER, MENU_ITEM_SUBMENU, lang_get_text(text_ids::menu_filter_value)));
+            make_menu_item(kind + DEX_MENU_FILTER, MENU_ITEM_SUBMENU, lang_get_text(text_ids::menu_filter_value)));
     }
-    items.push_back(make_item(0, MENU_ITEM_SEPARATOR, "-"));
+    items.push_back(make_menu_item(0, MENU_ITEM_SEPARATOR, "-"));
     items.push_back(learns_move_menu::entry());
     m_menus.open(items, MENU_TITLE, DEX_MENU_CAPTION_LIST, this, this, -1, -1);
     note_menu(DEX_MENU_CAPTION_LIST);
@@ -122,9 +114,9 @@ void dexwindow::fill_filter_submenu(int id, menu_items* items) {
          label = submenu_item(kind, counter)) {
         // The abilities' marker item starts a new column of the submenu.
         if (is_submenu_marker(label))
-            items->push_back(make_item(counter, MENU_ITEM_COLUMN_BREAK, ""));
+            items->push_back(make_menu_item(counter, MENU_ITEM_COLUMN_BREAK, ""));
         else
-            items->push_back(make_item(counter, 0, label));
+            items->push_back(make_menu_item(counter, 0, label));
     }
     m_journal.note("submenu of kind %d: %zu items", kind, items->size());
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class triwindow;
@@ -37,6 +38,15 @@ struct menu_item {
     triwindow* row = nullptr;         // the window that shows the item (while built)
     triwindow* mark = nullptr;        // the check mark of a check or radio item
 };
+
+// An item as owners build their menus: its id, flags and text.
+inline menu_item make_menu_item(std::int32_t id, std::uint32_t flags, std::string text) {
+    menu_item item;
+    item.item_id = id;
+    item.item_flags = flags;
+    item.text = std::move(text);
+    return item;
+}
 
 inline bool menu_item_has_mark(const menu_item& item) {
     return (item.item_flags & (MENU_ITEM_CHECK | MENU_ITEM_RADIO)) != 0;

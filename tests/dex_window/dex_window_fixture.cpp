@@ -8,6 +8,7 @@
 #include "ovui/skin_elements.h"
 #include "ovui/tw_label.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/real_program_data.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,21 +56,11 @@ triwindow* find_control(triwindow* root, const char* id) {
 }
 
 void real_window_test::SetUpTestSuite() {
-    const char* folder = std::getenv("DUVI_PROGRAM_DIR");
-    if (!folder)
-        return;
-    capture_output out;
-    use_program_folder(folder);
-    reset_language();
-    clear_dex();
-    start_dex();
-    s_ready = start_language() && record_count(pokemon_table) > 386;
+    s_ready = load_real_program_data();
 }
 
 void real_window_test::TearDownTestSuite() {
-    clear_dex();
-    reset_language();
-    leave_program_folder();
+    unload_real_program_data();
 }
 
 void real_window_test::SetUp() {

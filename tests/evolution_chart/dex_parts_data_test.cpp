@@ -18,6 +18,7 @@
 #include "tests/evolution_chart/evolution_drawing.h"
 #include "tests/evolution_chart/part_host.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/real_program_data.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,20 +33,10 @@ using text_ids::text_id;
 class dex_parts_data_test : public part_window_test {
 protected:
     static void SetUpTestSuite() {
-        const char* folder = std::getenv("DUVI_PROGRAM_DIR");
-        if (!folder)
-            return;
-        capture_output out;
-        use_program_folder(folder);
-        reset_language();
-        clear_dex();
-        start_dex();
-        s_ready = start_language() && record_count(pokemon_table) > 386;
+        s_ready = load_real_program_data();
     }
     static void TearDownTestSuite() {
-        clear_dex();
-        reset_language();
-        leave_program_folder();
+        unload_real_program_data();
     }
     void SetUp() override {
         if (!s_ready)

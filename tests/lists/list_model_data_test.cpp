@@ -9,6 +9,7 @@
 #include "lang/language.h"
 #include "tests/support/capture_output.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/real_program_data.h"
 
 #include <gtest/gtest.h>
 
@@ -23,20 +24,10 @@ using text_ids::text_id;
 class list_model_data_test : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const char* folder = std::getenv("DUVI_PROGRAM_DIR");
-        if (!folder)
-            return;
-        capture_output out;
-        use_program_folder(folder);
-        reset_language();
-        clear_dex();
-        start_dex();
-        s_ready = start_language() && record_count(pokemon_table) > 386;
+        s_ready = load_real_program_data();
     }
     static void TearDownTestSuite() {
-        clear_dex();
-        reset_language();
-        leave_program_folder();
+        unload_real_program_data();
     }
     void SetUp() override {
         if (!s_ready)

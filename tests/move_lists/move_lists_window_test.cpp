@@ -21,6 +21,7 @@
 #include "tests/move_lists/move_list_host.h"
 #include "tests/support/capture_output.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/real_program_data.h"
 
 #include "ovui/skin_elements.h"
 
@@ -40,20 +41,10 @@ constexpr int pichu = 172, pikachu = 25, raichu = 26, bulbasaur = 1, eevee = 133
 class move_lists_window_test : public headless_test {
 protected:
     static void SetUpTestSuite() {
-        const char* folder = std::getenv("DUVI_PROGRAM_DIR");
-        if (!folder || !std::filesystem::exists(std::string(folder) + "/ovuiwndf.pck"))
-            return;
-        capture_output out;
-        use_program_folder(folder);
-        reset_language();
-        clear_dex();
-        start_dex();
-        s_ready = start_language() && record_count(pokemon_table) > 386;
+        s_ready = load_real_program_data(true);
     }
     static void TearDownTestSuite() {
-        clear_dex();
-        reset_language();
-        leave_program_folder();
+        unload_real_program_data();
     }
     void SetUp() override {
         if (!s_ready)
