@@ -94,12 +94,14 @@ int evolution_view::build_evolution(int p) {
     }
 
     m_state.family.clear();
-    // Every member with the place of its view in the box, for the journal.
+    // Every member with the place of its view in the box, for the journal when it is kept.
+    const bool noting = m_journal && m_journal->on();
     std::string members;
     for (std::size_t s = 0; s < stages.size(); ++s)
         for (const evolution_member& m : stages[s]) {
             m_state.family.push_back(m.record);
-            members += " " + std::to_string(m.record) + " " + std::to_string(m.x) + "," + std::to_string(m.y);
+            if (noting)
+                members += " " + std::to_string(m.record) + " " + std::to_string(m.x) + "," + std::to_string(m.y);
             std::unique_ptr<tw_template> view = make_evolution_member(m.record, m.record == p);
             const tw_rect size = view->rect();
             view->move({m.x, m.y, size.w, size.h});
@@ -111,7 +113,7 @@ int evolution_view::build_evolution(int p) {
                 box.link(label);
             }
         }
-    if (m_journal)
+    if (noting)
         m_journal->note("evolution of %d base %d scheme %d members%s", p, base, scheme, members.c_str());
     return base;
 }

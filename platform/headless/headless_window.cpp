@@ -421,6 +421,20 @@ void headless_windows::set_screen_size(int width, int height) {
     m_screen_h = std::max(height, 1);
 }
 
+platform_image headless_windows::screen_area(const platform_rect& area) {
+    set_screen_size(area.x + area.w, area.y + area.h);
+    const platform_image whole = screen();
+    platform_image out;
+    out.width = area.w;
+    out.height = area.h;
+    out.pixels.resize(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h));
+    for (int y = 0; y < area.h; ++y)
+        for (int x = 0; x < area.w; ++x)
+            out.pixels[static_cast<std::size_t>(y) * area.w + x] =
+                whole.pixels[static_cast<std::size_t>(area.y + y) * whole.width + (area.x + x)];
+    return out;
+}
+
 platform_image headless_windows::screen() const {
     platform_image image;
     image.width = m_screen_w;

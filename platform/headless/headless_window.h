@@ -121,6 +121,9 @@ public:
     // The whole screen: the desktop colour, then the shown windows bottom to top, each cut
     // to its shape.
     platform_image screen() const;
+    // One area of that screen, which is made just large enough to hold it first (a window's
+    // picture as the desktop shows it: its pixels inside the outline, the desktop outside).
+    platform_image screen_area(const platform_rect& area);
     void set_screen_size(int width, int height);
     void set_work_area(const platform_rect& area) { m_work_area = area; }
     // Which window a press at this screen point would reach without capture (0: none).

@@ -108,16 +108,7 @@ public:
 // The window as the screen shows it: its pixels inside the outline, the backdrop outside.
 bool write_png(headless_windows& screen, tw_skinwindow& window, const std::string& path) {
     const tw_rect r = window.rect();
-    screen.set_screen_size(r.x + r.w, r.y + r.h);
-    platform_image whole = screen.screen();
-    platform_image out;
-    out.width = r.w;
-    out.height = r.h;
-    out.pixels.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h));
-    for (int y = 0; y < r.h; ++y)
-        for (int x = 0; x < r.w; ++x)
-            out.pixels[static_cast<std::size_t>(y) * r.w + x] =
-                whole.pixels[static_cast<std::size_t>(r.y + y) * whole.width + (r.x + x)];
+    const platform_image out = screen.screen_area({r.x, r.y, r.w, r.h});
     return png_write(path, out);
 }
 
