@@ -52,7 +52,11 @@ state_log="$home/.local/state/duvi-dex/log.log"
 check "the log lands in the user's state folder" test -s "$state_log"
 check "the log says where it is kept" grep -q "cannot be written; the log is kept in $home/.local/state/duvi-dex" "$state_log"
 check "no log in the program folder" test ! -e /usr/lib/duvi-dex/log.log
-check "the desktop entry is valid" sh -c 'command -v desktop-file-validate >/dev/null && desktop-file-validate /usr/share/applications/duvi-dex.desktop || true'
+if command -v desktop-file-validate >/dev/null; then
+  check "the desktop entry is valid" desktop-file-validate /usr/share/applications/duvi-dex.desktop
+else
+  echo "skipped: the desktop entry's check needs desktop-file-validate (desktop-file-utils)"
+fi
 check "the icon is in the theme" test -s /usr/share/icons/hicolor/48x48/apps/duvi-dex.png
 
 # The installed program on a real display, its language chosen by the locale alone.
