@@ -4,6 +4,7 @@
 #include "bench/support/program_folder.h"
 #include "dex/dex_loader.h"
 #include "dex/dex_table.h"
+#include "dex_list/index_list.h"
 #include "lang/language.h"
 #include "platform/platform.h"
 
@@ -19,4 +20,13 @@ bool load_bench_program() {
         return false;
     }
     return true;
+}
+
+const index_list& start_list() {
+    static index_list list = [] {
+        index_list l;
+        l.build_index(pokemon_table, 2);
+        return l;
+    }();
+    return list;
 }

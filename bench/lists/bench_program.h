@@ -3,3 +3,7 @@
 
 // True when both were loaded; the folder is DUVI_PROGRAM_DIR or the one the build made.
 bool load_bench_program();
+
+class index_list;
+// The Pokémon list as the window starts it (every Pokémon in Pokédex order), built once.
+const index_list& start_list();

@@ -13,15 +13,6 @@ constexpr int surf = 57, spore = 147;
 // Clusters 5 to 9: the versions of generation 3.
 constexpr cluster_mask third_generation = 0x3E0;
 
-const index_list& start_list() {
-    static index_list list = [] {
-        index_list l;
-        l.build_index(pokemon_table, 2);
-        return l;
-    }();
-    return list;
-}
-
 void learns_move_filter(benchmark::State& state) {
     const int move = static_cast<int>(state.range(0));
     const auto clusters = static_cast<cluster_mask>(state.range(1));

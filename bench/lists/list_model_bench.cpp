@@ -12,15 +12,6 @@
 
 namespace {
 
-const index_list& start_list() {
-    static index_list list = [] {
-        index_list l;
-        l.build_index(pokemon_table, 2);
-        return l;
-    }();
-    return list;
-}
-
 void sort_kind(benchmark::State& state) {
     const int kind = static_cast<int>(state.range(0));
     const bool descending = state.range(1) != 0;
