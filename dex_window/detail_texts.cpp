@@ -78,8 +78,18 @@ int stat_gauge_value(int base) {
     return clamp_to_int(255 - q * q * 256);
 }
 
-std::string stat_lowest_text(int base, bool is_hp) { return bound_text(base, is_hp ? 110 : 5); }
+// Shedinja, the one Pokémon with a base HP of 1, has 1 HP at every level: the games test its
+// species where they compute HP. Base 1 marks it as well in generations 1 to 3.
+namespace {
+bool has_one_hp(int base, bool is_hp) { return is_hp && base == 1; }
+}  // namespace
 
-std::string stat_highest_text(int base, bool is_hp) { return bound_text(base, is_hp ? 204 : 99); }
+std::string stat_lowest_text(int base, bool is_hp) {
+    return has_one_hp(base, is_hp) ? "1" : bound_text(base, is_hp ? 110 : 5);
+}
+
+std::string stat_highest_text(int base, bool is_hp) {
+    return has_one_hp(base, is_hp) ? "1" : bound_text(base, is_hp ? 204 : 99);
+}
 
 float catch_rate_share(int rate) { return static_cast<float>(rate * 100.0 / 255.0); }

@@ -22,7 +22,8 @@ std::string weight_imperial_text(int tenths);
 std::string egg_group_text(int group);
 // The gauge's concave scale: 255 - ((255 - B) / 256)² × 256, truncated (0 → 0, 100 → 161).
 int stat_gauge_value(int base);
-// The stat's lowest and highest value at level 100; "1" for a base of 0.
+// The stat's lowest and highest value at level 100; "1" for a base of 0, and for HP of base 1
+// (Shedinja's, which is always 1).
 std::string stat_lowest_text(int base, bool is_hp);
 std::string stat_highest_text(int base, bool is_hp);
 // The catch rate's share of the highest rate 255, as a percentage.

@@ -280,6 +280,21 @@ TEST_F(dex_data_test, evolution_methods) {
     EXPECT_EQ(value(133, 0x1B), '-');
 }
 
+// Pounds as the generation 3 games print them: hundredths rounded up to the tenth at 5.
+TEST_F(dex_data_test, weights_in_pounds_round_at_five_hundredths) {
+    const struct {
+        int record;
+        int tenths;
+    } weights[] = {
+        {2, 287},   // Ivysaur, 130 hg: hundredths 2865
+        {122, 1201},  // Mr. Mime, 545 hg: hundredths 12014, stays
+        {1, 152},   // Bulbasaur, 69 hg: hundredths 1521, stays
+        {143, 10141},  // Snorlax, 4600 hg: hundredths 101410
+    };
+    for (const auto& w : weights)
+        EXPECT_EQ(value(w.record, 0x9), w.tenths) << w.record;
+}
+
 TEST_F(dex_data_test, snorlax_special_and_stat_sets) {
     EXPECT_EQ(value(143, 0x19), 65);
     EXPECT_EQ(value(152, 0x19), 0);  // no Special outside generation 1

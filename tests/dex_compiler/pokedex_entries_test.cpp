@@ -20,6 +20,10 @@ TEST(PokedexEntries, MakesOneParagraph) {
         {"will burn vigor\xC2\xAD\nously", "will burn vigorously"},  // soft hyphen at a break
         {" \nPOK\xC3\xA9MON \n", "POK\xC3\xA9MON"},                 // ends trimmed, UTF-8 kept
         {"a {1} b", "a {{1} b"},                                    // braces doubled
+        {"his small-\nbodied", "his small-bodied"},                // a hyphen at a line's end
+        {"fine--\nbut", "fine--but"},                              // a dash of two hyphens
+        {"a -\nb", "a - b"},                                       // a free-standing dash
+        {"small- bodied", "small- bodied"},                         // not at a break: as it is
     };
     for (const auto& c : cases)
         EXPECT_EQ(pokedex_entry_text(c.raw), c.text) << c.raw;

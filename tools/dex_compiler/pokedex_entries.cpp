@@ -20,7 +20,8 @@ bool is_break(char c) { return c == ' ' || c == '\n' || c == '\f' || c == '\r' |
 
 std::string pokedex_entry_text(std::string_view flavor_text) {
     std::string out;
-    bool blank = false;  // a break or blank waits to become one space
+    bool blank = false;       // a break or blank waits to become one space
+    bool line_break = false;  // ... and it was, or held, the end of a line
     for (std::size_t i = 0; i < flavor_text.size(); ++i) {
         if (flavor_text.substr(i, soft_hyphen.size()) == soft_hyphen) {
             // The hyphen the games print only where they break a word: the word is whole again.
@@ -32,11 +33,17 @@ std::string pokedex_entry_text(std::string_view flavor_text) {
         char c = flavor_text[i];
         if (is_break(c)) {
             blank = true;
+            line_break = line_break || (c != ' ' && c != '\t');
             continue;
         }
-        if (blank && !out.empty())
+        // A hyphen that ends a line belongs to the word ("small-" "bodied" is "small-bodied"),
+        // so the break after it is no space; one after a blank is a dash and keeps its spaces.
+        const bool line_end_hyphen =
+            line_break && out.size() >= 2 && out.back() == '-' && out[out.size() - 2] != ' ';
+        if (blank && !out.empty() && !line_end_hyphen)
             out += ' ';
         blank = false;
+        line_break = false;
         out += c;
         if (c == '{')
             out += '{';

@@ -49,13 +49,13 @@ function percent_half_even(share) {
   return Math.round(value);
 }
 
-// The weight in pounds as the English games write it: they keep hectograms, take hundredths
-// of a pound by whole-number division by 0.04536 (the rest dropped) and round those to tenths
-// only when the last digit is above 5. So Mr. Mime's 545 hg (120.152 lb, hundredths 12015)
-// read 120.1 lb where rounding to the nearest tenth gives 120.2.
+// The weight in pounds as the generation 3 games write it: they keep hectograms, take
+// hundredths of a pound by whole-number division by 0.04536 (the rest dropped) and round
+// those up to the next tenth when the last digit is 5 or more (`lbs % 10 >= 5`). So Ivysaur's
+// 130 hg (28.659 lb, hundredths 2865) read 28.7 lb, not the 28.6 that dropping the digit gives.
 function tenths_of_a_pound(hectograms) {
   const hundredths = Math.floor(hectograms * 100000 / 4536);
-  return Math.floor(hundredths / 10) + (hundredths % 10 > 5 ? 1 : 0);
+  return Math.floor(hundredths / 10) + (hundredths % 10 >= 5 ? 1 : 0);
 }
 
 function stat_tuple(stats) { return [stats.hp, stats.atk, stats.def, stats.spe, stats.spa, stats.spd]; }
