@@ -303,6 +303,27 @@ TEST_F(dex_data_test, snorlax_special_and_stat_sets) {
     EXPECT_EQ(get_list_value(pokemon_table, 25, 0x250, 0, 6), 40);
 }
 
+// Deoxys is in the form of its game: one stat set a form under that game's version row.
+TEST_F(dex_data_test, deoxys_has_a_stat_set_per_form) {
+    constexpr int deoxys = 386;
+    const struct {
+        int row, hp, attack, defence, speed, sp_attack, sp_defence;
+    } forms[] = {
+        {14, 50, 150, 50, 150, 150, 50},   // Ruby/Sapphire: Normal
+        {15, 50, 95, 90, 180, 95, 90},     // Emerald: Speed
+        {17, 50, 180, 20, 150, 180, 20},   // FireRed: Attack
+        {18, 50, 70, 160, 90, 70, 160},    // LeafGreen: Defence
+    };
+    ASSERT_EQ(list_size(pokemon_table, deoxys, 0x250), 4);
+    for (int i = 0; i < 4; ++i) {
+        const auto& f = forms[i];
+        const int expected[] = {f.row, f.hp, f.attack, f.defence, f.speed, f.sp_attack, f.sp_defence};
+        for (int v = 0; v < 7; ++v)
+            EXPECT_EQ(get_list_value(pokemon_table, deoxys, 0x250, i, v), expected[v]) << i << " " << v;
+    }
+    EXPECT_EQ(value(deoxys, 0x14), 150);  // the main stats are the Normal Forme's
+}
+
 TEST_F(dex_data_test, pikachu_thunderbolt_by_tm_and_tutor) {
     constexpr int thunderbolt = 85;
     constexpr int tm24 = 124;

@@ -8,6 +8,10 @@ const LAST_SPECIES = 386;
 const LAST_MOVE = 354;
 // Version rows whose names label the alternative stat sets: generations 1, 2 and 3.
 const GENERATION_ROW = {1: 5, 2: 10, 3: 22};
+// Deoxys's forms by the version row of the game that has each: Ruby/Sapphire, Emerald,
+// FireRed, LeafGreen.
+const DEOXYS = 386;
+const DEOXYS_FORMS = [[14, 'deoxys'], [15, 'deoxysspeed'], [17, 'deoxysattack'], [18, 'deoxysdefense']];
 
 const ch = c => c.charCodeAt(0);
 
@@ -138,6 +142,13 @@ function write_species(Dex, reference, out, {program_text, fail, tables}) {
     if (old) {
       const o = old.baseStats;
       sets.push([GENERATION_ROW[1], [o.hp, o.atk, o.def, o.spe, o.spa, o.spa]]);
+    }
+    if (n === DEOXYS) {
+      // Deoxys is in the form its game gives it: one set a form, under the version row of
+      // that game, the Normal Forme (Ruby and Sapphire) first as the main stats are.
+      sets.length = 0;
+      for (const [row, form] of DEOXYS_FORMS)
+        sets.push([row, stat_tuple(gen3.species.get(form).baseStats)]);
     }
     if (sets.some(([, set]) => set.join() !== stats.join()))
       for (const [row, set] of sets) out.entry(POKEMON, n, 0x250, [row, ...set]);
