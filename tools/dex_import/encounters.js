@@ -42,12 +42,14 @@ function name_of_identifier(identifier) {
 // An area's name within its location: the part of the English area name that the location's
 // name does not already say ("Mt. Moon" and "B1F"), else the identifier's words; empty for a
 // location's only area. The area names say "Road" and "Mount" where the games say "Route"
-// and "Mt.".
+// and "Mt." ("Victory Road 1" is Victory Road's own name). Two locations of one name, as
+// the Victory Roads of Kanto in the first and second generation, are one place of the table:
+// no version has both.
 function area_name(identifier, prose, location) {
   if (identifier === '' || identifier === 'area') return '';
   const words = identifier.split('-').map(w => (/^b?[0-9]+f$/.test(w) ? w.toUpperCase() : w)).join(' ');
   if (!prose || prose === 'None') return words;
-  const text = prose.replace(/\bRoad ([0-9]+)/g, 'Route $1').replace(/\bMount /g, 'Mt. ').replace(/\bPokemon\b/g, 'Pokémon');
+  const text = prose.replace(/(^|\()Road ([0-9]+)/g, '$1Route $2').replace(/\bMount /g, 'Mt. ').replace(/\bPokemon\b/g, 'Pokémon');
   const inner = /^(.*) \((.*)\)$/.exec(text);
   if (inner) {
     if (inner[2] === location) return inner[1];

@@ -17,7 +17,8 @@ function usage() {
     '       node import.js --out FILE [--ref FOLDER]\n' +
     '  Writes the Dex tables of generations 1 to 3 into the folder TABLES (every table or none)\n' +
     '  and/or the Dex intermediate to FILE. Species facts, the games\' corrections and per-version\n' +
-    '  learnsets are read from the reference data FOLDER, which the tables need.\n';
+    '  learnsets are read from the reference data FOLDER, which the tables need; so is where each\n' +
+    '  Pokemon is found (encounters.csv, from its pokeapi/encounters/).\n';
 }
 
 function parse_args(argv) {
