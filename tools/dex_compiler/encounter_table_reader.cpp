@@ -8,8 +8,7 @@
 #include "tools/dex_compiler/dex_intermediate.h"
 #include "tools/dex_compiler/encounter_part_writer.h"
 
-#include <sys/stat.h>
-
+#include <filesystem>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -64,8 +63,11 @@ bool parse_condition(const std::string& text, const std::map<std::string, int>& 
 bool read_encounter_table(const std::string& path, const std::map<int, std::string>& species_names,
                           encounter_source& out, std::string& error) {
     csv_table table;
-    if (!read_csv_file(path, table, error))
-        return false;
+    return read_csv_file(path, table, error) && read_encounter_table(table, path, species_names, out, error);
+}
+
+bool read_encounter_table(const csv_table& table, const std::string& path,
+                          const std::map<int, std::string>& species_names, encounter_source& out, std::string& error) {
     int at[std::size(columns)];
     for (std::size_t c = 0; c < std::size(columns); ++c)
         if ((at[c] = table.column(columns[c])) < 0) {
@@ -184,8 +186,8 @@ bool read_encounter_table(const std::string& path, const std::map<int, std::stri
 bool add_encounter_part(const std::string& folder, const std::map<int, std::string>& species_names,
                         std::vector<std::string>& parts) {
     const std::string path = folder + "/encounters.csv";
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0)
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored))
         return true;
     encounter_source source;
     std::string error;

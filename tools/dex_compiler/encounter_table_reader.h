@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dex/dex_encounters.h"
+#include "tools/dex_compiler/csv_reader.h"
 
 #include <map>
 #include <string>
@@ -20,6 +21,9 @@ struct encounter_source {
 // or a cell is not what its column needs.
 bool read_encounter_table(const std::string& path, const std::map<int, std::string>& species_names,
                           encounter_source& out, std::string& error);
+// The same on a table already parsed; messages start with `origin` (the file's path).
+bool read_encounter_table(const csv_table& table, const std::string& origin,
+                          const std::map<int, std::string>& species_names, encounter_source& out, std::string& error);
 
 // When the folder of Dex tables has encounters.csv: its part appended to `parts`; false with
 // a message on standard error when the table is refused. Without the table, nothing.
