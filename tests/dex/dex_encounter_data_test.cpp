@@ -225,6 +225,10 @@ TEST_F(dex_encounter_data_test, a_pokemon_without_an_encounter_says_how_it_is_ha
     EXPECT_TRUE(rows(172, gold).empty());
     EXPECT_EQ(pichu.kind, dex_obtain_kind::breed);
     EXPECT_EQ(pichu.from, 25);
+    // Ekans is Red's and not Blue's: in Blue neither it nor Arbok is had in any way.
+    EXPECT_EQ(how_obtained(pokemon_table, encounter_table, 23, red).kind, dex_obtain_kind::encounter);
+    EXPECT_EQ(how_obtained(pokemon_table, encounter_table, 23, blue).kind, dex_obtain_kind::not_obtainable);
+    EXPECT_EQ(how_obtained(pokemon_table, encounter_table, 24, blue).kind, dex_obtain_kind::not_obtainable);
     // Mew is in no version but Emerald (Faraway Island); Treecko is not in Red's Pokédex.
     EXPECT_EQ(how_obtained(pokemon_table, encounter_table, 151, red).kind, dex_obtain_kind::not_obtainable);
     EXPECT_EQ(how_obtained(pokemon_table, encounter_table, 151, emerald).kind, dex_obtain_kind::encounter);
