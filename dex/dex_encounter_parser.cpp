@@ -2,40 +2,37 @@
 // count from the part allocates more than the bytes that hold its elements.
 #include "dex/dex_encounter_parser.h"
 
+#include "base/byte_reader.h"
 #include "base/output_channel.h"
 
 #include <cstdint>
-#include <cstring>
 #include <utility>
 #include <vector>
 
 namespace {
 
+// A cursor over the part: every number through the program's bounds-checked byte reader,
+// after a `need` that names the fault when the bytes run out.
 struct reader {
-    const unsigned char* data;
-    std::size_t length;
+    std::string_view part;
+    byte_reader bytes{part};
     std::size_t at = 0;
     const char* fault = nullptr;
 
-    bool need(std::size_t bytes, const char* what) {
+    bool need(std::size_t count, const char* what) {
         if (fault)
             return false;
-        if (length - at < bytes) {
+        if (!bytes.has(at, count)) {
             fault = what;
             return false;
         }
         return true;
     }
-    std::uint32_t u8() { return data[at++]; }
+    std::uint32_t u8() { return bytes.u8_or(at++); }
     std::uint32_t u16() {
-        const std::uint32_t v = (std::uint32_t{data[at]} << 8) | data[at + 1];
+        const std::uint32_t v = bytes.u16_or(at);
         at += 2;
         return v;
-    }
-    std::string text(std::size_t size) {
-        std::string out(reinterpret_cast<const char*>(data + at), size);
-        at += size;
-        return out;
     }
     bool name(std::string& out, const char* what) {
         if (!need(1, what))
@@ -43,7 +40,8 @@ struct reader {
         const std::size_t size = u8();
         if (!need(size, what))
             return false;
-        out = text(size);
+        out = std::string(part.substr(at, size));
+        at += size;
         return true;
     }
 };
@@ -70,15 +68,14 @@ bool is_encounter_part(std::string_view contents) {
 
 bool parse_encounter_part(dex_encounters& table, std::string_view contents) {
     table.clear();
-    reader in{reinterpret_cast<const unsigned char*>(contents.data()), contents.size()};
+    reader in{contents};
     if (!in.need(16, "shorter than its header"))
         return damaged(table, in.fault);
-    if (std::memcmp(in.data + 12, "ENC", 3) != 0)
+    if (contents.substr(12, 3) != "ENC")
         return damaged(table, "not tagged ENC");
-    if (in.data[15] != dex_encounter_format)
+    if (in.bytes.u8_or(15) != dex_encounter_format)
         return damaged(table, "an unknown format");
-    const std::uint32_t row_count = (std::uint32_t{in.data[8]} << 24) | (std::uint32_t{in.data[9]} << 16) |
-                                    (std::uint32_t{in.data[10]} << 8) | in.data[11];
+    const std::uint32_t row_count = in.bytes.u32_or(8);
     in.at = 16;
 
     if (!in.need(2, "no place count"))
@@ -120,8 +117,8 @@ bool parse_encounter_part(dex_encounters& table, std::string_view contents) {
         starts.push_back(static_cast<std::uint32_t>(conditions.size()));
     }
 
-    if (in.length - in.at != std::size_t{row_count} * dex_encounter_row_size)
-        return damaged(table, in.length - in.at < std::size_t{row_count} * dex_encounter_row_size
+    if (contents.size() - in.at != std::size_t{row_count} * dex_encounter_row_size)
+        return damaged(table, contents.size() - in.at < std::size_t{row_count} * dex_encounter_row_size
                                   ? "fewer rows than its count"
                                   : "bytes after its last row");
     std::vector<dex_encounter_row> rows(row_count);

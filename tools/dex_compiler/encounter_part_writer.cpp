@@ -1,6 +1,7 @@
 // The encounter part writer.
 #include "tools/dex_compiler/encounter_part_writer.h"
 
+#include "base/byte_writer.h"
 #include "dex/dex_encounter_parser.h"
 
 #include <algorithm>
@@ -8,17 +9,14 @@
 
 namespace {
 
-void put_be(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = bytes - 1; i >= 0; --i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
+void put_u8(std::string& out, std::uint32_t value) { out += static_cast<char>(value & 0xFF); }
 
 bool put_name(std::string& out, const std::string& name, std::string& error) {
     if (name.size() > 255) {
         error = "a place name longer than 255 bytes: " + name;
         return false;
     }
-    put_be(out, static_cast<std::uint32_t>(name.size()), 1);
+    put_u8(out, static_cast<std::uint32_t>(name.size()));
     out += name;
     return true;
 }
@@ -31,26 +29,28 @@ std::string dex_encounter_part(const encounter_source& table, std::string& error
         return {};
     }
     std::string out;
-    put_be(out, dex_encounter_kind, 1);
-    put_be(out, 0, 3);
-    put_be(out, 0, 4);
-    put_be(out, static_cast<std::uint32_t>(table.rows.size()), 4);
+    // The header of every Dex part: kind, field 0 (three bytes), first record 0, the count.
+    put_u8(out, dex_encounter_kind);
+    put_u8(out, 0);
+    put_be16(out, 0);
+    put_be32(out, 0);
+    put_be32(out, static_cast<std::uint32_t>(table.rows.size()));
     out += "ENC";
-    put_be(out, dex_encounter_format, 1);
-    put_be(out, static_cast<std::uint32_t>(table.places.size()), 2);
+    put_u8(out, dex_encounter_format);
+    put_be16(out, static_cast<std::uint32_t>(table.places.size()));
     for (const auto& place : table.places)
         if (!put_name(out, place.location, error) || !put_name(out, place.area, error))
             return {};
-    put_be(out, static_cast<std::uint32_t>(table.condition_sets.size()), 2);
+    put_be16(out, static_cast<std::uint32_t>(table.condition_sets.size()));
     for (const auto& set : table.condition_sets) {
         if (set.empty() || set.size() > dex_encounter_max_conditions) {
             error = "a condition set of no or more than 8 conditions";
             return {};
         }
-        put_be(out, static_cast<std::uint32_t>(set.size()), 1);
+        put_u8(out, static_cast<std::uint32_t>(set.size()));
         for (const auto& condition : set) {
-            put_be(out, condition.code, 1);
-            put_be(out, condition.parameter, 2);
+            put_u8(out, condition.code);
+            put_be16(out, condition.parameter);
         }
     }
     std::vector<dex_encounter_row> rows = table.rows;
@@ -58,15 +58,15 @@ std::string dex_encounter_part(const encounter_source& table, std::string& error
         return std::tie(a.species, a.version) < std::tie(b.species, b.version);
     });
     for (const auto& row : rows) {
-        put_be(out, row.species, 2);
-        put_be(out, row.version, 1);
-        put_be(out, row.place, 2);
-        put_be(out, row.method, 1);
-        put_be(out, row.min_level, 1);
-        put_be(out, row.max_level, 1);
-        put_be(out, row.chance, 1);
-        put_be(out, row.conditions, 2);
-        put_be(out, 0, 1);
+        put_be16(out, row.species);
+        put_u8(out, row.version);
+        put_be16(out, row.place);
+        put_u8(out, row.method);
+        put_u8(out, row.min_level);
+        put_u8(out, row.max_level);
+        put_u8(out, row.chance);
+        put_be16(out, row.conditions);
+        put_u8(out, 0);
     }
     return out;
 }
