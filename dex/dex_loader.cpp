@@ -4,6 +4,7 @@
 #include "base/output_channel.h"
 #include "archive/pck_finder.h"
 #include "archive/pck_reader.h"
+#include "dex/dex_encounter_parser.h"
 #include "dex/dex_learnsets.h"
 #include "dex/dex_part_parser.h"
 #include "dex/dex_table.h"
@@ -49,6 +50,8 @@ void load_dex_file(const std::string& name, const dex_record_range& only) {
             // the letters are the moved c-caron and a-acute.
             output->print_info("Prazdny dex soubor %s, \x83\x81st %d!\n", name.c_str(), part);
             output->print("--DEX: Empty dex part %d!\n", part);
+        } else if (is_encounter_part(*contents)) {
+            parse_encounter_part(encounter_table, *contents);
         } else if (dex_table* table = table_of_kind(static_cast<unsigned char>((*contents)[0]))) {
             parse_dex_part(*table, contents, only);
         } else {
@@ -77,4 +80,5 @@ void clear_dex() {
     pokemon_table.clear();
     move_table.clear();
     kind2_table.clear();
+    encounter_table.clear();
 }

@@ -141,6 +141,20 @@ inline constexpr unsigned P5 = 1u << 5, P6 = 1u << 6, P7 = 1u << 7, P8 = 1u << 8
     R(move_data_menu, 0x0F, 10, 14, 0, 0)                                                         \
     R(move_data_hint, 0x0F, 20, 24, 0, 0)                                                         \
     R(damage_class_name, 0x0F, 31, 33, 0, 0)                                                      \
+    /* Where a Pokémon is found: the encounter methods 1 to 24 and the conditions 1 to 18 of  */ \
+    /* dex/dex_encounter_codes.h (number 100 + method, 140 + condition), the three conditions */ \
+    /* with a parameter (the starter's and the traded Pokémon's name, the coins), then what   */ \
+    /* a Pokémon without an encounter in a version says: evolve from (name, method), breed     */ \
+    /* from (name), not obtainable, not in that version's Pokédex                             */ \
+    R(encounter_method_name, 0x0F, 101, 124, 0, 0)                                                \
+    R(encounter_condition_name, 0x0F, 141, 158, 0, 0)                                             \
+    T(encounter_condition_starter, 0x0F, 159, P5, P5)                                             \
+    T(encounter_condition_trade, 0x0F, 160, P5, P5)                                               \
+    T(encounter_condition_coins, 0x0F, 161, P1, P1)                                               \
+    T(obtain_evolve, 0x0F, 170, P5 | P6, P5)                                                      \
+    T(obtain_breed, 0x0F, 171, P5, P5)                                                            \
+    T(obtain_none, 0x0F, 172, 0, 0)                                                               \
+    T(obtain_not_in_version, 0x0F, 173, 0, 0)                                                     \
     /* Groups 0x10 to 0x13: egg groups, version rows (caption and name), ability descriptions */ \
     R(egg_group_name, 0x10, 1, 15, 0, 0)                                                          \
     R(version_caption, 0x11, 1, 23, 0, 0)                                                         \

@@ -1,7 +1,11 @@
-// libFuzzer target: any bytes as one Dex part, then every accessor over what it stored.
+// libFuzzer target: any bytes as one Dex part, then every accessor over what it stored; an
+// encounter part (kind 3) goes to its own parser and then through its queries.
 #include "base/quiet_output.h"
 #include "base/settings.h"
+#include "dex/dex_encounter_parser.h"
+#include "dex/dex_encounter_query.h"
 #include "dex/dex_learnsets.h"
+#include "dex/dex_obtain.h"
 #include "dex/dex_part_parser.h"
 #include "dex/dex_table.h"
 
@@ -37,6 +41,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Odd sizes also walk the trace lines.
     settings.verbose = (size & 1) != 0;
     std::string part(reinterpret_cast<const char*>(data), size);
+    if (is_encounter_part(part)) {
+        dex_encounters encounters;
+        parse_encounter_part(encounters, part);
+        const encounter_query query(encounters);
+        volatile std::int64_t sink = 0;
+        for (const auto& row : encounters.rows())
+            sink = sink + static_cast<std::int64_t>(query.conditions(row).size() + query.place(row.place).area.size());
+        const int version = static_cast<int>(size % dex_encounter_version_count);
+        sink = sink + static_cast<std::int64_t>(query.species_found(version, static_cast<int>(size % 7), dex_any_method).count() +
+                                                query.places_of(dex_any_version).size() + query.methods_of(version).size() +
+                                                encounters.rows_of(static_cast<int>(size % dex_encounter_species_end)).size());
+        dex_table pokemon;
+        sink = sink + static_cast<int>(obtain_ways(pokemon, encounters, version)[25].kind);
+        return 0;
+    }
     dex_table table;
     parse_dex_part(table, &part);
     // One version cluster an input: every cluster runs the same code on its own version list,

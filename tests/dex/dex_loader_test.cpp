@@ -61,7 +61,7 @@ TEST_F(dex_loader_test, archives_of_the_dex_folder_win) {
 }
 
 TEST_F(dex_loader_test, unknown_and_empty_parts_are_skipped) {
-    folder.write_archive("dx1.pck", {dex_part(3, 0x100, 1, 1, "STR", 0, "00000001 41"), "", name_part(0, 2, "B")});
+    folder.write_archive("dx1.pck", {dex_part(4, 0x100, 1, 1, "STR", 0, "00000001 41"), "", name_part(0, 2, "B")});
     start_dex();
     EXPECT_EQ(get_string(pokemon_table, 2, 0x100), "B");
     EXPECT_EQ(record_count(kind2_table), 0);

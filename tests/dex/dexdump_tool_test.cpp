@@ -43,6 +43,7 @@ TEST(dexdump_tool, wrong_folders_numbers_and_lost_output_fail_with_a_message) {
         {"$DEXDUMP --record -1 >/dev/null", 2, "not a record number: -1"},
         {"$DEXDUMP --record 1x >/dev/null", 2, "not a record number: 1x"},
         {"$DEXDUMP >/dev/full", 1, "dexdump: standard output: No space left on device"},
+        {"$DEXDUMP --encounters >/dev/full", 1, "dexdump: standard output: No space left on device"},
         {"$DEXDUMP --help >/dev/full", 1, "dexdump: standard output"},
         {"mkdir gone && cd gone && rmdir ../gone && $DEXDUMP --dir . --record 0 >/dev/null", 1, "dexdump: no record 0"},
     };
@@ -57,6 +58,25 @@ TEST(dexdump_tool, wrong_folders_numbers_and_lost_output_fail_with_a_message) {
         EXPECT_NE(r.err.find("dexdump: locked: Permission denied"), std::string::npos) << r.err;
     }
     ::chmod((folder.path() + "/locked").c_str(), 0700);
+}
+
+// The encounter rows of one Pokémon: Snorlax woken by the Poké Flute, its conditions and the
+// starter's name spelt as the table spells it.
+TEST(dexdump_tool, encounters_of_one_pokemon) {
+    temp_folder folder;
+    result r = run_in(folder, "$DEXDUMP --encounters --record 143 > out.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string out = folder.read("out.txt");
+    EXPECT_NE(out.find("{\"record\": 143, \"version\": \"red\", \"location\": \"Route 12\", \"area\": \"\", "
+                       "\"method\": \"pokeflute\", \"conditions\": [], \"min_level\": 30, \"max_level\": 30, "
+                       "\"chance\": 100}\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("\"record\": 25"), std::string::npos);
+    r = run_in(folder, "$DEXDUMP --encounters --record 243 > out.txt");
+    EXPECT_NE(folder.read("out.txt").find("\"conditions\": [\"starter-squirtle\", \"story-progress-beat-elite-four-round-two\"]"),
+              std::string::npos)
+        << folder.read("out.txt");
 }
 
 }  // namespace

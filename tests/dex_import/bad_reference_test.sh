@@ -17,6 +17,9 @@ cases=(
   "unknown version|sed -i '2s/yellow/purple/' games/level_moves_corrections.csv|games/level_moves_corrections.csv:2: unknown version \"purple\""
   "catch rate out of range|sed -i '4s/,[0-9]*\$/,300/' games/species_gen3.csv|games/species_gen3.csv:4: catch rate 300"
   "missing column|sed -i '1s/capture_rate/rate/' pokeapi/pokemon_species.csv|pokeapi/pokemon_species.csv:1: no column \"capture_rate\""
+  "chances above 100 %|sed -i '2s/,20\$/,90/' pokeapi/encounters/encounter_slots.csv|the chances of walk in Route 1 (red) add up to 110 %, above 100 %"
+  "unknown encounter method|sed -i '2s/walk/crawl/' pokeapi/encounters/encounter_methods.csv|pokeapi/encounters/encounter_methods.csv:2: unknown encounter method \"crawl\""
+  "encounter of no species|awk -F, -v OFS=, 'NR == 3 { \$5 = 999 } 1' pokeapi/encounters/encounters.csv > x && mv x pokeapi/encounters/encounters.csv|pokeapi/encounters/encounters.csv:3: species 999 is not 1 to 386"
   "open quote|sed -i '7s/^/\"/' pokeapi/pokemon_species_names.csv|pokeapi/pokemon_species_names.csv:7: a quoted cell is not closed"
 )
 

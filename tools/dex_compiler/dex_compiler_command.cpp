@@ -5,6 +5,7 @@
 #include "tools/dex_compiler/dex_intermediate.h"
 #include "tools/dex_compiler/dex_part_writer.h"
 #include "tools/dex_compiler/dex_tables_reader.h"
+#include "tools/dex_compiler/encounter_table_reader.h"
 #include "tools/dex_compiler/pokedex_entries.h"
 #include "tools/pck/pck_writer.h"
 #include "tools/tool_support/tool_support.h"
@@ -21,8 +22,9 @@ namespace {
 const char* const usage =
     "usage: dex_compiler --out FOLDER [--entries FLAVOR_TEXT_CSV] [--intermediate FILE] (--tables TABLES | INTERMEDIATE)\n"
     "  Compiles the Dex tables in the folder TABLES (species.csv, evolutions.csv, stat_sets.csv,\n"
-    "  learnsets.csv, machines.csv, moves.csv) or the Dex intermediate INTERMEDIATE (lines\n"
-    "  int|str|entry|bits, table kind, record, field id, value) into FOLDER/dxpokemon.pck (Pokemon)\n"
+    "  learnsets.csv, machines.csv, moves.csv; encounters.csv when there) or the Dex intermediate\n"
+    "  INTERMEDIATE (lines int|str|entry|bits, table kind, record, field id, value) into\n"
+    "  FOLDER/dxpokemon.pck (Pokemon, with the encounters)\n"
     "  and FOLDER/dxmoves.pck (moves); see data/README.md. --entries adds the Pokedex entry texts\n"
     "  from the reference data's flavour-text table; --intermediate also writes every value read\n"
     "  as an intermediate to FILE (for the other data tools).\n";
@@ -210,6 +212,8 @@ int dex_compiler_command(int argc, char** argv) {
         return 1;
     std::vector<std::string> pokemon, moves;
     if (!build_parts(data, 0, pokemon) || !build_parts(data, 1, moves))
+        return 1;
+    if (!tables.empty() && !add_encounter_part(tables, data.strings[{0, 0x100}], pokemon))
         return 1;
     const std::string& source = tables.empty() ? input : tables;
     if (pokemon.empty() || moves.empty()) {

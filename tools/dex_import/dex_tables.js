@@ -113,10 +113,10 @@ function tables_of(lines) {
   return tables;
 }
 
-// Writes every table or none: each goes to a temporary file first, and only when all are
+// Writes every table (those of the intermediate and the `extra` ones, name -> text) or none: each goes to a temporary file first, and only when all are
 // written are they renamed over the old ones.
-function write_tables(lines, folder) {
-  const tables = tables_of(lines);
+function write_tables(lines, folder, extra = {}) {
+  const tables = Object.assign(tables_of(lines), extra);
   fs.mkdirSync(folder, {recursive: true});
   const written = [];
   try {
@@ -133,4 +133,4 @@ function write_tables(lines, folder) {
   return Object.keys(tables);
 }
 
-module.exports = {write_tables, tables_of};
+module.exports = {write_tables, tables_of, csv};

@@ -7,16 +7,18 @@
 
 const fs = require('fs');
 const path = require('path');
-const {read_reference} = require('./reference');
+const {read_reference, read_csv} = require('./reference');
 const tables = require('./tables');
-const {write_tables} = require('./dex_tables');
+const {write_tables, csv} = require('./dex_tables');
+const encounters = require('./encounters');
 
 function usage() {
   return 'usage: node import.js --ref FOLDER --tables TABLES [--out FILE]\n' +
     '       node import.js --out FILE [--ref FOLDER]\n' +
     '  Writes the Dex tables of generations 1 to 3 into the folder TABLES (every table or none)\n' +
     '  and/or the Dex intermediate to FILE. Species facts, the games\' corrections and per-version\n' +
-    '  learnsets are read from the reference data FOLDER, which the tables need.\n';
+    '  learnsets are read from the reference data FOLDER, which the tables need; so is where each\n' +
+    '  Pokemon is found (encounters.csv, from its pokeapi/encounters/).\n';
 }
 
 function parse_args(argv) {
@@ -90,7 +92,9 @@ function main() {
     process.stdout.write(`${summary} -> ${args.out}\n`);
   }
   if (args.tables) {
-    const names = write_tables(out.lines, args.tables);
+    const found = encounters.read_encounters(args.ref, read_csv, fail);
+    const extra = {'encounters.csv': csv(encounters.columns, encounters.encounter_rows(found))};
+    const names = write_tables(out.lines, args.tables, extra);
     process.stdout.write(`${summary} -> ${names.map(n => path.join(args.tables, n)).join(', ')}\n`);
   }
 }

@@ -167,4 +167,4 @@ function read_reference(folder, fail) {
   return {species, learnsets, level_moves};
 }
 
-module.exports = {read_reference};
+module.exports = {read_reference, read_csv};

@@ -5,11 +5,14 @@
 #include "base/charset.h"
 #include "base/stream_output.h"
 #include "archive/bad_file_registry.h"
+#include "dex/dex_encounters.h"
 #include "dex/dex_loader.h"
 #include "dex/dex_table.h"
 #include "platform/platform.h"
+#include "tools/dexdump/encounter_json.h"
 #include "tools/tool_support/tool_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <climits>
 #include <cstring>
@@ -19,11 +22,13 @@
 namespace {
 
 int usage(std::FILE* to) {
-    std::fputs("usage: dexdump [--dir FOLDER] [--moves] [--record N] [--verbose]\n"
+    std::fputs("usage: dexdump [--dir FOLDER] [--moves | --encounters] [--record N] [--verbose]\n"
                "  Prints the Pokemon records (or with --moves the move records) of the Dex archives in\n"
                "  FOLDER (default: the folder of dexdump), one JSON object per line:\n"
                "  {\"record\": N, \"int\": {\"id\": value}, \"str\": {\"id\": \"text\"}, \"list\": {\"id\": [[v, ...]]}}\n"
-               "  with field ids in decimal. --verbose also prints the loader's log to standard error.\n",
+               "  with field ids in decimal. --encounters prints where each Pokemon is found instead, one\n"
+               "  object per row: {\"record\": N, \"version\": \"red\", \"location\": ..., \"method\": ...};\n"
+               "  with --record only that Pokemon's. --verbose also prints the loader's log to standard error.\n",
                to);
     return to == stdout ? 0 : 2;
 }
@@ -104,6 +109,7 @@ int dexdump_command(int argc, char** argv) {
     std::string folder;
     bool moves = false;
     bool verbose = false;
+    bool encounters = false;
     long long record = -1;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h"))
@@ -116,6 +122,8 @@ int dexdump_command(int argc, char** argv) {
             }
         } else if (!std::strcmp(argv[i], "--moves")) {
             moves = true;
+        } else if (!std::strcmp(argv[i], "--encounters")) {
+            encounters = true;
         } else if (!std::strcmp(argv[i], "--verbose")) {
             verbose = true;
         } else if (!std::strcmp(argv[i], "--record") && i + 1 < argc) {
@@ -136,13 +144,22 @@ int dexdump_command(int argc, char** argv) {
         set_program_folder(folder);
     // One record needs only its own fields: the parts are still inflated, but the rest of
     // each part is skipped or walked over instead of stored.
-    if (record >= 0)
+    // The encounters name other Pokémon (the starter's, the traded one), so they load all.
+    if (record >= 0 && !encounters)
         start_dex(dex_record_range{record, std::int64_t{record} + 1});
     else
         start_dex();
     dump_bad_files();
     const dex_table& table = moves ? move_table : pokemon_table;
     int status = max_bad_file_severity() >= 3 ? 1 : 0;
+    if (encounters) {
+        const auto rows = record >= 0 ? encounter_table.rows_of(static_cast<int>(std::min(record, 0x10000LL)))
+                                      : encounter_table.rows();
+        for (const auto& row : rows)
+            write_standard_output(encounter_json(encounter_table, row, [](int n) { return get_string(pokemon_table, n, 0x100); }) + "\n");
+        output = &default_output_channel();
+        return finish_standard_output("dexdump") ? status : 1;
+    }
     for (int i = 0; i < record_count(table); ++i) {
         const dex_record* r = table.record(i);
         if (!r || (record >= 0 && i != record))
