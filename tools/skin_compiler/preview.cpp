@@ -66,6 +66,30 @@ part_ref part_of(const skin_record& r, record_part fields, int offset = 0) {
     return {r.*fields.file, r.*fields.part + offset};
 }
 
+// The thumb in its starting state: maximum 100, thumb 25, value 50.
+void draw_scrollbar(const skin_model& model, canvas& target, const skin_record& r, int x, int y) {
+    namespace f = scrollbar_fields;
+    bool vertical = r.tpe == ELEMENT_VSCROLLBAR;
+    const int file = r.*f::file, first = r.*f::first_length, last = r.*f::last_length;
+    const part_ref palette = part_of(r, f::palette);
+    int length = vertical ? r.h : r.w;
+    int track = length - first - last;
+    int thumb = 25 * track / 125;
+    int pos = (track - thumb) * 50 / 100;
+    const part_ref first_cap{file, r.*f::first}, first_mask{file, r.*f::first + f::cap_mask};
+    const part_ref last_cap{file, r.*f::last}, last_mask{file, r.*f::last + f::cap_mask};
+    const part_ref middle{file, r.*f::middle};
+    if (vertical) {
+        draw_picture(model, target, x, y + pos, r.w, first, r.w, first, first_cap, palette, first_mask);
+        draw_picture(model, target, x, y + pos + first, r.w, thumb, r.w, 1, middle, palette, {0, 0});
+        draw_picture(model, target, x, y + pos + first + thumb, r.w, last, r.w, first, last_cap, palette, last_mask);
+    } else {
+        draw_picture(model, target, x + pos, y, first, r.h, first, r.h, first_cap, palette, first_mask);
+        draw_picture(model, target, x + pos + first, y, thumb, r.h, 1, r.h, middle, palette, {0, 0});
+        draw_picture(model, target, x + pos + first + thumb, y, last, r.h, first, r.h, last_cap, palette, last_mask);
+    }
+}
+
 void draw_record(const skin_model& model, canvas& target, const skin_record& r, int ox, int oy, int depth,
                  text_renderer* fonts) {
     int x = ox + r.x, y = oy + r.y;
@@ -97,32 +121,9 @@ void draw_record(const skin_model& model, canvas& target, const skin_record& r, 
         break;
     }
     case ELEMENT_VSCROLLBAR:
-    case ELEMENT_HSCROLLBAR: {
-        // The starting state: maximum 100, thumb 25, value 50.
-        namespace f = scrollbar_fields;
-        bool vertical = r.tpe == ELEMENT_VSCROLLBAR;
-        const int file = r.*f::file, first = r.*f::first_length, last = r.*f::last_length;
-        const part_ref palette = part_of(r, f::palette);
-        int length = vertical ? r.h : r.w;
-        int track = length - first - last;
-        int thumb = 25 * track / 125;
-        int pos = (track - thumb) * 50 / 100;
-        const part_ref first_cap{file, r.*f::first}, first_mask{file, r.*f::first + f::cap_mask};
-        const part_ref last_cap{file, r.*f::last}, last_mask{file, r.*f::last + f::cap_mask};
-        const part_ref middle{file, r.*f::middle};
-        if (vertical) {
-            draw_picture(model, target, x, y + pos, r.w, first, r.w, first, first_cap, palette, first_mask);
-            draw_picture(model, target, x, y + pos + first, r.w, thumb, r.w, 1, middle, palette, {0, 0});
-            draw_picture(model, target, x, y + pos + first + thumb, r.w, last, r.w, first, last_cap, palette,
-                         last_mask);
-        } else {
-            draw_picture(model, target, x + pos, y, first, r.h, first, r.h, first_cap, palette, first_mask);
-            draw_picture(model, target, x + pos + first, y, thumb, r.h, 1, r.h, middle, palette, {0, 0});
-            draw_picture(model, target, x + pos + first + thumb, y, last, r.h, first, r.h, last_cap, palette,
-                         last_mask);
-        }
+    case ELEMENT_HSCROLLBAR:
+        draw_scrollbar(model, target, r, x, y);
         break;
-    }
     case ELEMENT_GAUGE: {
         namespace f = gauge_fields;
         const int cap_w = r.*f::cap_width;
