@@ -682,8 +682,8 @@ bool resolve_shape(const source_line& line, skin_record& rec, resolver& r) {
             return false;
         }
     if (!f.anchor(rec.ali) || !f.number("x", 0, 65535, rec.x) || !f.number("y", 0, 65535, rec.y) ||
-        !f.number("w", 0, 65535, rec.w) || !f.number("h", 0, 65535, rec.h) || !f.number("rx", 0, 65535, rec.*shape_fields::corner_w) ||
-        !f.number("ry", 0, 65535, rec.*shape_fields::corner_h))
+        !f.number("w", 0, 65535, rec.w) || !f.number("h", 0, 65535, rec.h) ||
+        !f.number("rx", 0, 65535, rec.*shape_fields::corner_w) || !f.number("ry", 0, 65535, rec.*shape_fields::corner_h))
         return false;
     if (rec.w == 0 || rec.h == 0) {
         r.fail(line.error("w", "a shape needs w and h"));
