@@ -4,6 +4,9 @@
 //   KIND ID4 [hidden] [attach] [sizer] field=value ...
 //   region NAME PART
 //   rect|ellipse|rrect ID4 x= y= w= h= [rx= ry=] [op=union|intersect|xor|replace|subtract] [ali=] [off]
+// Every element kind is a row of `element_kinds`: its named fields, the function that turns
+// them into record fields and the check of the parts the element's reader will fetch; the
+// flags, the raw fields and the record's limits are read and checked once for all of them.
 #include "tools/skin_compiler/template_source.h"
 
 #include "base/charset.h"
