@@ -376,49 +376,35 @@ bool resolve_container(element_line& e) {
 
 constexpr const char* button_looks[3] = {"up", "hover", "down"};
 
-bool resolve_button(element_line& e) {
+// Hover and down default to the up template.
+bool resolve_template_looks(element_line& e, const std::string& up) {
+    namespace b = button_fields;
+    for (int i = 0; i < 3; ++i) {
+        const std::string* name = e.line.field(button_looks[i]) ? e.line.field(button_looks[i]) : &up;
+        const template_source* look = find_template(e, button_looks[i], *name);
+        if (!look)
+            return false;
+        e.rec.*b::looks[i] = look->part;
+        if (i == 0) {
+            e.rec.w = look->width;
+            e.rec.h = look->height;
+        }
+    }
+    e.rec.*b::file = window_template_file;
+    return true;
+}
+
+// Hover and down default to the up picture, whose archive, palette, size and mask they share.
+bool resolve_picture_looks(element_line& e, const std::string& up) {
     namespace b = button_fields;
     skin_record& rec = e.rec;
-    if (const std::string* style = e.line.field("style")) {
-        static const std::map<std::string, int> bits = {{"push", 0},
-                                                        {"toggle", BUTTON_STYLE_TOGGLE},
-                                                        {"radio", BUTTON_STYLE_RADIO},
-                                                        {"sticky", BUTTON_STYLE_STICKY},
-                                                        {"down", BUTTON_STYLE_INITIALLY_DOWN},
-                                                        {"templates", BUTTON_STYLE_TEMPLATE_LOOKS}};
-        for (const std::string& word : split_at(*style, '+')) {
-            auto bit = bits.find(word);
-            if (bit == bits.end())
-                return e.fail("style", "'" + word + "' is none of push, toggle, radio, sticky, down, templates");
-            rec.*b::style |= bit->second;
-        }
-    }
-    const std::string* up = e.line.field("up");
-    if (!up)
-        return true;
-    if (rec.*b::style & BUTTON_STYLE_TEMPLATE_LOOKS) {
-        // Hover and down default to the up template.
-        for (int i = 0; i < 3; ++i) {
-            const std::string* name = e.line.field(button_looks[i]) ? e.line.field(button_looks[i]) : up;
-            const template_source* look = find_template(e, button_looks[i], *name);
-            if (!look)
-                return false;
-            rec.*b::looks[i] = look->part;
-            if (i == 0) {
-                rec.w = look->width;
-                rec.h = look->height;
-            }
-        }
-        rec.*b::file = window_template_file;
-        return true;
-    }
     part_ref ref_up;
     const part_entry* image = e.f.image("up", ref_up);
     if (!image)
         return false;
     if (image->mask.file != ref_up.file)
         // The three looks share the UP picture's mask, read from the pictures' archive.
-        return e.fail("up", "picture '" + *up + "' needs a mask in its own archive to shape the button");
+        return e.fail("up", "picture '" + up + "' needs a mask in its own archive to shape the button");
     rec.*b::file = ref_up.file;
     rec.*b::mask = image->mask.part;
     e.set(b::palette, image->palette);
@@ -439,6 +425,29 @@ bool resolve_button(element_line& e) {
         rec.*b::looks[i] = ref.part;
     }
     return true;
+}
+
+bool resolve_button(element_line& e) {
+    namespace b = button_fields;
+    if (const std::string* style = e.line.field("style")) {
+        static const std::map<std::string, int> bits = {{"push", 0},
+                                                        {"toggle", BUTTON_STYLE_TOGGLE},
+                                                        {"radio", BUTTON_STYLE_RADIO},
+                                                        {"sticky", BUTTON_STYLE_STICKY},
+                                                        {"down", BUTTON_STYLE_INITIALLY_DOWN},
+                                                        {"templates", BUTTON_STYLE_TEMPLATE_LOOKS}};
+        for (const std::string& word : split_at(*style, '+')) {
+            auto bit = bits.find(word);
+            if (bit == bits.end())
+                return e.fail("style", "'" + word + "' is none of push, toggle, radio, sticky, down, templates");
+            e.rec.*b::style |= bit->second;
+        }
+    }
+    const std::string* up = e.line.field("up");
+    if (!up)
+        return true;
+    return e.rec.*b::style & BUTTON_STYLE_TEMPLATE_LOOKS ? resolve_template_looks(e, *up)
+                                                         : resolve_picture_looks(e, *up);
 }
 
 bool check_button(element_line& e) {
