@@ -55,6 +55,7 @@ void compare_chart_tab::build() {
     send("DRAW", NOTIFY_TYPE_REMOVE);
     placed->attach(&m_window, "DRAW");
     send("DRAW", NOTIFY_TYPE_SETOBJECTNO, subject_count);
+    refresh_measures();
 }
 
 void compare_chart_tab::refresh_measures() {
