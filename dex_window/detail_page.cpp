@@ -59,7 +59,7 @@ void detail_page::build() {
         output->print_info("--OVUI: Byly nejake problemy s obrazkem v Zakladnich informacich....\n");
         m_unplaced_picture = std::move(picture);
     }
-    send("dPIC", NOTIFY_TYPE_HIDE);
+    show("dPIC", false);
     send("dPIC", NOTIFY_TYPE_REMOVE);
     placed->attach(&m_window, "dPIC");
 

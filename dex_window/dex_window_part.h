@@ -19,10 +19,11 @@
 // then one line in dexwindow's constructor, `m_parts.add<where_to_find>(*this, m_menus,
 // m_state);`, at the place in the list where it should be asked (before the Pokémon list,
 // which takes the keys nobody else wants). A new tab is that, a row in dex_tabs.h and the
-// key and page in the skin. Parts talk to their controls by id through the typed helpers
-// below and to each other only through the window state and these calls, never directly.
+// key and page in the skin. Parts talk to their controls by id through the typed calls of
+// dex_controls and to each other only through the window state and these calls, never directly.
 #pragma once
 
+#include "dex_window/dex_controls.h"
 #include "duvi/tw_messages.h"
 
 #include <string>
@@ -48,7 +49,8 @@ protected:
     ~dex_window_host() = default;
 };
 
-class dex_window_part {
+// A part talks to its controls through the typed calls of dex_controls.
+class dex_window_part : protected dex_controls {
 public:
     dex_window_part(tw_skinwindow& window, tw_menu_holder& menus, dex_window_state& state);
     virtual ~dex_window_part() = default;
@@ -90,27 +92,6 @@ public:
     void set_host(dex_window_host* host) { m_host = host; }
 
 protected:
-    tw_result send(const char* to, int msg, int a = 0, int x = 0, int y = 0, void* ptr = nullptr);
-
-    // [SECTION] Typed helpers over the id bus
-    void set_caption(const char* id, const std::string& text);
-    // The status bar's text, cut to what the answer buffer holds.
-    void hint(const std::string& text);
-    void show(const char* id, bool shown);
-    void redraw(const char* id);
-    int value(const char* id);
-    void set_value(const char* id, int v);
-    // Rows of `list` in view.
-    int visible_rows(const char* list);
-    // Scrolls `list` (through its vertical scrollbar `bar`) so that `row` is in view.
-    void scroll_into_view(const char* list, const char* bar, int row);
-    // Keeps `row` within the list's `count` rows (-1 when it has none) and in view.
-    void clamp_and_scroll(const char* list, const char* bar, int& row, int count);
-    // The selection after a navigation key on `list` with `count` rows; PageUp and PageDown
-    // scroll the list by a page too. False for keys that do not move a selection.
-    bool step_selection(int key, const char* list, const char* bar, int count, long long& row);
-
-    tw_skinwindow& m_window;  // the parent of the part's windows and the array of its controls
     tw_menu_holder& m_menus;  // the window's one open menu
     dex_window_state& m_state;
     dex_journal* m_journal;  // never null: a silent journal when none is set

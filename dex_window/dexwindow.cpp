@@ -59,7 +59,7 @@ dexwindow::dexwindow() {
     set_region(4, 0);
 
     // 5. How far the right-hand edge stands from the right in the template; the font.
-    m_right_margin = m_rect.w - std::max<int>(0, array2control(dex_ids::right_edge, NOTIFY_TYPE_GETX, 0, 0, 0, nullptr));
+    m_right_margin = m_rect.w - std::max(0, m_controls.x_of(dex_ids::right_edge));
     font_get(0);
 
     // 6. The window's captions, the tab the template marks as pressed, and the parts' windows,
@@ -80,12 +80,9 @@ dexwindow::~dexwindow() {
 }
 
 void dexwindow::set_fixed_captions() {
-    auto caption = [this](const char* id, std::string text) {
-        array2control(id, NOTIFY_TYPE_SETCAPTION, 0, 0, 0, text.data());
-    };
-    caption("WRDX", lang_get_text(text_ids::window_title));
-    caption(dex_ids::status_bar, "");
-    caption("CAPT", lang_get_text(text_ids::dex_caption));
+    m_controls.set_caption("WRDX", lang_get_text(text_ids::window_title));
+    m_controls.set_caption(dex_ids::status_bar, "");
+    m_controls.set_caption("CAPT", lang_get_text(text_ids::dex_caption));
     set_title(lang_get_text(text_ids::window_title).c_str());
 }
 
@@ -93,7 +90,7 @@ void dexwindow::find_initial_tab() {
     m_state.current_tab = 0;
     for (int n = 0; n < dex_tab_count; ++n)
         // A missing key answers -1: only a real "pressed" counts.
-        if (array2control(dex_tabs[n].key, NOTIFY_TYPE_GETVAL, 0, 0, 0, nullptr) > 0) {
+        if (m_controls.value(dex_tabs[n].key) > 0) {
             m_state.current_tab = n;
             return;
         }
@@ -117,24 +114,24 @@ move_lists& dexwindow::moves() { return *m_parts.find<move_lists>(); }
 int dexwindow::list_half_width() const { return std::max(0, m_rect.w - m_right_margin); }
 
 void dexwindow::open_detail() {
-    array2control(dex_ids::detail_panel, NOTIFY_TYPE_SHOW, 0, 0, 0, nullptr);
+    m_controls.show(dex_ids::detail_panel, true);
     if (m_state.detail_open)
         return;
     set_region(4, 1);
-    const int y = static_cast<int>(array2control(dex_ids::right_edge, NOTIFY_TYPE_GETY, 0, 0, 0, nullptr));
-    const int w = static_cast<int>(array2control(dex_ids::right_edge, NOTIFY_TYPE_GETW, 0, 0, 0, nullptr));
-    array2control(dex_ids::right_edge, NOTIFY_TYPE_MOVE, 0, m_rect.w - w, y, nullptr);
+    const int y = m_controls.y_of(dex_ids::right_edge);
+    const int w = m_controls.width_of(dex_ids::right_edge);
+    m_controls.send(dex_ids::right_edge, NOTIFY_TYPE_MOVE, 0, m_rect.w - w, y);
     m_state.detail_open = true;
     m_journal.note("shape wide");
 }
 
 void dexwindow::close_detail() {
-    array2control(dex_ids::detail_panel, NOTIFY_TYPE_HIDE, 0, 0, 0, nullptr);
+    m_controls.show(dex_ids::detail_panel, false);
     if (!m_state.detail_open)
         return;
     set_region(4, 0);
-    const int y = static_cast<int>(array2control(dex_ids::right_edge, NOTIFY_TYPE_GETY, 0, 0, 0, nullptr));
-    array2control(dex_ids::right_edge, NOTIFY_TYPE_MOVE, 0, m_rect.w - m_right_margin, y, nullptr);
+    const int y = m_controls.y_of(dex_ids::right_edge);
+    m_controls.send(dex_ids::right_edge, NOTIFY_TYPE_MOVE, 0, m_rect.w - m_right_margin, y);
     m_state.detail_open = false;
     m_journal.note("shape narrow");
 }
@@ -148,8 +145,7 @@ void dexwindow::show_tab() {
     open_detail();
     m_journal.note("tab %d record %d", m_state.current_tab, m_state.current_pokemon);
     for (int n = 0; n < dex_tab_count; ++n)
-        array2control(dex_tabs[n].page, n == m_state.current_tab ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE, 0, 0, 0,
-                      nullptr);
+        m_controls.show(dex_tabs[n].page, n == m_state.current_tab);
     m_parts.show_pokemon(m_state.current_pokemon);
     m_parts.tab_shown(m_state.current_tab);
 }

@@ -83,7 +83,6 @@ private:
     tw_result on_companion(const char* from, int msg);
     tw_result on_key(int key);
     tw_result on_char(unsigned character);
-    void hint(const std::string& text);
 
     // The system menu (the window's own, from this platform's window system).
     void open_system_menu();
@@ -100,6 +99,7 @@ private:
     dex_window_state m_state;
     dex_journal m_journal;
     int m_right_margin = 0;
+    dex_controls m_controls{*this};  // the window's own typed calls to its controls
     // Declared after what the parts refer to, so that they go first.
     dex_window_parts m_parts{m_state};
     pokemon_list_part* m_list = nullptr;  // one of m_parts: the window's list questions go there

@@ -66,11 +66,11 @@ tw_result dexwindow::on_companion(const char* from, int msg) {
                                from ? from : "????");
             return NOTIFY_REJECTED;
         }
-        const tw_result w = std::max<tw_result>(0, array2control(s->list, NOTIFY_TYPE_GETW, 0, 0, 0, nullptr));
-        const tw_result virtual_w = array2control(s->list, NOTIFY_TYPE_GETVIRTUALW, 0, 0, 0, nullptr);
+        const tw_result w = std::max<tw_result>(0, m_controls.send(s->list, NOTIFY_TYPE_GETW));
+        const tw_result virtual_w = m_controls.send(s->list, NOTIFY_TYPE_GETVIRTUALW);
         const std::string bar = companion(s->stem, '-');
-        array2control(bar.c_str(), NOTIFY_TYPE_SETMAX, clamp_to_int(std::int64_t{virtual_w} - w), 0, 0, nullptr);
-        array2control(bar.c_str(), NOTIFY_TYPE_SETTHUMBSIZE, static_cast<int>(w), 0, 0, nullptr);
+        m_controls.send(bar.c_str(), NOTIFY_TYPE_SETMAX, clamp_to_int(std::int64_t{virtual_w} - w));
+        m_controls.send(bar.c_str(), NOTIFY_TYPE_SETTHUMBSIZE, static_cast<int>(w));
         return NOTIFY_REJECTED;
     }
     const list_stem* s = stem_of_companion(from);
@@ -80,9 +80,9 @@ tw_result dexwindow::on_companion(const char* from, int msg) {
     if (msg == NOTIFY_TYPE_TMRPRESSED) {
         // The arrows step the list's scrollbars: a row up or down, three pixels sideways.
         if (c == '^' || c == 'v')
-            array2control(companion(s->stem, '|').c_str(), NOTIFY_TYPE_CHANGEVAL, c == '^' ? -1 : 1, 0, 0, nullptr);
+            m_controls.send(companion(s->stem, '|').c_str(), NOTIFY_TYPE_CHANGEVAL, c == '^' ? -1 : 1);
         else if (c == '<' || c == '>')
-            array2control(companion(s->stem, '-').c_str(), NOTIFY_TYPE_CHANGEVAL, c == '<' ? -3 : 3, 0, 0, nullptr);
+            m_controls.send(companion(s->stem, '-').c_str(), NOTIFY_TYPE_CHANGEVAL, c == '<' ? -3 : 3);
         else
             return NOTIFY_REJECTED;
         return 1;
@@ -90,12 +90,12 @@ tw_result dexwindow::on_companion(const char* from, int msg) {
     // NOTIFY_TYPE_VALCHANGED: a scrollbar moved its list.
     if (c != '|' && c != '-')
         return NOTIFY_REJECTED;
-    const int v = static_cast<int>(array2control(from, NOTIFY_TYPE_GETVAL, 0, 0, 0, nullptr));
+    const int v = m_controls.value(from);
     if (c == '|' && is(s->list, dex_ids::pokemon_list))
         m_journal.note("scroll %d", v);
     else if (c == '|')
         m_journal.note("scroll %s %d", s->list, v);
-    array2control(s->list, c == '|' ? NOTIFY_TYPE_SETVAL : NOTIFY_TYPE_SETXOFFSET, v, 0, 0, nullptr);
+    m_controls.send(s->list, c == '|' ? NOTIFY_TYPE_SETVAL : NOTIFY_TYPE_SETXOFFSET, v);
     return 0;
 }
 
@@ -120,24 +120,18 @@ tw_result dexwindow::on_pressed(const char* from) {
     return 0;
 }
 
-void dexwindow::hint(const std::string& text) {
-    // Hints are cut to what the answer buffer holds.
-    std::string shown = text.substr(0, dex_window_state::answer_limit);
-    array2control(dex_ids::status_bar, NOTIFY_TYPE_SETCAPTION, 0, 0, 0, shown.data());
-}
-
 tw_result dexwindow::on_hint(const char* from) {
     using namespace text_ids;
     if (is(from, dex_close_detail_key))
-        hint(lang_get_text(hint_close_detail));
+        m_controls.hint(lang_get_text(hint_close_detail));
     else if (const int tab = tab_of_key(from); tab >= 0)
-        hint(lang_get_text(dex_tabs[tab].hint));
+        m_controls.hint(lang_get_text(dex_tabs[tab].hint));
     else if (is(from, "XBTN"))
-        hint(lang_get_text(hint_close_window));
+        m_controls.hint(lang_get_text(hint_close_window));
     else if (is(from, "ICON"))
-        hint(lang_get_text(hint_system_menu));
+        m_controls.hint(lang_get_text(hint_system_menu));
     else if (is(from, "MINI"))
-        hint(lang_get_text(hint_minimise));
+        m_controls.hint(lang_get_text(hint_minimise));
     else
         return NOTIFY_REJECTED;
     return 1;
@@ -149,7 +143,7 @@ tw_result dexwindow::on_menu_notify(int msg, int kind, int id) {
     if (msg == NOTIFY_TYPE_MENU_MOUSEOVER) {
         const std::string text = system_menu_hint(id);
         if (!text.empty())
-            hint(text);
+            m_controls.hint(text);
     } else if (msg == NOTIFY_TYPE_MENU) {
         on_system_choice(id);
     }
@@ -190,8 +184,7 @@ tw_result dexwindow::on_key(int key) {
 tw_result dexwindow::on_char(unsigned character) {
     switch (character) {
     case 9:  // Tab: the next tab's key, as if pressed
-        array2control(dex_tabs[(m_state.current_tab + 1 + dex_tab_count) % dex_tab_count].key, NOTIFY_TYPE_SETVAL, 1,
-                      0, 0, nullptr);
+        m_controls.set_value(dex_tabs[(m_state.current_tab + 1 + dex_tab_count) % dex_tab_count].key, 1);
         return 1;
     case 3:  // Ctrl+C
         copy_to_clipboard();
@@ -216,7 +209,7 @@ bool dexwindow::on_mousemove(int x0, int y0, int x, int y) {
     const bool routed = tw_skinwindow::on_mousemove(x0, y0, x, y);
     m_parts.after_pointer_move();
     if (!routed && x != -1)
-        hint("");
+        m_controls.hint("");
     return true;
 }
 

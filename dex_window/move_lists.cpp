@@ -125,7 +125,7 @@ void move_lists::fill(int p) {
     for (int l : {level, machine}) {
         fill_list(l);
         m_lists[l].selected = -1;
-        send(control(l, '|').c_str(), NOTIFY_TYPE_SETVAL, 0);
+        set_scroll(control(l, '|').c_str(), 0);
     }
 }
 
@@ -172,7 +172,7 @@ bool move_lists::on_wheel(int steps) {
         return false;  // the Pokémon list scrolls instead
     const std::string bar = control(l, '|');
     const long long v = value(bar.c_str()) - 3LL * steps;
-    set_value(bar.c_str(), static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)));
+    set_scroll(bar.c_str(), static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)));
     return true;
 }
 
@@ -198,7 +198,7 @@ void move_lists::show_egg_moves(int e) {
     m_egg_parent = e;
     fill_list(egg);
     m_lists[egg].selected = -1;
-    send("LsE|", NOTIFY_TYPE_SETVAL, 0);
+    set_scroll(control(egg, '|').c_str(), 0);
     if (m_journal)
         m_journal->note("egg moves of record %d rows %zu", e, m_lists[egg].rows.size());
 }

@@ -59,11 +59,11 @@ void pokemon_list_part::build() {
     const int visible = non_negative(visible_rows(pokemon_list));
     send(list_bar, NOTIFY_TYPE_SETMAX, std::max(0, m_state.pokemon_index.count() - visible));
     send(list_bar, NOTIFY_TYPE_SETTHUMBSIZE, visible);
-    set_value(list_bar, 0);
+    set_scroll(list_bar, 0);
     const int width = non_negative(send(pokemon_list, NOTIFY_TYPE_GETW));
     send(list_hbar, NOTIFY_TYPE_SETMAX, 0);
     send(list_hbar, NOTIFY_TYPE_SETTHUMBSIZE, width);
-    set_value(list_hbar, 0);
+    set_scroll(list_hbar, 0);
 
     send(pokemon_list, NOTIFY_TYPE_SETCAPTION, 0, 0, kind_alignment(0));
     send(pokemon_list, NOTIFY_TYPE_ADDCAPTION, 5, 75, kind_alignment(5));
@@ -82,7 +82,7 @@ void pokemon_list_part::refresh() {
     const int visible = non_negative(visible_rows(pokemon_list));
     send(list_bar, NOTIFY_TYPE_SETMAX, std::max(0, rows - visible));
     send(list_bar, NOTIFY_TYPE_SETTHUMBSIZE, visible);
-    set_value(list_bar, 0);
+    set_scroll(list_bar, 0);
     redraw(pokemon_list);
     if (m_host)
         m_host->pokemon_list_changed();
@@ -93,10 +93,11 @@ void pokemon_list_part::refresh() {
 void pokemon_list_part::select_row(bool scroll) {
     const index_list& list = m_state.pokemon_index;
     int& row = m_state.selected_row;
-    row = std::min(std::max(row, 0), list.count() - 1);
+    if (scroll)
+        clamp_and_scroll(pokemon_list, list_bar, row, list.count());
+    else
+        row = clamp_row(row, list.count());
     redraw(pokemon_list);
-    if (scroll && row >= 0)
-        scroll_into_view(pokemon_list, list_bar, row);
     // The search text stays only while it still describes the selected row.
     std::string& text = m_state.search_text;
     if (!text.empty()) {
@@ -306,7 +307,7 @@ bool pokemon_list_part::on_char(unsigned character) {
 
 bool pokemon_list_part::on_wheel(int steps) {
     const long long v = value(list_bar) - 3LL * steps;
-    set_value(list_bar, static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)));
+    set_scroll(list_bar, static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)));
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The real Pokédex window opened on a Pokémon by a click, as a user does it, with the values
 // the detail page shows for it; and pictures of both shapes of the window, left in the
 // working folder's dex_window_shots folder for people to look at.
+#include "dex_window/dex_tabs.h"
 #include "lang/lang_wrappers.h"
 #include "platform/png_writer.h"
 #include "tests/dex_window/dex_window_fixture.h"
@@ -34,8 +35,8 @@ TEST_F(dexwindow_real_data, pictures_of_the_narrow_and_the_wide_window) {
     click(list_x + 100, scroll_to(*window, row_of(25)));
     ASSERT_EQ(window->state().current_pokemon, 25);
     run();
-    for (int tab = 0; tab < 9; ++tab) {
-        window->on_control_notify(("DXR" + std::to_string(tab)).c_str(), NOTIFY_TYPE_PRESSED, 0, 0, 0, nullptr);
+    for (int tab = 0; tab < dex_tab_count; ++tab) {
+        window->on_control_notify(dex_tabs[tab].key, NOTIFY_TYPE_PRESSED, 0, 0, 0, nullptr);
         run();
         save(screen(), *window, "wide_tab" + std::to_string(tab));
     }
