@@ -41,6 +41,21 @@ constexpr stat_row base_stats[] = {
     {" SPD", 0x16, false}, {" SAT", 0x17, false}, {" SDE", 0x18, false},
 };
 
+// The labels of the page that read the same for every Pokémon.
+struct fixed_caption {
+    const char* id;
+    text_ids::text_id text;
+};
+constexpr fixed_caption fixed_captions[] = {
+    {"cSTA", text_ids::caption_base_stats}, {"cHP", text_ids::caption_hp},
+    {"cATK", text_ids::caption_attack},     {"cDEF", text_ids::caption_defence},
+    {"cSPD", text_ids::caption_speed},      {"cSAT", text_ids::caption_special_attack},
+    {"cSDE", text_ids::caption_special_defence}, {"cSPC", text_ids::caption_special},
+    {"cGEN", text_ids::caption_category},   {"cHT", text_ids::caption_height},
+    {"cWT", text_ids::caption_weight},      {"cCOL", text_ids::caption_colour},
+    {"cEXP", text_ids::caption_experience},
+};
+
 int pokemon_int(int p, int field) { return get_int(pokemon_table, p, field); }
 
 }  // namespace
@@ -169,19 +184,8 @@ void detail_page::show_captions(int p) {
                                   {.p1 = pokemon_int(p, field_egg_group1), .p2 = pokemon_int(p, field_egg_group2)}));
     set_caption("cAB1", lang_get_text(caption_abilities,
                                   {.p1 = pokemon_int(p, field_ability1), .p2 = pokemon_int(p, field_ability2)}));
-    set_caption("cSTA", lang_get_text(caption_base_stats));
-    set_caption("cHP", lang_get_text(caption_hp));
-    set_caption("cATK", lang_get_text(caption_attack));
-    set_caption("cDEF", lang_get_text(caption_defence));
-    set_caption("cSPD", lang_get_text(caption_speed));
-    set_caption("cSAT", lang_get_text(caption_special_attack));
-    set_caption("cSDE", lang_get_text(caption_special_defence));
-    set_caption("cSPC", lang_get_text(caption_special));
-    set_caption("cGEN", lang_get_text(caption_category));
-    set_caption("cHT", lang_get_text(caption_height));
-    set_caption("cWT", lang_get_text(caption_weight));
-    set_caption("cCOL", lang_get_text(caption_colour));
-    set_caption("cEXP", lang_get_text(caption_experience));
+    for (const fixed_caption& c : fixed_captions)
+        set_caption(c.id, lang_get_text(c.text));
     set_caption("cCTC", pokemon_int(p, field_catch_rate) != 0 ? lang_get_text(caption_catch_rate) : std::string());
     set_caption("Ver:", lang_get_text(caption_stat_set));
 }

@@ -51,6 +51,20 @@ public:
     bool copy_text(std::string& text) const;
 
 private:
+    // The first part for which `ask` answers true; false when none does.
+    template <class Ask>
+    bool first_claim(Ask ask) const {
+        for (const auto& part : m_parts)
+            if (ask(*part))
+                return true;
+        return false;
+    }
+    template <class Tell>
+    void tell_all(Tell tell) const {
+        for (const auto& part : m_parts)
+            tell(*part);
+    }
+
     dex_window_state& m_state;
     std::vector<std::unique_ptr<dex_window_part>> m_parts;
     dex_journal* m_journal = nullptr;
