@@ -165,11 +165,7 @@ int pokemon_list_part::selected_record() const { return m_state.pokemon_index.it
 bool pokemon_list_part::on_notify(const char* from, int msg, int a, int x, int y, void*, tw_result& answer) {
     switch (msg) {
     case NOTIFY_TYPE_PRESSED:
-        if (!on_pressed(from, a))
-            return false;
-        // The reset key and the parent search leave the press to the key itself.
-        answer = is(from, "LSTX") || is(from, "BRDS") ? NOTIFY_REJECTED : 0;
-        return true;
+        return on_pressed(from, a, answer);
     case NOTIFY_TYPE_MOUSEMOVE:
         if (!on_hint(from, a))
             return false;
@@ -218,7 +214,11 @@ tw_result pokemon_list_part::on_question(int msg, int a, int x, int y) {
     }
 }
 
-bool pokemon_list_part::on_pressed(const char* from, int a) {
+bool pokemon_list_part::on_pressed(const char* from, int a, tw_result& answer) {
+    // The answer is settled first: opening a member of the evolution view rebuilds the view,
+    // and `from` (the member's hotspot's id) goes with it. The reset key and the parent search
+    // leave the press to the key itself.
+    answer = is(from, "LSTX") || is(from, "BRDS") ? NOTIFY_REJECTED : 0;
     if (is(from, "LST~")) {
         open_column_menu();
     } else if (is(from, "cEVO")) {

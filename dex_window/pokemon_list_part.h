@@ -51,7 +51,7 @@ public:
 private:
     tw_result on_question(int msg, int a, int x, int y);
     bool on_hint(const char* from, int a);
-    bool on_pressed(const char* from, int a);
+    bool on_pressed(const char* from, int a, tw_result& answer);
 
     // The list's own menus.
     void open_column_menu();

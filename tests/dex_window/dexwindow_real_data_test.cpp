@@ -2,7 +2,9 @@
 // the detail page shows for it; and pictures of both shapes of the window, left in the
 // working folder's dex_window_shots folder for people to look at.
 #include "dex_window/dex_tabs.h"
+#include "duvi/tw_container.h"
 #include "lang/lang_wrappers.h"
+#include "ovui/tw_hotspot.h"
 #include "platform/png_writer.h"
 #include "tests/dex_window/dex_window_fixture.h"
 
@@ -22,6 +24,17 @@ int scroll_to(dexwindow& w, int row) {
     w.array2control("LST|", NOTIFY_TYPE_SETVAL, row, 0, 0, nullptr);
     w.on_control_notify("LST|", NOTIFY_TYPE_VALCHANGED, 0, 0, 0, nullptr);
     return row_y(0);
+}
+
+// The hotspot of the evolution view's member `record` below `root`, or null.
+tw_hotspot* member_hotspot(triwindow* root, int record) {
+    if (auto* hotspot = dynamic_cast<tw_hotspot*>(root); hotspot && hotspot->value() == record)
+        return hotspot;
+    if (auto* container = dynamic_cast<tw_container*>(root))
+        for (int i = 0; i < container->children().size(); ++i)
+            if (tw_hotspot* found = member_hotspot(container->children().get(i), record))
+                return found;
+    return nullptr;
 }
 
 void save(headless_windows& screen, const dexwindow& w, const std::string& name) {
@@ -60,6 +73,27 @@ TEST_F(dexwindow_real_data, opens_pikachu) {
     const int stats[] = {35, 55, 30, 90, 50, 40};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(label_text(ids[i]), lang_format_int(stats[i])) << ids[i];
+}
+
+// A click on a member of the evolution view opens that member, and the view is drawn anew for
+// it: the hotspot that reported the click (and the id it reported from) is gone by the time
+// the window answers the click.
+TEST_F(dexwindow_real_data, a_click_on_an_evolution_member_opens_it) {
+    click(list_x + 100, scroll_to(*window, row_of(25)));
+    ASSERT_EQ(window->state().current_pokemon, 25);
+    window->on_control_notify(tab_row(dex_tab::evolution).key, NOTIFY_TYPE_PRESSED, 0, 0, 0, nullptr);
+    run();
+    tw_hotspot* raichu = member_hotspot(window.get(), 26);
+    ASSERT_NE(raichu, nullptr);
+    int x = raichu->rect().w / 2, y = raichu->rect().h / 2;
+    for (const triwindow* at = raichu; at && at != window.get(); at = at->parent()) {
+        x += at->rect().x;
+        y += at->rect().y;
+    }
+    click(x, y);
+    EXPECT_EQ(window->state().current_pokemon, 26);
+    EXPECT_EQ(window->state().selected_row, row_of(26));
+    EXPECT_EQ(window->state().family, (std::vector<int>{172, 25, 26}));
 }
 
 }  // namespace
