@@ -2,7 +2,6 @@
 // the detail page shows for it; and pictures of both shapes of the window, left in the
 // working folder's dex_window_shots folder for people to look at.
 #include "dex_window/dex_tabs.h"
-#include "duvi/tw_container.h"
 #include "lang/lang_wrappers.h"
 #include "ovui/tw_hotspot.h"
 #include "platform/png_writer.h"
@@ -28,13 +27,10 @@ int scroll_to(dexwindow& w, int row) {
 
 // The hotspot of the evolution view's member `record` below `root`, or null.
 tw_hotspot* member_hotspot(triwindow* root, int record) {
-    if (auto* hotspot = dynamic_cast<tw_hotspot*>(root); hotspot && hotspot->value() == record)
-        return hotspot;
-    if (auto* container = dynamic_cast<tw_container*>(root))
-        for (int i = 0; i < container->children().size(); ++i)
-            if (tw_hotspot* found = member_hotspot(container->children().get(i), record))
-                return found;
-    return nullptr;
+    return dynamic_cast<tw_hotspot*>(find_window(root, [record](triwindow* w) {
+        auto* hotspot = dynamic_cast<tw_hotspot*>(w);
+        return hotspot && hotspot->value() == record;
+    }));
 }
 
 void save(headless_windows& screen, const dexwindow& w, const std::string& name) {
