@@ -18,9 +18,10 @@
 //
 // then one line in dexwindow's constructor, `m_parts.add<where_to_find>(*this, m_menus,
 // m_state);`, at the place in the list where it should be asked (before the Pokémon list,
-// which takes the keys nobody else wants). A new tab is that, a row in dex_tabs.h and the
-// key and page in the skin. Parts talk to their controls by id through the typed calls of
-// dex_controls and to each other only through the window state and these calls, never directly.
+// which takes the keys nobody else wants), and its source in CMakeLists.txt. A new tab is
+// that, a row in dex_tabs.h (with a text id for its hint) and the key and page in the skin.
+// Parts talk to their controls by id through the typed calls of dex_controls and to each
+// other only through the window state and these calls, never directly.
 #pragma once
 
 #include "dex_window/dex_controls.h"
@@ -70,7 +71,8 @@ public:
     virtual void list_changed() {}
 
     // A control of the window reported (`on_control_notify`); menu notifications come to
-    // on_menu_notify instead.
+    // on_menu_notify instead. `from` is the reporting control's own id: read it before acting,
+    // since showing a Pokémon may rebuild the view the control belongs to.
     virtual bool on_notify(const char*, int, int, int, int, void*, tw_result&) { return false; }
     // NOTIFY_TYPE_MENU, NOTIFY_TYPE_MENU_MOUSEOVER or NOTIFY_TYPE_MENU_FILLSUBMENU with the
     // menu kind and the entry id; ptr is the open menu or the submenu's items.
