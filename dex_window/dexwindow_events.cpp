@@ -189,6 +189,11 @@ tw_result dexwindow::on_char(unsigned character) {
     case 3:  // Ctrl+C
         copy_to_clipboard();
         return 1;
+    case 27:  // Escape: an open menu closes first (its innermost submenu), else the search empties
+        if (tw_popupmenu::close_innermost())
+            return 1;
+        m_parts.offer_char(character);
+        return 1;
     default:
         m_parts.offer_char(character);
         return 1;

@@ -47,12 +47,20 @@ bool strictly_inside(const tw_rect& r, int x, int y) {
 
 std::uintptr_t timer_id_of(const tw_popupmenu* menu) { return reinterpret_cast<std::uintptr_t>(menu); }
 
+// Every live menu, in the order they opened: a submenu opens after the menu that holds it, so
+// the last one is the innermost, the one Escape closes first.
+std::vector<tw_popupmenu*>& open_menus() {
+    static std::vector<tw_popupmenu*> menus;
+    return menus;
+}
+
 }  // namespace
 
 tw_popupmenu::tw_popupmenu(const menu_items& items, std::uint32_t menu_flags, int tag, tw_toplevel* owner_window,
                            int x, int y)
     : m_tag(tag), m_menu_flags(menu_flags), m_items(items) {
     duvi_lifecycle("*tw_popupmenu");
+    open_menus().push_back(this);
     for (menu_item& item : m_items)
         item.row = item.mark = nullptr;  // a copy of another menu's items points at its windows
     m_timer_hwnd = request(TWR_GETHWND, nullptr);
@@ -84,6 +92,21 @@ tw_popupmenu::~tw_popupmenu() {
     close_submenu();
     if (m_parent_menu && m_parent_menu->m_submenu_open == this)
         m_parent_menu->m_submenu_open = nullptr;
+    std::erase(open_menus(), this);
+}
+
+bool tw_popupmenu::close_innermost() {
+    // Menus hidden after a choice wait for their owner and no longer count as open.
+    const auto& menus = open_menus();
+    const auto shown = std::find_if(menus.rbegin(), menus.rend(), [](tw_popupmenu* m) { return m->visible(); });
+    if (shown == menus.rend())
+        return false;
+    tw_popupmenu* innermost = *shown;
+    if (innermost->m_parent_menu && innermost->m_parent_menu->m_submenu_open == innermost)
+        innermost->m_parent_menu->close_submenu();
+    else
+        delete innermost;  // its holder sees it gone through its token
+    return true;
 }
 
 void tw_popupmenu::build_rows() {

@@ -76,6 +76,10 @@ public:
     // The hover timer's work (the timer calls it; tests may too).
     void on_hover_timer();
 
+    // Escape: closes the innermost menu of the program that is shown (an open submenu before
+    // the menu that holds it). False when none is shown.
+    static bool close_innermost();
+
 private:
     friend tw_popupmenu* open_menu(const menu_items&, std::uint32_t, int, controlarray*, tw_toplevel*, int, int);
 

@@ -144,6 +144,18 @@ TEST_F(menus_test, a_caption_menu_has_its_sort_range_and_filter_submenu) {
                                                      lang_get_text(text_ids::hint_sort_descending)}));
 }
 
+TEST_F(menus_test, escape_closes_the_open_menu_before_it_empties_the_search) {
+    window->state().search_text = "pi";
+    window->on_control_notify("LIST", NOTIFY_TYPE_CAPTIONCLICK, 6, 1, 0, nullptr);
+    ASSERT_NE(window->menus().get(), nullptr);
+    std::int32_t escape = 27;
+    window->message(TWM_CHAR, &escape);
+    EXPECT_EQ(window->menus().get(), nullptr);
+    EXPECT_EQ(window->state().search_text, "pi") << "the Escape went to the menu";
+    window->message(TWM_CHAR, &escape);
+    EXPECT_EQ(window->state().search_text, "");
+}
+
 TEST_F(menus_test, sorting_and_filtering_keep_the_selected_pokemon) {
     dex_window_state& s = window->state();
     window->show_pokemon(25, true);

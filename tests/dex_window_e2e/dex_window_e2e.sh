@@ -161,6 +161,18 @@ check "the reset key appears" [ "$(pixel filtered $((wx + 294 + 8)) $((wy + 464 
 click $((wx + 294 + 8)) $((wy + 464 + 8))
 check "the reset key shows the 386 Pokémon again" grep -q '^filter reset rows 386$' "$journal"
 
+# --- Escape closes the open menus, the innermost first.
+click "$types_x" "$caption_y" 3
+read_menu 3
+move $((mx + 40)) $((my + 74))
+sleep 1
+windows_with_menus=$(visible_windows | wc -l)
+key Escape
+check "Escape closes the submenu first" [ "$(visible_windows | wc -l)" -eq $((windows_with_menus - 1)) ]
+key Escape
+check "a second Escape closes the menu" [ "$(visible_windows | wc -l)" -eq $((windows_with_menus - 2)) ]
+shot escaped
+
 # --- The parent search (its key is on the Pokédex entry tab).
 click $((wx + 350 + 26 + 41 * 8 + 16)) $((wy + 21 + 16))
 check "the last tab key shows tab 8" [ "$(last tab | cut -d' ' -f2)" = 8 ]

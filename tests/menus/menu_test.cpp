@@ -350,6 +350,35 @@ TEST_F(menu_test, choosing_in_a_submenu_hides_the_whole_chain_and_destroying_the
     EXPECT_TRUE(sub_alive.expired());
 }
 
+TEST_F(menu_test, escape_closes_the_innermost_menu_first) {
+    menu_item more = item(5, "More", MENU_ITEM_SUBMENU);
+    more.submenu = {item(51, "Inner")};
+    tw_popupmenu* menu = open({more});
+    at_item(menu, 0);
+    screen().advance(500);
+    run();
+    tw_popupmenu* sub = menu->submenu_open();
+    ASSERT_NE(sub, nullptr);
+    std::weak_ptr<bool> alive = menu->alive_token(), sub_alive = sub->alive_token();
+
+    EXPECT_TRUE(tw_popupmenu::close_innermost());
+    EXPECT_TRUE(sub_alive.expired()) << "the submenu first";
+    EXPECT_FALSE(alive.expired());
+    EXPECT_EQ(menu->submenu_open(), nullptr);
+    EXPECT_TRUE(tw_popupmenu::close_innermost());
+    EXPECT_TRUE(alive.expired()) << "then the menu";
+    EXPECT_EQ(owner.holder.get(), nullptr);
+    EXPECT_FALSE(tw_popupmenu::close_innermost()) << "no menu is open";
+    owner.holder.close();
+
+    // A menu hidden after a choice is no longer open for Escape.
+    tw_popupmenu* chosen = open({item(1, "One")});
+    at_item(chosen, 0);
+    click();
+    ASSERT_FALSE(chosen->visible());
+    EXPECT_FALSE(tw_popupmenu::close_innermost());
+}
+
 TEST_F(menu_test, empty_menus_and_empty_submenus_open_safely) {
     tw_popupmenu* empty = open({});
     EXPECT_EQ(empty->rect().w, 16);
