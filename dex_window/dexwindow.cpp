@@ -11,6 +11,7 @@
 #include "dex_window/learns_move_menu.h"
 #include "dex_window/learnset_view.h"
 #include "dex_window/move_lists.h"
+#include "dex_window/picture_animation.h"
 #include "dex_window/type_chart_tab.h"
 #include "duvi/font.h"
 #include "ovui/tw_msgwindow.h"
@@ -75,7 +76,9 @@ dexwindow::dexwindow() {
     const auto learners = [this](int move, std::uint32_t clusters) { filter_learners(move, clusters); };
     m_learns = std::make_unique<learns_move_menu>(*this, m_menus, m_state, learners);
     m_moves->set_learners_handler(learners);
-    m_parts = {m_type_chart.get(), m_evolution.get(), m_compare.get(), m_moves.get(), m_detail.get(), m_learns.get()};
+    m_picture = std::make_unique<picture_animation>(*this, m_menus, m_state);
+    m_parts = {m_type_chart.get(), m_evolution.get(), m_compare.get(), m_moves.get(), m_detail.get(), m_learns.get(),
+               m_picture.get()};
     for (dex_window_part* part : m_parts)
         part->set_journal(&m_journal);
 
@@ -109,6 +112,7 @@ dexwindow::dexwindow() {
     // 9. The windows made here in place of their placeholders.
     cover_with("dPIC", std::make_unique<tw_ovico>(7, 1, 3), "dPIC", true,
                "--OVUI: Byly nejake problemy s obrazkem v Zakladnich informacich....\n");
+    m_picture->build();
     m_type_chart->build();
     m_evolution->build();
     m_compare->build();
@@ -208,6 +212,7 @@ void dexwindow::open_detail() {
 
 void dexwindow::close_detail() {
     array2control("DATA", NOTIFY_TYPE_HIDE, 0, 0, 0, nullptr);
+    m_picture->stop();
     if (!m_detail_open)
         return;
     set_region(4, 0);
@@ -230,6 +235,11 @@ void dexwindow::show_tab() {
         array2control(id, n == m_state.current_tab ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE, 0, 0, 0, nullptr);
     }
     m_detail->fill_detail(m_state.current_pokemon);
+    // The picture moves while the basic-data tab shows it (no per-forme stat sets yet: version 0).
+    if (m_state.current_tab == 0)
+        m_picture->start(m_state.current_pokemon, 0);
+    else
+        m_picture->stop();
     note_move_list();
 }
 

@@ -20,6 +20,7 @@ class dex_window_part;
 class evolution_view;
 class learns_move_menu;
 class move_lists;
+class picture_animation;
 class tw_msgwindow;
 class type_chart_tab;
 
@@ -75,6 +76,7 @@ public:
     tw_msgwindow* message_window() const { return m_message.get(); }
     bool moving() const { return m_moving; }
     detail_page& details() { return *m_detail; }
+    picture_animation& picture() { return *m_picture; }
     move_lists& moves() { return *m_moves; }
     // Where the window writes what it does (see dex_journal.h).
     dex_journal& journal() { return m_journal; }
@@ -138,6 +140,7 @@ private:
     std::unique_ptr<move_lists> m_moves;
     std::unique_ptr<detail_page> m_detail;
     std::unique_ptr<learns_move_menu> m_learns;
+    std::unique_ptr<picture_animation> m_picture;
     std::vector<dex_window_part*> m_parts;  // the five above, in the order they are asked
     // Covers whose placeholder refused them: still attached, owned here.
     std::vector<std::unique_ptr<triwindow>> m_uncovered;
