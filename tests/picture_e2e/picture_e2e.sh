@@ -5,7 +5,7 @@
 #    cropped to the window, LANGUAGE-SCALE-NAME.png);
 #  - with the sprites, two screenshots a frame apart differ, and only inside the picture's
 #    frame; with DUVI_ANIMATION=off, and after the picture's menu turned it off, they are equal;
-#  - without the sprites (a build that drew badges) the picture stays still.
+#  - without the sprites (a build that drew badges) the picture is the badge and stays still.
 #   picture_e2e.sh PROGRAM_FOLDER OUTPUT_FOLDER
 set -euo pipefail
 app=$(cd "$1" && pwd)
@@ -78,8 +78,9 @@ shot_window() {
 # ("WxH+X+Y", screen coordinates) in `changed_box`.
 changed() {
   changed_pixels=$(compare -metric AE "$out/screen-$1.png" "$out/screen-$2.png" null: 2>&1 || true)
-  changed_box=$(convert "$out/screen-$1.png" "$out/screen-$2.png" -compose difference -composite \
-    -colorspace gray -threshold 0 -format '%@' info:)
+  changed_box=none
+  [ "$changed_pixels" = 0 ] || changed_box=$(convert "$out/screen-$1.png" "$out/screen-$2.png" \
+    -compose difference -composite -colorspace gray -threshold 0 -format '%@' info:)
 }
 # inside_frame: the changed box lies inside the picture's frame.
 inside_frame() {
@@ -110,7 +111,11 @@ pictures() {
   run "$name" "$2" DUVI_LANGUAGE="$lang"
   open $pikachu
   check "$name: Pikachu opens on the basic-data tab" [ -n "$(last "detail $pikachu ")" ]
-  check "$name: its picture plays its frames" grep -qE "^picture record $pikachu frames [0-9]+ zoom 2 animated 1$" "$journal"
+  if [ "$sprites" = yes ]; then
+    check "$name: its picture plays its frames at zoom 2" grep -qE "^picture record $pikachu frames [0-9]+ zoom 2 animated 1$" "$journal"
+  else
+    check "$name: its badge stands still at zoom 3" grep -qE "^picture record $pikachu frames 1 zoom 3 animated 0$" "$journal"
+  fi
   shot_window "$name-pikachu"
   for p in charizard shedinja unown deoxys; do
     open "${!p}"
@@ -123,9 +128,28 @@ pictures() {
   close_window "$name"
 }
 
+# A program folder whose icon archive has the frame table (part 400) has the sprites.
+sprites=no
+[ "$("$app/pck" list "$app/pkdxicos.pck" | wc -l)" -gt 400 ] && sprites=yes
+echo "the program folder's pictures: $([ $sprites = yes ] && echo "the animated sprites" || echo "the badges")"
+
 pictures en 1
 pictures cz 1
 pictures en 2
+
+if [ "$sprites" = no ]; then
+  # --- Without the sprites: a badge, and nothing moves.
+  run badges 1 DUVI_LANGUAGE=en
+  open $pikachu
+  shot_window badge-a
+  sleep 0.5
+  shot_window badge-b
+  changed badge-a badge-b
+  check "the badge stays still ($changed_pixels pixels differ)" [ "$changed_pixels" = 0 ]
+  close_window badges
+  finish_checks
+  exit 0
+fi
 
 # --- The animation: a frame later only the picture's frame has changed.
 run animated 1 DUVI_LANGUAGE=en
