@@ -86,7 +86,7 @@ std::vector<sprite_frame_ref> picture_frames(const std::vector<sprite_animation>
         if (e.species != species)
             continue;
         // Unown steps through its letters (forms 1 to 28, in the table's order).
-        const bool wanted = species == unown ? e.form > 0 : e.form == form;
+        const bool wanted = species == unown ? e.form > 0 && e.form != sprite_card_form : e.form == form;
         if (wanted)
             frames.insert(frames.end(), e.frames.begin(), e.frames.end());
     }
@@ -110,20 +110,6 @@ void picture_animation::build() {
     spot->attach(&m_window, "dPIM");
 }
 
-const std::vector<sprite_animation>& picture_animation::table() {
-    if (!m_table_read) {
-        m_table_read = true;
-        // A build without sprites has no table; asking for the part would report it missing.
-        if (ui_data_part_count(icon_file) > sprite_table_part) {
-            const std::string* bytes = ui_data_part(icon_file, sprite_table_part);
-            if (bytes && bytes != bad_part_data() && !bytes->empty() &&
-                !decode_sprite_table(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size(), m_table))
-                output->print_info("--OVUI: The frame table of pkdxicos.pck is damaged; the pictures stay still\n");
-        }
-    }
-    return m_table;
-}
-
 void picture_animation::start(int pokemon, int version_row) {
     // The window shows its tab again for many reasons; the picture playing goes on.
     if (m_active && pokemon == m_pokemon && version_row == m_version)
@@ -132,7 +118,7 @@ void picture_animation::start(int pokemon, int version_row) {
     m_active = true;
     m_pokemon = pokemon;
     m_version = version_row;
-    m_frames = picture_frames(table(), pokemon, version_row);
+    m_frames = picture_frames(icon_frame_table(), pokemon, version_row);
     m_frame = 0;
     // One zoom for the whole sequence (Unown's letters differ in size): the largest icon fits.
     int w = 0, h = 0, seen_w = 0, seen_h = 0;

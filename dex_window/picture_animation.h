@@ -65,13 +65,10 @@ public:
     bool on_menu_notify(int msg, int kind, int id, void* ptr, tw_result& answer) override;
 
 private:
-    const std::vector<sprite_animation>& table();
     void show_frame();
     void arm_timer();
     void kill_timer();
 
-    std::vector<sprite_animation> m_table;
-    bool m_table_read = false;
     std::vector<sprite_frame_ref> m_frames;
     std::size_t m_frame = 0;
     int m_zoom = 1;

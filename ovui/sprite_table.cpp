@@ -3,6 +3,8 @@
 
 #include "base/byte_reader.h"
 #include "base/byte_writer.h"
+#include "base/output_channel.h"
+#include "duvi/ui_data.h"
 
 #include <cstring>
 
@@ -60,4 +62,36 @@ std::string encode_sprite_table(const std::vector<sprite_animation>& entries) {
         }
     }
     return out;
+}
+
+const std::vector<sprite_animation>& icon_frame_table() {
+    static std::vector<sprite_animation> table;
+    static const std::string* read_from = nullptr;
+    static std::size_t read_size = 0;
+    constexpr int icon_file = 7;
+    // A build without sprites has no table; asking for the part would report it missing.
+    const std::string* bytes =
+        ui_data_part_count(icon_file) > sprite_table_part ? ui_data_part(icon_file, sprite_table_part) : nullptr;
+    if (!bytes || bytes == bad_part_data()) {
+        table.clear();
+        read_from = nullptr;
+        return table;
+    }
+    // The archive reader keeps a part's contents until its archive is closed: the same
+    // contents need no second decoding.
+    if (bytes == read_from && bytes->size() == read_size)
+        return table;
+    read_from = bytes;
+    read_size = bytes->size();
+    if (!bytes->empty() &&
+        !decode_sprite_table(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size(), table))
+        output->print_info("--OVUI: The frame table of pkdxicos.pck is damaged; the pictures stay still\n");
+    return table;
+}
+
+int sprite_card_part(const std::vector<sprite_animation>& table, int species) {
+    for (const sprite_animation& e : table)
+        if (e.species == species && e.form == sprite_card_form && !e.frames.empty())
+            return e.frames[0].part;
+    return species;
 }

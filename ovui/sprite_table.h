@@ -17,12 +17,15 @@
 //     1  name length L (at most 32), then L bytes of the form's name in ASCII
 //     2  frame count F (1..sprite_table_max_frames)
 //     F x { 2 icon part, 2 delay in hundredths of a second, as the GIF gives it }
-// The plain sprite's first frame is part `species` itself.
+// The plain sprite's first frame is part `species` itself. Form 255 ("card") is one still for
+// the evolution view's 48 x 48 place, for a sprite larger than that (else part `species`).
 inline constexpr int sprite_table_part = 400;
 inline constexpr std::uint8_t sprite_table_magic[4] = {0xA5, 0x41, 0x4E, 0x49};
 inline constexpr int sprite_table_max_entries = 4096;
 inline constexpr int sprite_table_max_frames = 1024;
 inline constexpr int sprite_table_max_name = 32;
+inline constexpr int sprite_card_form = 255;
+inline constexpr int sprite_card_side = 48;
 
 struct sprite_frame_ref {
     int part = 0;
@@ -41,5 +44,11 @@ struct sprite_animation {
 // The entries of a frame table; false, with `out` empty, when the bytes are not a whole
 // table (a wrong magic, a count or length out of range, data cut short, bytes left over).
 bool decode_sprite_table(const std::uint8_t* data, std::size_t length, std::vector<sprite_animation>& out);
+// The frame table of the icon archive (UI file 7), read once for each archive contents; empty
+// for an archive without one (a build without sprites) or with a damaged one (said once).
+const std::vector<sprite_animation>& icon_frame_table();
+// The icon part of a Pokémon's small still: its card, else its own part.
+int sprite_card_part(const std::vector<sprite_animation>& table, int species);
+
 // The table's bytes for `entries` (the skin compiler writes it; tests make tables with it).
 std::string encode_sprite_table(const std::vector<sprite_animation>& entries);

@@ -145,6 +145,22 @@ TEST_F(SpriteData, EveryTablePartIsADrawableIconAndTooLargeSpritesKeepTheBadge) 
                 << e.species << " part " << f.part;
         }
     }
+    // The evolution view's cards: Venusaur's 86 x 71 sprite at half its size, Bulbasaur's
+    // small one as it is.
+    bool venusaur_card = false, bulbasaur_card = false;
+    for (const sprite_animation& e : m_table)
+        if (e.form == sprite_card_form) {
+            venusaur_card |= e.species == 3;
+            bulbasaur_card |= e.species == 1;
+            const std::string* part = pck_load_part(m_handle, e.frames[0].part, 3);
+            ASSERT_NE(part, nullptr);
+            icon_view icon;
+            ASSERT_EQ(decode_icon(reinterpret_cast<const std::uint8_t*>(part->data()), part->size(), icon),
+                      icon_problem::none);
+            EXPECT_LE(std::max(icon.width, icon.height), sprite_card_side) << e.species;
+        }
+    EXPECT_TRUE(venusaur_card);
+    EXPECT_FALSE(bulbasaur_card) << "37 x 38 fits as it is";
     // Lugia's sprite is 153 pixels wide: more than an icon can be, so it keeps the badge.
     EXPECT_EQ(entry(249, 0), nullptr);
     const std::string* lugia = pck_load_part(m_handle, 249, 3);

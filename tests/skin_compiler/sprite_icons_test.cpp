@@ -120,6 +120,29 @@ TEST(SpriteIcons, WideScreensAreCutToTheDrawnPixelsAndPalettesBeyond16TakeAByteA
     EXPECT_EQ(icon.color(icon.index(0)), colours[20]);
 }
 
+TEST(SpriteIcons, LargeIconsGetACardStillOfHalfTheirSize) {
+    // 96 x 4: colour 1 everywhere but one pixel of colour 2 and a transparent corner block.
+    std::vector<std::uint8_t> indexes(96 * 4, 1);
+    indexes[1] = 2;                              // one pixel of four: the block stays 1
+    indexes[96 * 2 + 94] = indexes[96 * 2 + 95] = 0;
+    indexes[96 * 3 + 94] = indexes[96 * 3 + 95] = 0;  // a whole block transparent
+    indexes[96 * 2 + 2] = indexes[96 * 2 + 3] = indexes[96 * 3 + 2] = 0;  // three of four: transparent
+    const std::vector<std::uint32_t> colours = {0, 0x112233, 0x445566};
+    const std::string card = card_icon(encode_indexed_icon(96, 4, colours, indexes));
+    icon_view icon;
+    ASSERT_EQ(decode_icon(reinterpret_cast<const std::uint8_t*>(card.data()), card.size(), icon), icon_problem::none);
+    EXPECT_EQ(icon.width, 48);
+    EXPECT_EQ(icon.height, 2);
+    EXPECT_EQ(icon.colors, 3);
+    EXPECT_EQ(icon.index(0), 1);
+    EXPECT_EQ(icon.index(48 + 1), 0);
+    EXPECT_EQ(icon.index(48 + 47), 0);
+    EXPECT_EQ(icon.index(48 + 46), 1);
+    EXPECT_EQ(icon.color(2), 0x445566u);
+    // An icon that fits the card's place needs none.
+    EXPECT_TRUE(card_icon(encode_indexed_icon(48, 40, colours, std::vector<std::uint8_t>(48 * 40, 1))).empty());
+}
+
 struct bad_sprite {
     const char* what;
     std::string bytes;  // empty: no file

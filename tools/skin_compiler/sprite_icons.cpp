@@ -138,6 +138,42 @@ bool encode_sprite_icons(const gif_sprite& sprite, std::vector<std::string>& par
     return true;
 }
 
+std::string card_icon(const std::string& part) {
+    icon_view icon;
+    if (decode_icon(reinterpret_cast<const std::uint8_t*>(part.data()), part.size(), icon) != icon_problem::none)
+        return {};
+    const int side = std::max(icon.width, icon.height);
+    if (side <= sprite_card_side)
+        return {};
+    const int k = (side + sprite_card_side - 1) / sprite_card_side;
+    const int cw = (icon.width + k - 1) / k, ch = (icon.height + k - 1) / k;
+    std::vector<std::uint32_t> colours;
+    for (int c = 0; c < icon.colors; ++c)
+        colours.push_back(icon.color(c));
+    std::vector<std::uint8_t> indexes(static_cast<std::size_t>(cw) * ch, 0);
+    std::vector<int> votes(256);
+    for (int y = 0; y < ch; ++y)
+        for (int x = 0; x < cw; ++x) {
+            std::fill(votes.begin(), votes.end(), 0);
+            int count = 0;
+            for (int dy = 0; dy < k && y * k + dy < icon.height; ++dy)
+                for (int dx = 0; dx < k && x * k + dx < icon.width; ++dx) {
+                    ++votes[static_cast<std::size_t>(icon.index((y * k + dy) * icon.width + x * k + dx))];
+                    ++count;
+                }
+            int best = 0, best_votes = 0;
+            for (int c = 1; c < 256; ++c)
+                if (votes[static_cast<std::size_t>(c)] > best_votes) {
+                    best = c;
+                    best_votes = votes[static_cast<std::size_t>(c)];
+                }
+            if (votes[0] * 2 > count)
+                best = 0;
+            indexes[static_cast<std::size_t>(y) * cw + x] = static_cast<std::uint8_t>(best);
+        }
+    return encode_indexed_icon(cw, ch, colours, indexes);
+}
+
 namespace {
 
 // The icon parts and delays of one sprite file; false with a note naming the file.
@@ -199,6 +235,12 @@ void add_sprite_icons(const std::string& folder, int highest, skin_model& model,
             }
             table.push_back(std::move(entry));
             ++used;
+            // The evolution view's place is smaller than most sprites: a card still for those.
+            const std::string card = card_icon(parts[0]);
+            if (!card.empty() && room_for(1, plain)) {
+                add(next, plain + " card", card);
+                table.push_back({n, sprite_card_form, "card", {{next++, 0}}});
+            }
         }
         for (const sprite_form& form : forms) {
             if (form.species != n)

@@ -33,6 +33,12 @@ bool encode_sprite_icons(const gif_sprite& sprite, std::vector<std::string>& par
 std::string encode_indexed_icon(int width, int height, const std::vector<std::uint32_t>& colours,
                                 const std::vector<std::uint8_t>& indexes);
 
+// The card still of an icon part larger than the evolution view's 48 x 48 place: reduced by
+// the smallest whole factor k that fits, each k x k block taking its most frequent palette
+// index (transparent only when it covers more than half the block), so that the palette stays
+// exact; empty when the icon fits as it is or the part cannot be read.
+std::string card_icon(const std::string& part);
+
 // Replaces icons 1..highest of archive 7 by the first frames of the folder's sprites and adds
 // the other frames, the forms and the frame table. Every sprite that is missing or refused is
 // named in `model.notes` and keeps its badge. The count of Pokémon with a sprite goes to `used`.
