@@ -174,7 +174,7 @@ void detail_page::show_base_stats(int p) {
         set_caption("(ver",
                     lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, field_stat_sets, 0, 0)));
     }
-    m_stat_set = 0;
+    m_state.stat_set = 0;
 }
 
 void detail_page::show_captions(int p) {
@@ -206,7 +206,7 @@ void detail_page::show_stats(const char* suffix, int base, bool is_hp) {
 
 void detail_page::show_stat_set(int i) {
     const int p = m_state.current_pokemon;
-    m_stat_set = i;
+    m_state.stat_set = i;
     set_caption("(ver", lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, field_stat_sets, i, 0)));
     for (int s = 0; s < 6; ++s)
         show_stats(base_stats[s].suffix, get_list_value(pokemon_table, p, field_stat_sets, i, s + 1),
@@ -226,7 +226,7 @@ void detail_page::open_stat_set_menu() {
     for (int i = 0; i < count; ++i) {
         menu_item item;
         item.item_id = i;
-        item.item_flags = MENU_ITEM_RADIO | (i == m_stat_set ? MENU_ITEM_CHECKED : 0u);
+        item.item_flags = MENU_ITEM_RADIO | (i == m_state.stat_set ? MENU_ITEM_CHECKED : 0u);
         item.text = lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, field_stat_sets, i, 0));
         items.push_back(std::move(item));
     }
@@ -272,3 +272,5 @@ bool detail_page::on_menu_notify(int msg, int kind, int id, void*, tw_result& an
     answer = 0;
     return true;
 }
+
+int detail_page::stat_set() const { return m_state.stat_set; }

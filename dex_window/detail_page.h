@@ -31,7 +31,7 @@ public:
     // Kind 11 (DEX_MENU_STATSET).
     bool on_menu_notify(int msg, int kind, int id, void* ptr, tw_result& answer) override;
 
-    int stat_set() const { return m_stat_set; }
+    int stat_set() const;
     // The ability message window while one is open (tests).
     tw_msgwindow* ability_window() const { return m_ability_window.get(); }
 
@@ -48,7 +48,6 @@ private:
     // The first or second ability of the displayed Pokémon, 0 without one.
     int ability(int which) const;
 
-    int m_stat_set = 0;
     // The picture when "dPIC" refused it: still attached, so its id reaches it.
     std::unique_ptr<triwindow> m_unplaced_picture;
     std::unique_ptr<tw_msgwindow> m_ability_window;

@@ -18,6 +18,8 @@ enum dex_menu_kind : int {
     DEX_MENU_CHARTSTYLE = 13,
     // Beyond the fixed menus: a move row's menu of the move lists (who learns the move).
     DEX_MENU_MOVE_ROW = 14,
+    // The detail page's picture (its animation setting).
+    DEX_MENU_PICTURE = 15,
     // The kinds below carry a number in their low bits (a column kind, a selector position,
     // a letter and a position).
     DEX_MENU_FILTER = 0x1000000,

@@ -67,6 +67,8 @@ public:
     virtual void pokemon_shown(int) {}
     // After the panel opened on the state's tab and the page was filled.
     virtual void tab_shown(int) {}
+    // The panel closed (the narrow shape): nothing of the page is on screen.
+    virtual void detail_closed() {}
     // The rows of the Pokémon list changed (a sort, a filter, a reset).
     virtual void list_changed() {}
 

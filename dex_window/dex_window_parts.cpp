@@ -20,6 +20,10 @@ void dex_window_parts::tab_shown(int tab) {
     tell_all([tab](dex_window_part& part) { part.tab_shown(tab); });
 }
 
+void dex_window_parts::detail_closed() {
+    tell_all([](dex_window_part& part) { part.detail_closed(); });
+}
+
 void dex_window_parts::list_changed() {
     tell_all([](dex_window_part& part) { part.list_changed(); });
 }

@@ -39,6 +39,7 @@ public:
     // Fills every part for record p of the Pokémon table, unless the page shows p already.
     void show_pokemon(int p);
     void tab_shown(int tab);
+    void detail_closed();
     void list_changed();
     // The first part's claim, in the list's order; false when no part claims it.
     bool offer_notify(const char* from, int msg, int a, int x, int y, void* ptr, tw_result& answer);

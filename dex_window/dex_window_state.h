@@ -20,6 +20,7 @@ struct dex_window_state {
     int current_tab = 0;       // the row of dex_tabs; -1 = detail panel closed
     bool detail_open = false;  // the window is in its wide shape, with the detail panel
     int search_column = 0;     // column kind 0..4 of the first column of "LIST"
+    int stat_set = 0;          // the alternative stat set the stat page shows (list field 0x250)
     std::string search_text;   // the incremental search text
     std::vector<int> family;   // records of the evolution scheme shown, stage by stage
 

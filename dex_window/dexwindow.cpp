@@ -12,6 +12,7 @@
 #include "dex_window/evolution_view.h"
 #include "dex_window/learns_move_menu.h"
 #include "dex_window/move_lists.h"
+#include "dex_window/picture_animation.h"
 #include "dex_window/type_chart_tab.h"
 #include "duvi/font.h"
 #include "lang/lang_wrappers.h"
@@ -48,6 +49,7 @@ dexwindow::dexwindow() {
     m_parts.add<move_lists>(*this, m_menus, m_state).set_learners_handler(learners);
     m_parts.add<compare_chart_tab>(*this, m_menus, m_state);
     m_parts.add<detail_page>(*this, m_menus, m_state);
+    m_parts.add<picture_animation>(*this, m_menus, m_state);  // over the page's picture
     m_parts.add<learns_move_menu>(*this, m_menus, m_state, learners);
     m_list = &m_parts.add<pokemon_list_part>(*this, m_menus, m_state);
 
@@ -110,6 +112,7 @@ void dexwindow::set_rect(tw_rect r) {
 
 detail_page& dexwindow::details() { return *m_parts.find<detail_page>(); }
 move_lists& dexwindow::moves() { return *m_parts.find<move_lists>(); }
+picture_animation& dexwindow::picture() { return *m_parts.find<picture_animation>(); }
 
 int dexwindow::list_half_width() const { return std::max(0, m_rect.w - m_right_margin); }
 
@@ -127,6 +130,7 @@ void dexwindow::open_detail() {
 
 void dexwindow::close_detail() {
     m_controls.show(dex_ids::detail_panel, false);
+    m_parts.detail_closed();
     if (!m_state.detail_open)
         return;
     set_region(4, 0);

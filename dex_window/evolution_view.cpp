@@ -15,6 +15,7 @@
 #include "ovui/tw_hotspot.h"
 #include "ovui/tw_label.h"
 #include "ovui/tw_ovback.h"
+#include "ovui/sprite_table.h"
 #include "ovui/tw_ovico.h"
 
 #include <string>
@@ -50,7 +51,8 @@ std::unique_ptr<tw_template> evolution_view::make_evolution_member(int record, b
     const tw_rect size = view->rect();
     view->move({0, 0, size.w, size.h});
 
-    auto icon = std::make_unique<tw_ovico>(icon_file, record, 1);
+    // A sprite larger than the card's place shows as its card still.
+    auto icon = std::make_unique<tw_ovico>(icon_file, sprite_card_part(icon_frame_table(), record), 1);
     if (local.array2control("ePIC", NOTIFY_TYPE_COVERWITH, 0, 0, 0, icon.get()) == 1)
         icon.release();  // linked beside the placeholder, which owns it now
     else

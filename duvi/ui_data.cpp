@@ -46,4 +46,13 @@ const std::string* ui_data_part(int file, int part) {
     return pck_load_part(handle, part, 3);
 }
 
+int ui_data_part_count(int file) {
+    if (file < ui_file_first || file > ui_file_last)
+        return 0;
+    int& handle = handles()[static_cast<std::size_t>(file)];
+    if (handle < 0)
+        handle = pck_open(file_names[file - 1], PCK_MODE_DEFLATED, 3);
+    return handle < 0 ? 0 : pck_part_count(handle, 3);
+}
+
 void ui_data_forget_archives() { handles().fill(-1); }

@@ -15,6 +15,10 @@ const char* ui_file_name(int file);
 // next call tries to open it again.
 const std::string* ui_data_part(int file, int part);
 
+// The number of parts of UI file `file` (0 for a file outside 1 to 8 or an archive that
+// cannot be opened), so that a reader of a part only some builds write can ask first.
+int ui_data_part_count(int file);
+
 // The 54-byte stand-in for the parts of an archive that cannot be opened. Readers recognise
 // it by identity: compare the pointer, not the bytes.
 const std::string* bad_part_data();

@@ -104,6 +104,9 @@ inline constexpr unsigned P5 = 1u << 5, P6 = 1u << 6, P7 = 1u << 7, P8 = 1u << 8
     T(menu_learns_all_versions, 0x02, 94, 0, 0)                                                   \
     T(hint_learns_move, 0x02, 95, 0, 0)                                                           \
     T(hint_learns_version, 0x02, 96, 0, 0)                                                        \
+    /* The detail page's picture: its menu entry and hint */                                      \
+    T(menu_animate_picture, 0x02, 120, 0, 0)                                                      \
+    T(hint_animate_picture, 0x02, 121, 0, 0)                                                      \
     /* Groups 6, 8, 12: long caption, description and short caption of the Pokémon list's    */ \
     /* columns, numbered by the int field they show (5 record number, 8 row number, 9 TM/HM, */  \
     /* 11 abilities in their second variant); groups 7, 13, 14 the same for string fields   */  \

@@ -1,10 +1,11 @@
 // The Pokédex window on the headless backend over the real skin, language module and Dex:
 // building it, opening a Pokémon (the fill and the repaint of the wide window), switching a
-// tab, and sorting and filtering the list with its repaint. Every interaction includes the
-// paint that follows it, as the user sees it.
+// tab, sorting and filtering the list with its repaint, and one frame of the animated picture.
+// Every interaction includes the paint that follows it, as the user sees it.
 #include "base/app_resources.h"
 #include "bench/lists/bench_program.h"
 #include "dex_window/dexwindow.h"
+#include "dex_window/picture_animation.h"
 #include "ovui/skin_elements.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/headless_window.h"
@@ -85,11 +86,30 @@ void filter_list(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2);
 }
 
+// One step of the detail page's animated picture: the next frame switched in, the picture's
+// frame drawn again and presented, as the timer does it (Pikachu's frames, round and round).
+void animation_frame(benchmark::State& state) {
+    auto window = shown_window();
+    window->on_control_notify("LIST", NOTIFY_TYPE_SETSELECTED, window->state().pokemon_index.index_of(25), 0, 0, nullptr);
+    paint();
+    picture_animation& picture = window->picture();
+    if (picture.frame_count() < 2) {
+        state.SkipWithError("the build has the drawn badges, not the sprites");
+        return;
+    }
+    for (auto _ : state) {
+        picture.on_timer();
+        paint();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 BENCHMARK(construct_window)->Unit(benchmark::kMillisecond);
 BENCHMARK(open_pokemon)->Unit(benchmark::kMicrosecond);
 BENCHMARK(switch_tab)->Unit(benchmark::kMicrosecond);
 BENCHMARK(sort_list)->Arg(5)->Arg(6)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(filter_list)->Unit(benchmark::kMicrosecond);
+BENCHMARK(animation_frame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

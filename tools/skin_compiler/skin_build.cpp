@@ -7,6 +7,7 @@
 #include "tools/skin_compiler/picture_script.h"
 #include "tools/skin_compiler/png_io.h"
 #include "tools/skin_compiler/preview.h"
+#include "tools/skin_compiler/sprite_icons.h"
 #include "tools/skin_compiler/template_source.h"
 #include "tools/skin_compiler/text_renderer.h"
 #include "tools/tool_support/tool_support.h"
@@ -76,6 +77,7 @@ bool check_source_folder(const skin_build_options& options, skin_model& model) {
 struct build_state {
     text_renderer fonts;
     std::vector<template_source> templates;
+    int sprites_used = 0;
 };
 
 bool read_all(const skin_build_options& options, skin_model& model, build_state& state) {
@@ -115,6 +117,13 @@ bool read_all(const skin_build_options& options, skin_model& model, build_state&
     for (const species_facts& f : species)
         highest = std::max(highest, f.number);
     add_icons(species, highest, model, state.fonts, "icons");
+    if (!options.sprite_dir.empty()) {
+        std::error_code error;
+        if (!fs::is_directory(options.sprite_dir, error))
+            model.errors.push_back({options.sprite_dir, 0, "", "is not a folder of sprites"});
+        else
+            add_sprite_icons(options.sprite_dir, highest, model, state.sprites_used);
+    }
 
     encode_pictures(model);
     compile_templates(state.templates, model);
@@ -161,15 +170,23 @@ bool write_previews(const skin_build_options& options, const skin_model& model, 
         if (!save("template-" + std::to_string(t.part) + "-" + t.name + ".png", render_template(model, t.part, region, &state.fonts)))
             return false;
     }
-    // All icons on one sheet, 20 to a row.
-    const auto& icons = model.archives[7];
+    // The icons of parts 0 to 399 (each Pokémon's first picture) on one sheet, 20 to a row.
+    std::vector<const part_entry*> icons;
+    int cell = icon_size;
+    for (const auto& [part, entry] : model.archives[7])
+        if (part < sprite_first_extra_part - 1 && entry.kind == part_kind::icon) {
+            icons.push_back(&entry);
+            cell = std::max({cell, entry.width, entry.height});
+        }
     if (!icons.empty()) {
         int count = static_cast<int>(icons.size()), columns = 20;
-        canvas sheet(columns * (icon_size + 2), ((count + columns - 1) / columns) * (icon_size + 2));
+        canvas sheet(columns * (cell + 2), ((count + columns - 1) / columns) * (cell + 2));
         sheet.clear({246, 244, 226, 255});
         int i = 0;
-        for (const auto& [part, entry] : icons) {
-            sheet.draw(render_icon(entry.bytes), (i % columns) * (icon_size + 2) + 1, (i / columns) * (icon_size + 2) + 1);
+        for (const part_entry* entry : icons) {
+            canvas icon = render_icon(entry->bytes);
+            sheet.draw(icon, (i % columns) * (cell + 2) + 1 + (cell - icon.width()) / 2,
+                       (i / columns) * (cell + 2) + 1 + (cell - icon.height()) / 2);
             ++i;
         }
         if (!save("icons.png", sheet))
@@ -249,7 +266,13 @@ void check_manifest(const std::string& name, const std::string& text, skin_model
 int run_skin_build(const skin_build_options& options, std::string& log) {
     skin_model model;
     build_state state;
-    if (!read_all(options, model, state)) {
+    const bool read = read_all(options, model, state);
+    for (const std::string& note : model.notes)
+        log += "skin_compiler: " + note + "\n";
+    if (!options.sprite_dir.empty() && model.errors.empty())
+        log += "skin_compiler: icons: " + std::to_string(state.sprites_used) + " Pokémon from the sprites, " +
+               std::to_string(model.archives[7].size()) + " icon archive parts\n";
+    if (!read) {
         for (const source_error& e : model.errors)
             log += e.text() + "\n";
         log += "skin_compiler: " + std::to_string(model.errors.size()) + " error(s); no archive was written\n";

@@ -15,6 +15,7 @@ struct skin_build_options {
     std::string species_file;   // species facts for the icons, when not empty
     std::string dex_file;       // the Dex intermediate, read for the same facts, when not empty
     std::string manifest_out;   // the full part list with sources, when not empty
+    std::string sprite_dir;     // the animated sprites (N.gif) for the icons, when not empty
     std::map<std::string, std::string> fonts;  // style name -> font file, for text in pictures
     int icon_count = 386;       // icons 1..icon_count (and the unknown icon 0)
 };

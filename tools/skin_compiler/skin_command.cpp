@@ -24,6 +24,8 @@ int usage(std::FILE* to) {
         "  --species FILE   species facts for the Pokémon icons (number, name, types, colour)\n"
         "  --dex FILE       the Dex intermediate, read for the same facts\n"
         "  --icons N        make icons 0..N even without facts (default 386)\n"
+        "  --sprites DIR    the icons from the animated sprites N.gif of DIR (a sprite that\n"
+        "                   cannot be used is named and leaves its Pokémon the drawn badge)\n"
         "  --font STYLE=F   a font file for text in pictures (styles: regular, bold)\n"
         "  --png DIR        also write every picture, template and the icon sheet as PNG\n"
         "  --manifest FILE  also write the list of every part with its source\n"
@@ -53,6 +55,8 @@ int skin_compiler_command(int argc, char** argv) {
             options.species_file = value;
         else if (arg == "--dex")
             options.dex_file = value;
+        else if (arg == "--sprites")
+            options.sprite_dir = value;
         else if (arg == "--manifest")
             options.manifest_out = value;
         else if (arg == "--icons") {

@@ -16,6 +16,7 @@ const char* part_kind_name(part_kind kind) {
     case part_kind::window_template: return "window template";
     case part_kind::region_template: return "region template";
     case part_kind::icon: return "icon";
+    case part_kind::frame_table: return "frame table";
     }
     return "?";
 }

@@ -26,7 +26,7 @@ struct picture {
     bool ramp = false;
 };
 
-enum class part_kind { image, mask, palette, window_template, region_template, icon };
+enum class part_kind { image, mask, palette, window_template, region_template, icon, frame_table };
 const char* part_kind_name(part_kind kind);
 
 struct part_ref {
@@ -61,6 +61,9 @@ struct skin_model {
     std::map<std::string, int> templates;
     std::map<std::string, int> regions;
     std::vector<source_error> errors;
+    // What the person building should know that does not stop the build (a sprite that was
+    // refused and left its Pokémon the drawn badge).
+    std::vector<std::string> notes;
 
     // Declares a part; a part number already taken is an error naming both places.
     bool add_part(const source_line& line, const std::string& field, int file, int part, part_entry entry);
