@@ -539,6 +539,11 @@ bool sdl_windows::set_clipboard_text(const std::string& utf8_text) {
     return ensure_video() && SDL_SetClipboardText(utf8_text.c_str()) == 0;
 }
 
+bool sdl_windows::show_message_box(const std::string& text, const std::string& caption, message_box_icon icon) {
+    Uint32 flags = icon == message_box_icon::error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    return ensure_video() && SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr) == 0;
+}
+
 int sdl_windows::screen_dpi() {
     float diagonal = 0, horizontal = 0, vertical = 0;
     if (!ensure_video() || SDL_GetDisplayDPI(0, &diagonal, &horizontal, &vertical) != 0 || horizontal <= 0)

@@ -53,6 +53,8 @@ public:
     std::uint32_t milliseconds() override;
     int screen_dpi() override;
     bool set_clipboard_text(const std::string& utf8_text) override;
+    // SDL's box; it starts SDL's video for itself when no window did yet.
+    bool show_message_box(const std::string& text, const std::string& caption, message_box_icon icon) override;
     void show_outline(const platform_rect& rect) override;
     void hide_outline() override;
     void dispatch_events() override;
