@@ -4,8 +4,10 @@
 #include "platform/scaled_windows.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 headless_windows* headless_window_system() {
     window_system* windows = &the_windows();
@@ -14,7 +16,8 @@ headless_windows* headless_window_system() {
     return dynamic_cast<headless_windows*>(windows);
 }
 
-headless_windows::headless_windows() {
+headless_windows::headless_windows()
+    : m_sleep([](int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }) {
     if (const char* after = std::getenv("DUVI_HEADLESS_CLOSE_MS"))
         m_close_after_ms = std::atoi(after);
 }
@@ -310,6 +313,8 @@ void headless_windows::wait_events(int timeout_ms) {
     int step = timeout_ms < 0 ? 0 : timeout_ms;
     if (left >= 0 && left < step)
         step = left;
+    if (m_close_after_ms < 0 && step > 0 && m_sleep)
+        m_sleep(step);
     m_now += static_cast<std::uint32_t>(step);
     // Nobody can close a window here: a run without a display asks the shown windows to
     // close once the set time has passed on the clock.

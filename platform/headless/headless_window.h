@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -73,9 +74,15 @@ public:
     void dispatch_events() override;
     // There is always a display: the backend paints into its own bitmaps.
     bool start(std::string&) override { return true; }
-    // Nothing arrives on its own here: waiting only moves the test clock to the next due
-    // timer (at most `timeout_ms`), so a loop driven by it never spins on real time.
+    // Nothing arrives on its own here: waiting moves the test clock to the next due timer
+    // (at most `timeout_ms`), and passes as much real time, so that a program idling on this
+    // backend idles as it would on a desktop instead of running its clock (and its timers) as
+    // fast as the processor allows. A run with a close time (below) is a scripted one that
+    // ends on the clock: its waits move the clock alone.
     void wait_events(int timeout_ms) override;
+    // How a wait passes real time (tests record the waits here instead of sleeping).
+    using sleeper = std::function<void(int milliseconds)>;
+    void set_sleeper(sleeper sleep) { m_sleep = std::move(sleep); }
     // From `milliseconds` on the test clock, every wait asks the shown top-level windows
     // that have no owner to close, so that a program run without a display comes to its end
     // (-1: never, the default; the environment variable DUVI_HEADLESS_CLOSE_MS sets it).
@@ -161,6 +168,7 @@ private:
     std::string m_clipboard;
     bool m_refuse_clipboard = false;
     int m_close_after_ms = -1;
+    sleeper m_sleep;
     int m_screen_w = 1024;
     int m_screen_h = 768;
     platform_rect m_work_area{0, 0, 1024, 740};
