@@ -104,6 +104,8 @@ protected:
     void deliver(const platform_event& event);
     bool events_waiting() const { return !m_posted.empty() || !m_pending.empty(); }
     platform_window capture_holder() const { return m_capture; }
+    // The system took the capture away itself: nothing to give back.
+    void capture_lost() { m_capture = 0; }
     std::uint64_t round() const { return m_round; }
     timer_table& timers() { return m_timers; }
     const timer_table& timers() const { return m_timers; }
