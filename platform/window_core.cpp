@@ -126,6 +126,16 @@ void window_core::invalidate_window(platform_window window, const platform_rect&
     w->pending_paint = platform_union(w->pending_paint, platform_intersect(area, {0, 0, r.w, r.h}));
 }
 
+void window_core::queue_character(platform_window window, std::uint32_t character, bool alt, bool extended) {
+    platform_event e;
+    e.type = platform_event_type::character;
+    e.window = window;
+    e.character = character;
+    e.alt = alt;
+    e.extended = extended;
+    queue(e);
+}
+
 void window_core::post_event(const platform_event& event) { m_posted.push_back(event); }
 
 void window_core::set_capture(platform_window window) {

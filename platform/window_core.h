@@ -101,6 +101,7 @@ protected:
     const std::map<platform_window, std::unique_ptr<window_record>>& windows() const { return m_windows; }
     // Translated input, delivered after posted events.
     void queue(const platform_event& event) { m_pending.push_back(event); }
+    void queue_character(platform_window window, std::uint32_t character, bool alt, bool extended);
     void deliver(const platform_event& event);
     bool events_waiting() const { return !m_posted.empty() || !m_pending.empty(); }
     platform_window capture_holder() const { return m_capture; }

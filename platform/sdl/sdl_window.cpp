@@ -546,16 +546,6 @@ platform_window sdl_windows::keyboard_target(std::uint32_t sdl_id) {
     return target;
 }
 
-void sdl_windows::queue_character(platform_window window, std::uint32_t character, bool alt, bool extended) {
-    platform_event e;
-    e.type = platform_event_type::character;
-    e.window = window;
-    e.character = character;
-    e.alt = alt;
-    e.extended = extended;
-    queue(e);
-}
-
 void sdl_windows::translate_key(const SDL_Event& event, bool down) {
     platform_window target = keyboard_target(event.key.windowID);
     if (!find(target))

@@ -75,7 +75,6 @@ private:
                      std::uint32_t buttons, int wheel);
     void press_flags(int button, bool down);
     void translate_key(const SDL_Event& event, bool down);
-    void queue_character(platform_window window, std::uint32_t character, bool alt, bool extended);
     void apply_shape(sdl_record& w);
     void queue_close(platform_window window);
     void close_for_quit();

@@ -489,16 +489,6 @@ void win32_windows::hide_outline() {
         ShowWindow(static_cast<HWND>(m_outline), SW_HIDE);
 }
 
-void win32_windows::queue_character(platform_window window, std::uint32_t character, bool alt, bool extended) {
-    platform_event e;
-    e.type = platform_event_type::character;
-    e.window = window;
-    e.character = character;
-    e.alt = alt;
-    e.extended = extended;
-    queue(e);
-}
-
 void win32_windows::mouse_event(win32_record& source, platform_event_type type, int button, std::intptr_t lparam,
                                 std::uintptr_t wparam, bool screen_point, int wheel) {
     POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};

@@ -67,7 +67,6 @@ private:
     win32_record* find_hwnd(void* hwnd);
     void mouse_event(win32_record& source, platform_event_type type, int button, std::intptr_t lparam,
                      std::uintptr_t wparam, bool screen_point, int wheel);
-    void queue_character(platform_window window, std::uint32_t character, bool alt, bool extended);
     void blit(win32_record& w, const platform_rect& area);
 
     std::vector<void*> m_cursors;  // HCURSOR
