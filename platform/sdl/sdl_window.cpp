@@ -14,10 +14,11 @@
 //   virtual-key numbers and held-button flags; characters come from SDL's text input, and the
 //   control characters (8, 9, 13, 27, Ctrl+letter) and Alt+key are made from key presses as
 //   the original platform's key translation does;
-// - timers: computed in the loop, whose wait ends when the next one is due;
+// - the window table, the queues, paint areas, timers and the loop: the shared core
+//   (window_core.h), over SDL's events (native_poll);
 // - the wait: on X11 a poll() of the X connection rather than SDL's wait, which sends itself a
-//   wake-up message to a window that may be gone by the time the server reads it (wait_events);
-// - capture: kept here; every mouse event goes to the holder in its own coordinates;
+//   wake-up message to a window that may be gone by the time the server reads it (native_wait);
+// - capture: kept by the core; every mouse event goes to the holder in its own coordinates;
 // - cursors and icons from images; the rubber band as a window cut to a two-pixel frame;
 // - ending: SDL turns SIGINT and SIGTERM into a quit request, delivered here as a close of
 //   every top-level window (sdl_video.h has what happens when the display goes away).

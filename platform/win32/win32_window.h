@@ -1,7 +1,8 @@
 // The window half on Windows: borderless top-level windows of the Win32 API, a GDI DIB
 // section per window as the kept copy of what it shows, outlines through SetWindowRgn, the
-// system's capture, cursors and icons made from the program's images, and the loop's timers
-// kept by the shared timer table (so they run in the same order as on the other systems).
+// system's capture, cursors and icons made from the program's images, and the thread's
+// message queue under the shared window-system core (window_core.h), whose timers run in the
+// same order as on the other systems.
 #pragma once
 
 #include "platform/platform.h"
