@@ -2,13 +2,7 @@
 #include "platform/platform.h"
 
 #include "platform/headless/headless_platform.h"
-#ifdef _WIN32
-#include "platform/win32/win32_platform.h"
-using desktop_platform = win32_platform;
-#else
-#include "platform/sdl/sdl_platform.h"
-using desktop_platform = sdl_platform;
-#endif
+#include "platform/system_platform.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,6 +14,11 @@ namespace {
 std::unique_ptr<platform>& backend_slot() {
     static std::unique_ptr<platform> backend;
     return backend;
+}
+
+window_message_box& message_box_slot() {
+    static window_message_box shower = nullptr;
+    return shower;
 }
 
 std::string& folder_override() {
@@ -42,7 +41,8 @@ std::unique_ptr<platform> make_backend_from_environment() {
     const char* choice = std::getenv("DUVI_PLATFORM");
     if (choice && std::strcmp(choice, "headless") == 0)
         return std::make_unique<headless_platform>();
-    return std::make_unique<desktop_platform>();
+    // The desktop: the system's services, with message boxes through the window system.
+    return std::make_unique<system_platform>();
 }
 
 }  // namespace
@@ -58,6 +58,13 @@ std::unique_ptr<platform> set_platform(std::unique_ptr<platform> backend) {
     auto old = std::move(backend_slot());
     backend_slot() = std::move(backend);
     return old;
+}
+
+void set_window_message_box(window_message_box shower) { message_box_slot() = shower; }
+
+bool show_window_message_box(const std::string& text, const std::string& caption, message_box_icon icon) {
+    window_message_box shower = message_box_slot();
+    return shower && shower(text, caption, icon);
 }
 
 std::string folder_of_path(const std::string& path, std::string_view separators) {

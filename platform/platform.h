@@ -33,6 +33,9 @@ inline constexpr int console_default_attribute = 0x07;
 
 class window_system;
 
+// The desktop's window system (SDL2 on X11, Win32) or the in-process one with its test clock.
+enum class window_backend_kind { desktop, in_process };
+
 class platform {
 public:
     virtual ~platform() = default;
@@ -108,10 +111,11 @@ public:
     virtual std::uint32_t milliseconds() = 0;
 
     // [SECTION] Windows
-    // Makes the window system that goes with this backend: SDL's unless the backend has its
-    // own. The second half of the interface, windows and input with the loop's dispatch and
-    // wait, is `the_windows()` below, which keeps what this made.
-    virtual std::unique_ptr<window_system> make_window_system();
+    // Which window system goes with this backend. The second half of the interface, windows
+    // and input with the loop's dispatch and wait, is `the_windows()` below, in a library of
+    // its own (platform_window): this half knows no window system, so that a program without
+    // windows (the command-line tools) links and loads none.
+    virtual window_backend_kind window_backend() const { return window_backend_kind::desktop; }
 };
 
 // The backend in use: chosen on first use by the environment variable DUVI_PLATFORM
@@ -133,6 +137,14 @@ std::string program_path(const std::string& relative);
 // a name with a folder in it, which could reach outside the program folder. `damaged` tells
 // a library that is there but broken from one that is missing.
 void* load_program_library(const std::string& name, bool& damaged);
+
+// Message boxes through the window system: the window library installs its way of showing
+// one when it makes its window system (the_windows()), and the desktop backends' boxes go
+// there; true when a box was shown. Without one (before the window system, or in a program
+// without windows) nothing is shown and the backend prints the text on standard error.
+using window_message_box = bool (*)(const std::string& text, const std::string& caption, message_box_icon icon);
+void set_window_message_box(window_message_box shower);
+bool show_window_message_box(const std::string& text, const std::string& caption, message_box_icon icon);
 
 // A read-only stream over bytes in memory (which must outlive it); null on failure. Where the
 // system cannot read a stream from memory, the bytes go to an anonymous temporary file.
@@ -306,6 +318,13 @@ public:
     // The system clipboard: replaces its content with a plain text; false when the window
     // system refuses (or has no clipboard).
     virtual bool set_clipboard_text(const std::string& /*utf8_text*/) { return false; }
+
+    // A modal message box (UTF-8 texts) that returns when the user closed it; false when the
+    // window system has none or cannot show it (no display), so that the caller prints it.
+    virtual bool show_message_box(const std::string& /*text*/, const std::string& /*caption*/,
+                                  message_box_icon /*icon*/) {
+        return false;
+    }
 
     // The system menu of an application window (restore, move, size, minimise, maximise,
     // close), for a menu of the program's own; empty where the window system has none.

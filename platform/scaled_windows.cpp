@@ -244,6 +244,10 @@ std::uint32_t scaled_windows::milliseconds() { return m_inner->milliseconds(); }
 
 bool scaled_windows::set_clipboard_text(const std::string& utf8_text) { return m_inner->set_clipboard_text(utf8_text); }
 
+bool scaled_windows::show_message_box(const std::string& text, const std::string& caption, message_box_icon icon) {
+    return m_inner->show_message_box(text, caption, icon);
+}
+
 std::vector<platform_system_command> scaled_windows::system_menu(platform_window window) {
     return m_inner->system_menu(window);
 }

@@ -61,6 +61,7 @@ public:
     void kill_timer(platform_window window, std::uintptr_t id) override;
     std::uint32_t milliseconds() override;
     bool set_clipboard_text(const std::string& utf8_text) override;
+    bool show_message_box(const std::string& text, const std::string& caption, message_box_icon icon) override;
     std::vector<platform_system_command> system_menu(platform_window window) override;
     void run_system_command(platform_window window, std::uint32_t id) override;
     void show_outline(const platform_rect& rect) override;

@@ -1,5 +1,7 @@
-// Keeps the window system of the backend in use, made by the backend itself.
+// Keeps the window system of the backend in use: the desktop's or the in-process one, as the
+// backend asks.
 #include "platform/platform.h"
+#include "platform/headless/headless_window.h"
 #include "platform/scaled_windows.h"
 #ifdef _WIN32
 #include "platform/win32/win32_window.h"
@@ -17,6 +19,8 @@ struct window_backend {
     const platform* owner = nullptr;
     std::unique_ptr<window_system> windows;
     std::string scale_warning;
+    // A box asked for after the end of main() finds no window system, not a destroyed one.
+    ~window_backend() { set_window_message_box(nullptr); }
 };
 
 window_backend& current() {
@@ -24,24 +28,30 @@ window_backend& current() {
     return backend;
 }
 
-}  // namespace
-
-std::unique_ptr<window_system> platform::make_window_system() {
-    return std::make_unique<desktop_windows>();
+bool show_box(const std::string& text, const std::string& caption, message_box_icon icon) {
+    window_backend& b = current();
+    return b.windows && b.windows->show_message_box(text, caption, icon);
 }
+
+}  // namespace
 
 window_system& the_windows() {
     platform& p = the_platform();
     window_backend& b = current();
     if (!b.windows || b.owner != &p) {
         b.windows.reset();
-        std::unique_ptr<window_system> windows = p.make_window_system();
+        std::unique_ptr<window_system> windows;
+        if (p.window_backend() == window_backend_kind::in_process)
+            windows = std::make_unique<headless_windows>();
+        else
+            windows = std::make_unique<desktop_windows>();
         const window_scale_choice scale = choose_window_scale(std::getenv("DUVI_SCALE"), windows->screen_dpi());
         b.scale_warning = scale.warning;
         if (scale.scale > 1)
             windows = std::make_unique<scaled_windows>(std::move(windows), scale.scale);
         b.windows = std::move(windows);
         b.owner = &p;
+        set_window_message_box(show_box);
     }
     return *b.windows;
 }

@@ -1,8 +1,6 @@
 // In-process backend for tests and automation.
 #include "platform/headless/headless_platform.h"
 
-#include "platform/headless/headless_window.h"
-
 #include <cstdio>
 
 void headless_platform::message_box(const std::string& text, const std::string& caption, message_box_icon) {
@@ -12,8 +10,4 @@ void headless_platform::message_box(const std::string& text, const std::string& 
         shown += '\n';
     std::fwrite(shown.data(), 1, shown.size(), stderr);
     std::fflush(stderr);
-}
-
-std::unique_ptr<window_system> headless_platform::make_window_system() {
-    return std::make_unique<headless_windows>();
 }

@@ -8,5 +8,5 @@ class headless_platform : public system_platform {
 public:
     void message_box(const std::string& text, const std::string& caption, message_box_icon icon) override;
     // The in-process windows with the test clock.
-    std::unique_ptr<window_system> make_window_system() override;
+    window_backend_kind window_backend() const override { return window_backend_kind::in_process; }
 };

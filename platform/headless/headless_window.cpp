@@ -4,8 +4,10 @@
 #include "platform/scaled_windows.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 headless_windows* headless_window_system() {
     window_system* windows = &the_windows();
@@ -14,92 +16,63 @@ headless_windows* headless_window_system() {
     return dynamic_cast<headless_windows*>(windows);
 }
 
-headless_windows::headless_windows() {
+headless_windows::headless_windows()
+    : m_sleep([](int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }) {
     if (const char* after = std::getenv("DUVI_HEADLESS_CLOSE_MS"))
         m_close_after_ms = std::atoi(after);
 }
 headless_windows::~headless_windows() = default;
 
-namespace {
-// Handles are never reused, not even by a later backend, so a window that outlived its
-// backend cannot reach a newer window with its old handle.
-platform_window next_window_id = 1;
-}  // namespace
-
-platform_window headless_windows::create_window(window_kind kind, platform_window_handler* handler,
-                                                const platform_rect& rect) {
-    platform_window id = next_window_id++;
-    window_state& w = m_windows[id];
-    w.kind = kind;
-    w.handler = handler;
-    w.rect = rect;
-    w.picture_w = std::max(rect.w, 1);
-    w.picture_h = std::max(rect.h, 1);
-    w.picture.assign(static_cast<std::size_t>(w.picture_w) * w.picture_h, 0);
-    return id;
+std::unique_ptr<window_core::window_record> headless_windows::native_create(window_kind, const platform_rect& rect) {
+    auto w = std::make_unique<window_state>();
+    w->picture_w = std::max(rect.w, 1);
+    w->picture_h = std::max(rect.h, 1);
+    w->picture.assign(static_cast<std::size_t>(w->picture_w) * w->picture_h, 0);
+    return w;
 }
 
-void headless_windows::destroy_window(platform_window window) {
-    if (!m_windows.erase(window))
-        return;
-    m_z_order.erase(std::remove(m_z_order.begin(), m_z_order.end(), window), m_z_order.end());
-    m_timers.kill_window(window);
-    if (m_capture == window)
-        m_capture = 0;
-    if (m_focus == window)
+void headless_windows::native_destroy(window_record& w) {
+    m_z_order.erase(std::remove(m_z_order.begin(), m_z_order.end(), w.id), m_z_order.end());
+    if (m_focus == w.id)
         m_focus = m_z_order.empty() ? 0 : m_z_order.back();
-    for (auto& [id, w] : m_windows)
-        if (w.owner == window)
-            w.owner = 0;
 }
 
 void headless_windows::raise(platform_window window) {
     m_z_order.erase(std::remove(m_z_order.begin(), m_z_order.end(), window), m_z_order.end());
     m_z_order.push_back(window);
     // Owned windows stay above their owner.
-    for (auto& [id, w] : m_windows)
-        if (w.owner == window && w.shown) {
+    for (const auto& [id, w] : windows())
+        if (w->owner == window && w->shown) {
             m_z_order.erase(std::remove(m_z_order.begin(), m_z_order.end(), id), m_z_order.end());
             m_z_order.push_back(id);
         }
 }
 
-void headless_windows::show_window(platform_window window, bool shown) {
-    auto it = m_windows.find(window);
-    if (it == m_windows.end())
-        return;
-    window_state& w = it->second;
-    if (shown) {
+void headless_windows::native_show(window_record& record, bool changed) {
+    auto& w = static_cast<window_state&>(record);
+    if (w.shown) {
         w.minimized = false;
-        if (!w.shown) {
-            w.shown = true;
-            raise(window);
+        if (changed) {
+            raise(w.id);
             // Showing a window activates it, except an owned popup, which leaves the keys
             // with its owner.
             if (!w.owner || !m_focus)
-                m_focus = window;
-            invalidate_window(window, {0, 0, w.rect.w, w.rect.h});
+                m_focus = w.id;
         }
         return;
     }
-    if (!w.shown)
+    if (!changed)
         return;
-    w.shown = false;
-    m_z_order.erase(std::remove(m_z_order.begin(), m_z_order.end(), window), m_z_order.end());
-    if (m_focus == window)
+    m_z_order.erase(std::remove(m_z_order.begin(), m_z_order.end(), w.id), m_z_order.end());
+    if (m_focus == w.id)
         m_focus = m_z_order.empty() ? 0 : m_z_order.back();
 }
 
-void headless_windows::set_window_rect(platform_window window, const platform_rect& rect) {
-    auto it = m_windows.find(window);
-    if (it == m_windows.end())
-        return;
-    window_state& w = it->second;
-    bool resized = rect.w != w.rect.w || rect.h != w.rect.h;
-    w.rect = rect;
+void headless_windows::native_move(window_record& record, bool resized) {
     if (!resized)
         return;
-    int new_w = std::max(rect.w, 1), new_h = std::max(rect.h, 1);
+    auto& w = static_cast<window_state&>(record);
+    int new_w = std::max(w.rect.w, 1), new_h = std::max(w.rect.h, 1);
     std::vector<std::uint32_t> picture(static_cast<std::size_t>(new_w) * new_h, 0);
     for (int y = 0; y < std::min(new_h, w.picture_h); ++y)
         std::memcpy(&picture[static_cast<std::size_t>(y) * new_w], &w.picture[static_cast<std::size_t>(y) * w.picture_w],
@@ -107,79 +80,35 @@ void headless_windows::set_window_rect(platform_window window, const platform_re
     w.picture = std::move(picture);
     w.picture_w = new_w;
     w.picture_h = new_h;
-    invalidate_window(window, {0, 0, rect.w, rect.h});
-}
-
-platform_rect headless_windows::window_rect(platform_window window) {
-    auto it = m_windows.find(window);
-    return it == m_windows.end() ? platform_rect{} : it->second.rect;
-}
-
-void headless_windows::set_window_owner(platform_window window, platform_window owner) {
-    auto it = m_windows.find(window);
-    if (it == m_windows.end() || window == owner)
-        return;
-    it->second.owner = m_windows.count(owner) ? owner : 0;
 }
 
 void headless_windows::set_window_title(platform_window window, const std::string& utf8_title) {
-    auto it = m_windows.find(window);
-    if (it != m_windows.end())
-        it->second.title = utf8_title;
+    if (window_state* w = state(window))
+        w->title = utf8_title;
 }
 
 void headless_windows::set_window_icon(platform_window window, platform_icon icon) {
-    auto it = m_windows.find(window);
-    if (it != m_windows.end())
-        it->second.icon = icon;
+    if (window_state* w = state(window))
+        w->icon = icon;
 }
 
 void headless_windows::minimize_window(platform_window window) {
-    auto it = m_windows.find(window);
-    if (it != m_windows.end())
-        it->second.minimized = true;
+    if (window_state* w = state(window))
+        w->minimized = true;
 }
 
 void headless_windows::focus_window(platform_window window) {
-    auto it = m_windows.find(window);
-    if (it != m_windows.end() && it->second.shown)
+    window_state* w = state(window);
+    if (w && w->shown)
         m_focus = window;
-}
-
-void headless_windows::set_window_shape(platform_window window, const std::vector<platform_rect>& outline) {
-    auto it = m_windows.find(window);
-    if (it != m_windows.end())
-        it->second.shape = outline;
-}
-
-void headless_windows::clear_window_shape(platform_window window) {
-    auto it = m_windows.find(window);
-    if (it != m_windows.end())
-        it->second.shape.reset();
-}
-
-bool headless_windows::window_shape_box(platform_window window, platform_rect& box) {
-    auto it = m_windows.find(window);
-    if (it == m_windows.end() || !it->second.shape)
-        return false;
-    box = platform_outline_box(*it->second.shape);
-    return true;
-}
-
-void headless_windows::invalidate_window(platform_window window, const platform_rect& area) {
-    auto it = m_windows.find(window);
-    if (it == m_windows.end())
-        return;
-    window_state& w = it->second;
-    w.pending_paint = platform_union(w.pending_paint, platform_intersect(area, {0, 0, w.rect.w, w.rect.h}));
 }
 
 void headless_windows::present(platform_window window, const std::uint32_t* pixels, int width, int height,
                                const platform_rect& area) {
-    auto it = m_windows.find(window);
-    if (it == m_windows.end() || !pixels || width < 1 || height < 1)
+    window_state* found = state(window);
+    if (!found || !pixels || width < 1 || height < 1)
         return;
-    window_state& w = it->second;
+    window_state& w = *found;
     platform_rect r = platform_intersect(platform_intersect(area, {0, 0, width, height}), {0, 0, w.picture_w, w.picture_h});
     for (int y = r.y; y < r.y + r.h; ++y) {
         const std::uint32_t* row = pixels + static_cast<std::size_t>(height - 1 - y) * width;
@@ -188,8 +117,6 @@ void headless_windows::present(platform_window window, const std::uint32_t* pixe
     }
     ++w.presents;
 }
-
-void headless_windows::post_event(const platform_event& event) { m_posted.push_back(event); }
 
 platform_cursor headless_windows::create_cursor(const platform_image& image, int hot_x, int hot_y) {
     if (!platform_image_complete(image))
@@ -217,27 +144,7 @@ platform_point headless_windows::cursor_hot_spot(platform_cursor cursor) const {
     return m_cursors[cursor - 1].second;
 }
 
-void headless_windows::set_timer(platform_window window, std::uintptr_t id, int period_ms,
-                                 std::function<void()> callback) {
-    if (!m_windows.count(window))
-        return;
-    m_timers.set(window, id, period_ms, std::move(callback), m_now);
-}
-
-void headless_windows::kill_timer(platform_window window, std::uintptr_t id) { m_timers.kill(window, id); }
-
-bool headless_windows::has_timer(platform_window window, std::uintptr_t id) const {
-    return m_timers.contains(window, id);
-}
-
 void headless_windows::show_outline(const platform_rect& rect) { m_outline = rect; }
-
-void headless_windows::deliver(platform_event event) {
-    auto it = m_windows.find(event.window);
-    if (it == m_windows.end() || !it->second.handler)
-        return;  // the window went away while its event waited
-    it->second.handler->on_platform_event(event);
-}
 
 bool headless_windows::inside_shape(const window_state& w, int screen_x, int screen_y) const {
     if (!platform_rect_contains(w.rect, screen_x, screen_y))
@@ -247,75 +154,55 @@ bool headless_windows::inside_shape(const window_state& w, int screen_x, int scr
 
 platform_window headless_windows::window_at(int screen_x, int screen_y) const {
     for (auto it = m_z_order.rbegin(); it != m_z_order.rend(); ++it) {
-        const window_state& w = m_windows.at(*it);
+        const window_state& w = *state(*it);
         if (!w.minimized && inside_shape(w, screen_x, screen_y))
             return *it;
     }
     return 0;
 }
 
-bool headless_windows::deliver_one() {
-    if (!m_posted.empty()) {
-        platform_event event = m_posted.front();
-        m_posted.pop_front();
-        deliver(event);
-        return true;
-    }
-    if (!m_input.empty()) {
-        input in = m_input.front();
-        m_input.pop_front();
-        platform_event& e = in.event;
-        if (in.mouse) {
-            e.window = m_capture ? m_capture : window_at(e.screen_x, e.screen_y);
-            if (e.type == platform_event_type::wheel && !e.window)
-                e.window = m_focus;
-            auto it = m_windows.find(e.window);
-            if (it == m_windows.end())
-                return true;
-            e.x = e.screen_x - it->second.rect.x;
-            e.y = e.screen_y - it->second.rect.y;
-            if (e.type == platform_event_type::button_down)
-                e.double_click = m_clicks.is_double(e.window, e.button, e.screen_x, e.screen_y, m_now);
-        } else if (e.type != platform_event_type::close && e.type != platform_event_type::paint) {
+bool headless_windows::native_poll() {
+    if (m_input.empty())
+        return false;
+    input in = m_input.front();
+    m_input.pop_front();
+    platform_event& e = in.event;
+    if (in.mouse) {
+        e.window = capture_holder() ? capture_holder() : window_at(e.screen_x, e.screen_y);
+        if (e.type == platform_event_type::wheel && !e.window)
             e.window = m_focus;
-        }
-        deliver(e);
-        return true;
-    }
-    for (platform_window id : m_z_order) {
-        window_state& w = m_windows.at(id);
-        if (!platform_rect_empty(w.pending_paint)) {
-            platform_event e;
-            e.type = platform_event_type::paint;
-            e.window = id;
-            e.area = w.pending_paint;
-            w.pending_paint = {};
-            deliver(e);
+        const window_state* w = state(e.window);
+        if (!w)
             return true;
-        }
+        e.x = e.screen_x - w->rect.x;
+        e.y = e.screen_y - w->rect.y;
+        if (e.type == platform_event_type::button_down)
+            e.double_click = clicks().is_double(e.window, e.button, e.screen_x, e.screen_y, m_now);
+    } else if (e.type != platform_event_type::close && e.type != platform_event_type::paint) {
+        e.window = m_focus;
     }
-    return m_timers.run_due(m_now, m_round);
+    deliver(e);
+    return true;
 }
 
-void headless_windows::dispatch_events() {
-    ++m_round;
-    while (deliver_one()) {
+window_core::window_record* headless_windows::next_to_paint() {
+    for (platform_window id : m_z_order) {
+        window_state* w = state(id);
+        if (!platform_rect_empty(w->pending_paint))
+            return w;
     }
+    return nullptr;
 }
 
-void headless_windows::wait_events(int timeout_ms) {
-    if (!m_posted.empty() || !m_input.empty())
-        return;
-    int left = m_timers.time_to_next(m_now);
-    int step = timeout_ms < 0 ? 0 : timeout_ms;
-    if (left >= 0 && left < step)
-        step = left;
-    m_now += static_cast<std::uint32_t>(step);
+void headless_windows::native_wait(int timeout_ms) {
+    if (m_close_after_ms < 0 && timeout_ms > 0 && m_sleep)
+        m_sleep(timeout_ms);
+    m_now += static_cast<std::uint32_t>(timeout_ms);
     // Nobody can close a window here: a run without a display asks the shown windows to
     // close once the set time has passed on the clock.
     if (m_close_after_ms >= 0 && m_now >= static_cast<std::uint32_t>(m_close_after_ms))
         for (platform_window id : m_z_order)
-            if (!m_windows.at(id).owner)
+            if (!state(id)->owner)
                 request_close(id);
 }
 
@@ -324,7 +211,7 @@ void headless_windows::close_windows_after(int milliseconds) { m_close_after_ms 
 void headless_windows::advance(std::uint32_t milliseconds) {
     std::uint32_t target = m_now + milliseconds;
     std::uint32_t due = 0;
-    while (m_timers.next_due(due) && static_cast<std::int32_t>(target - due) >= 0) {
+    while (timers().next_due(due) && static_cast<std::int32_t>(target - due) >= 0) {
         if (static_cast<std::int32_t>(due - m_now) > 0)
             m_now = due;
         dispatch_events();
@@ -397,17 +284,14 @@ void headless_windows::uncover(platform_window window, const platform_rect& area
     invalidate_window(window, area);
 }
 
-const headless_windows::window_state* headless_windows::window(platform_window window) const {
-    auto it = m_windows.find(window);
-    return it == m_windows.end() ? nullptr : &it->second;
-}
+const headless_windows::window_state* headless_windows::window(platform_window window) const { return state(window); }
 
 platform_image headless_windows::frame(platform_window window) const {
     platform_image image;
-    auto it = m_windows.find(window);
-    if (it == m_windows.end())
+    const window_state* found = state(window);
+    if (!found)
         return image;
-    const window_state& w = it->second;
+    const window_state& w = *found;
     image.width = w.picture_w;
     image.height = w.picture_h;
     image.pixels.resize(w.picture.size());
@@ -441,7 +325,7 @@ platform_image headless_windows::screen() const {
     image.height = m_screen_h;
     image.pixels.assign(static_cast<std::size_t>(m_screen_w) * m_screen_h, 0xFF000000u | desktop_colour);
     for (platform_window id : m_z_order) {
-        const window_state& w = m_windows.at(id);
+        const window_state& w = *state(id);
         if (w.minimized)
             continue;
         platform_rect r = platform_intersect(w.rect, {0, 0, m_screen_w, m_screen_h});

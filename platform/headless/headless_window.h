@@ -3,28 +3,22 @@
 #pragma once
 
 #include "platform/platform.h"
-#include "platform/window_support.h"
+#include "platform/window_core.h"
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-class headless_windows : public window_system {
+class headless_windows : public window_core {
 public:
-    struct window_state {
-        window_kind kind = window_kind::application;
-        platform_window_handler* handler = nullptr;
-        platform_rect rect;
-        bool shown = false;
+    struct window_state : window_record {
         bool minimized = false;
-        platform_window owner = 0;
         std::string title;
         platform_icon icon = 0;
-        std::optional<std::vector<platform_rect>> shape;
-        platform_rect pending_paint;  // window coordinates
         // What the window shows: rows top-down, 0x00RRGGBB, rect.w x rect.h.
         std::vector<std::uint32_t> picture;
         int picture_w = 0;
@@ -35,33 +29,18 @@ public:
     headless_windows();
     ~headless_windows() override;
 
-    // window_system
-    platform_window create_window(window_kind kind, platform_window_handler* handler, const platform_rect& rect) override;
-    void destroy_window(platform_window window) override;
-    void show_window(platform_window window, bool shown) override;
-    void set_window_rect(platform_window window, const platform_rect& rect) override;
-    platform_rect window_rect(platform_window window) override;
-    void set_window_owner(platform_window window, platform_window owner) override;
+    // window_system: what the core leaves to the backend
     void set_window_title(platform_window window, const std::string& utf8_title) override;
     void set_window_icon(platform_window window, platform_icon icon) override;
     void minimize_window(platform_window window) override;
     void focus_window(platform_window window) override;
     platform_rect work_area() override { return m_work_area; }
-    void set_window_shape(platform_window window, const std::vector<platform_rect>& outline) override;
-    void clear_window_shape(platform_window window) override;
-    bool window_shape_box(platform_window window, platform_rect& box) override;
-    void invalidate_window(platform_window window, const platform_rect& area) override;
     void present(platform_window window, const std::uint32_t* pixels, int width, int height,
                  const platform_rect& area) override;
-    void post_event(const platform_event& event) override;
-    void set_capture(platform_window window) override { m_capture = window; }
-    void release_capture() override { m_capture = 0; }
     platform_point cursor_position() override { return m_mouse; }
     platform_cursor create_cursor(const platform_image& image, int hot_x, int hot_y) override;
     platform_icon create_icon(const platform_image& image) override;
     void set_cursor(platform_cursor cursor) override { m_cursor = cursor; }
-    void set_timer(platform_window window, std::uintptr_t id, int period_ms, std::function<void()> callback) override;
-    void kill_timer(platform_window window, std::uintptr_t id) override;
     void show_outline(const platform_rect& rect) override;
     void hide_outline() override { m_outline.reset(); }
     bool set_clipboard_text(const std::string& utf8_text) override {
@@ -70,12 +49,16 @@ public:
         m_clipboard = utf8_text;
         return true;
     }
-    void dispatch_events() override;
     // There is always a display: the backend paints into its own bitmaps.
     bool start(std::string&) override { return true; }
-    // Nothing arrives on its own here: waiting only moves the test clock to the next due
-    // timer (at most `timeout_ms`), so a loop driven by it never spins on real time.
-    void wait_events(int timeout_ms) override;
+    // Nothing arrives on its own here: waiting (wait_events) moves the test clock to the next
+    // due timer (at most the timeout), and passes as much real time, so that a program idling
+    // on this backend idles as it would on a desktop instead of running its clock (and its
+    // timers) as fast as the processor allows. A run with a close time (below) is a scripted
+    // one that ends on the clock: its waits move the clock alone.
+    // How a wait passes real time (tests record the waits here instead of sleeping).
+    using sleeper = std::function<void(int milliseconds)>;
+    void set_sleeper(sleeper sleep) { m_sleep = std::move(sleep); }
     // From `milliseconds` on the test clock, every wait asks the shown top-level windows
     // that have no owner to close, so that a program run without a display comes to its end
     // (-1: never, the default; the environment variable DUVI_HEADLESS_CLOSE_MS sets it).
@@ -106,7 +89,7 @@ public:
     // [SECTION] What a test can inspect
     const window_state* window(platform_window window) const;
     std::vector<platform_window> z_order() const { return m_z_order; }  // bottom to top, shown only
-    platform_window capture() const { return m_capture; }
+    platform_window capture() const { return capture_holder(); }
     platform_window focus() const { return m_focus; }
     platform_cursor cursor() const { return m_cursor; }
     const platform_image* cursor_image(platform_cursor cursor) const;
@@ -115,7 +98,7 @@ public:
     const std::string& clipboard() const { return m_clipboard; }
     // A clipboard that refuses every text, as a window system may.
     void refuse_clipboard(bool refuse) { m_refuse_clipboard = refuse; }
-    bool has_timer(platform_window window, std::uintptr_t id) const;
+    bool has_timer(platform_window window, std::uintptr_t id) const { return timers().contains(window, id); }
     // The window's presented picture (rows top-down, 0xFFRRGGBB).
     platform_image frame(platform_window window) const;
     // The whole screen: the desktop colour, then the shown windows bottom to top, each cut
@@ -131,26 +114,35 @@ public:
 
     static constexpr std::uint32_t desktop_colour = 0x204060;
 
+protected:
+    std::unique_ptr<window_record> native_create(window_kind kind, const platform_rect& rect) override;
+    void native_destroy(window_record& w) override;
+    void native_show(window_record& w, bool changed) override;
+    void native_move(window_record& w, bool resized) override;
+    void native_set_owner(window_record&, window_record*) override {}
+    void native_shape(window_record&) override {}
+    void native_capture(window_record*) override {}
+    // Delivers one scripted input, its target chosen now.
+    bool native_poll() override;
+    bool native_input_waiting() override { return !m_input.empty(); }
+    void native_wait(int timeout_ms) override;
+    // Paints go bottom to top.
+    window_record* next_to_paint() override;
+
 private:
     struct input {
         platform_event event;
         bool mouse = false;  // target chosen at delivery from the point
     };
-    void deliver(platform_event event);
-    bool deliver_one();
+    window_state* state(platform_window window) { return find_as<window_state>(window); }
+    const window_state* state(platform_window window) const { return static_cast<const window_state*>(find(window)); }
     bool inside_shape(const window_state& w, int screen_x, int screen_y) const;
     void raise(platform_window window);
     void queue_mouse(platform_event_type type, int button, int wheel);
 
-    std::map<platform_window, window_state> m_windows;
     std::vector<platform_window> m_z_order;
-    std::deque<platform_event> m_posted;
     std::deque<input> m_input;
-    timer_table m_timers;
-    click_tracker m_clicks;
-    std::uint64_t m_round = 0;
     std::uint32_t m_now = 0;
-    platform_window m_capture = 0;
     platform_window m_focus = 0;
     platform_point m_mouse;
     std::uint32_t m_buttons = 0;
@@ -161,6 +153,7 @@ private:
     std::string m_clipboard;
     bool m_refuse_clipboard = false;
     int m_close_after_ms = -1;
+    sleeper m_sleep;
     int m_screen_w = 1024;
     int m_screen_h = 768;
     platform_rect m_work_area{0, 0, 1024, 740};

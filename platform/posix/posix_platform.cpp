@@ -1,4 +1,4 @@
-// POSIX implementations of the system services shared by the sdl and headless backends.
+// POSIX implementations of the system services shared by the desktop and headless backends.
 #include "platform/posix/posix_platform.h"
 
 #include "platform/posix/elf_check.h"
@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -335,6 +336,14 @@ int posix_platform::console_read_line(int handle, char* buffer, int max) {
     if (keys)
         m_terminal.enter_key_mode();
     return any ? kept : -1;
+}
+
+void posix_platform::message_box(const std::string& text, const std::string& caption, message_box_icon icon) {
+    // A box needs a display; without one the text still reaches the user on standard error.
+    if (show_window_message_box(text, caption, icon))
+        return;
+    std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+    std::fflush(stderr);
 }
 
 std::uint32_t posix_platform::milliseconds() {

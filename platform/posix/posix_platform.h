@@ -1,5 +1,6 @@
-// System services that every POSIX backend shares: files, folders, libraries, errors,
-// the terminal as console, and the millisecond clock. Backends add windows and boxes.
+// The system half on POSIX systems: files, folders, libraries, errors, the terminal as
+// console, message boxes and the millisecond clock. The desktop backend is this half with the
+// SDL window system (platform/sdl/) beside it; the test backend builds on it too.
 #pragma once
 
 #include "platform/platform.h"
@@ -35,6 +36,9 @@ public:
     bool console_set_title(const char* title) override;
     int console_take_input(int handle, console_input_kind* kinds, int max) override;
     int console_read_line(int handle, char* buffer, int max) override;
+
+    // Through the window system (SDL's box), else on standard error.
+    void message_box(const std::string& text, const std::string& caption, message_box_icon icon) override;
 
     std::uint32_t milliseconds() override;
 

@@ -158,7 +158,10 @@ bool sdl_video::start() {
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+    // Video before the timer: with the timer's thread already running, X's input-method
+    // set-up inside the video start reads its Compose file through locked stream calls, one
+    // per character (several milliseconds of every start).
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         start_failed = true;
         return false;
     }
@@ -168,9 +171,14 @@ bool sdl_video::start() {
     const char* driver = SDL_GetCurrentVideoDriver();
     bool nowhere = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
     if (nowhere && !std::getenv("SDL_VIDEODRIVER")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         const char* display = std::getenv("DISPLAY");
         SDL_SetError("no display could be opened (DISPLAY %s%s)", display ? "is " : "is not set", display ? display : "");
+        start_failed = true;
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_TIMER) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         start_failed = true;
         return false;
     }

@@ -3,8 +3,7 @@
 // the X protocol errors about windows that are already gone.
 #pragma once
 
-// One holder's share of SDL's video and timers (the system half and the window half of the
-// backend each hold one). The first start sets the hints and starts SDL; a failed start is
+// One holder's share of SDL's video and timers (each desktop window system holds one). The first start sets the hints and starts SDL; a failed start is
 // remembered, so a machine without a display is asked once. The last share given back shuts
 // SDL down.
 //

@@ -14,10 +14,11 @@
 //   virtual-key numbers and held-button flags; characters come from SDL's text input, and the
 //   control characters (8, 9, 13, 27, Ctrl+letter) and Alt+key are made from key presses as
 //   the original platform's key translation does;
-// - timers: computed in the loop, whose wait ends when the next one is due;
+// - the window table, the queues, paint areas, timers and the loop: the shared core
+//   (window_core.h), over SDL's events (native_poll);
 // - the wait: on X11 a poll() of the X connection rather than SDL's wait, which sends itself a
-//   wake-up message to a window that may be gone by the time the server reads it (wait_events);
-// - capture: kept here; every mouse event goes to the holder in its own coordinates;
+//   wake-up message to a window that may be gone by the time the server reads it (native_wait);
+// - capture: kept by the core; every mouse event goes to the holder in its own coordinates;
 // - cursors and icons from images; the rubber band as a window cut to a two-pixel frame;
 // - ending: SDL turns SIGINT and SIGTERM into a quit request, delivered here as a close of
 //   every top-level window (sdl_video.h has what happens when the display goes away).
@@ -164,18 +165,10 @@ struct sdl_windows::x11_calls {
     bool can_wait() const { return pending && connection_number; }
 };
 
-struct sdl_windows::window_record {
-    platform_window id = 0;  // the handle the program knows the window by
+struct sdl_windows::sdl_record : window_record {
     SDL_Window* sdl = nullptr;
     std::uint32_t sdl_id = 0;
-    window_kind kind = window_kind::application;
-    platform_window_handler* handler = nullptr;
-    platform_window owner = 0;
-    platform_rect rect;
     unsigned long x11_window = 0;  // the X window, for the X events of the mouse
-    bool shown = false;
-    std::optional<std::vector<platform_rect>> shape;
-    platform_rect pending_paint;
 };
 
 sdl_windows::sdl_windows() = default;
@@ -186,8 +179,8 @@ sdl_windows::~sdl_windows() {
         return;
     // This half's share keeps SDL up until m_video gives it back, after this body.
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
-        for (auto& [id, w] : m_windows)
-            destroy_sdl_window(w->sdl);
+        for (const auto& [id, w] : windows())
+            destroy_sdl_window(static_cast<sdl_record&>(*w).sdl);
         hide_outline();
         for (SDL_Cursor* c : m_cursors)
             if (c)
@@ -216,25 +209,19 @@ bool sdl_windows::ensure_video() {
     return true;
 }
 
-sdl_windows::window_record* sdl_windows::find(platform_window window) {
-    // Without the display no window may be touched: every operation on one becomes a no-op.
-    if (sdl_video::display_lost())
-        return nullptr;
-    auto it = m_windows.find(window);
-    return it == m_windows.end() ? nullptr : it->second.get();
-}
+sdl_windows::sdl_record* sdl_windows::find_sdl_record(platform_window window) { return find_as<sdl_record>(window); }
 
-sdl_windows::window_record* sdl_windows::find_sdl(std::uint32_t sdl_id) {
-    if (sdl_video::display_lost())
+sdl_windows::sdl_record* sdl_windows::find_sdl(std::uint32_t sdl_id) {
+    if (!native_live())
         return nullptr;
-    for (auto& [id, w] : m_windows)
-        if (w->sdl_id == sdl_id)
-            return w.get();
+    for (const auto& [id, w] : windows())
+        if (static_cast<sdl_record&>(*w).sdl_id == sdl_id)
+            return static_cast<sdl_record*>(w.get());
     return nullptr;
 }
 
 unsigned long sdl_windows::x11_window(platform_window window) {
-    window_record* w = find(window);
+    sdl_record* w = find_sdl_record(window);
     return w ? w->x11_window : 0;
 }
 
@@ -246,123 +233,91 @@ bool sdl_windows::start(std::string& reason) {
     return false;
 }
 
-platform_window sdl_windows::create_window(window_kind kind, platform_window_handler* handler,
-                                           const platform_rect& rect) {
+std::unique_ptr<window_core::window_record> sdl_windows::native_create(window_kind kind, const platform_rect& rect) {
     if (!ensure_video())
-        return 0;
+        return nullptr;
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
     if (kind == window_kind::popup)
         flags |= SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_UTILITY;
     SDL_Window* sdl = SDL_CreateWindow("DUVI", rect.x, rect.y, std::max(rect.w, 1), std::max(rect.h, 1), flags);
     if (!sdl)
-        return 0;
-    auto record = std::make_unique<window_record>();
-    record->id = m_next_id++;
+        return nullptr;
+    auto record = std::make_unique<sdl_record>();
     record->sdl = sdl;
     record->sdl_id = SDL_GetWindowID(sdl);
-    record->kind = kind;
-    record->handler = handler;
-    record->rect = rect;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(sdl, &info) && info.subsystem == SDL_SYSWM_X11) {
         record->x11_window = info.info.x11.window;
         m_x11_display = info.info.x11.display;
     }
-    platform_window id = record->id;
-    m_windows[id] = std::move(record);
-    return id;
+    return record;
 }
 
-void sdl_windows::destroy_window(platform_window window) {
-    auto it = m_windows.find(window);
-    if (it == m_windows.end())
-        return;
+void sdl_windows::native_destroy(window_record& w) {
     if (m_video.live())
-        destroy_sdl_window(it->second->sdl);
-    m_windows.erase(it);
-    m_timers.kill_window(window);
-    if (m_capture == window)
-        release_capture();
-    if (m_last_shown == window)
+        destroy_sdl_window(static_cast<sdl_record&>(w).sdl);
+    if (m_last_shown == w.id)
         m_last_shown = 0;
 }
 
-void sdl_windows::show_window(platform_window window, bool shown) {
-    window_record* w = find(window);
-    if (!w || w->shown == shown)
+void sdl_windows::native_show(window_record& record, bool changed) {
+    if (!changed)
         return;
-    w->shown = shown;
-    if (shown) {
+    auto& w = static_cast<sdl_record&>(record);
+    if (w.shown) {
         // A quit that came while the program was still starting (or busy) is not lost.
-        if (m_quit_requested && !w->owner)
-            queue_close(window);
-        SDL_SetWindowPosition(w->sdl, w->rect.x, w->rect.y);
+        if (m_quit_requested && !w.owner)
+            queue_close(w.id);
+        SDL_SetWindowPosition(w.sdl, w.rect.x, w.rect.y);
         SDL_Window* focus = SDL_GetKeyboardFocus();
-        SDL_ShowWindow(w->sdl);
+        SDL_ShowWindow(w.sdl);
         // SDL focuses every window it shows; an owned popup gives the focus straight back.
-        if (w->owner && focus && focus != w->sdl)
+        if (w.owner && focus && focus != w.sdl)
             SDL_SetWindowInputFocus(focus);
         else
-            m_last_shown = window;
-        invalidate_window(window, {0, 0, w->rect.w, w->rect.h});
+            m_last_shown = w.id;
     } else {
-        bool had_focus = SDL_GetKeyboardFocus() == w->sdl;
-        SDL_HideWindow(w->sdl);
+        bool had_focus = SDL_GetKeyboardFocus() == w.sdl;
+        SDL_HideWindow(w.sdl);
         // Without a window manager nobody else gives the focus to the window below.
-        window_record* next = find(m_last_shown);
-        if (had_focus && next && next != w && next->shown)
+        sdl_record* next = find_sdl_record(m_last_shown);
+        if (had_focus && next && next != &w && next->shown)
             SDL_SetWindowInputFocus(next->sdl);
     }
 }
 
-void sdl_windows::set_window_rect(platform_window window, const platform_rect& rect) {
-    window_record* w = find(window);
-    if (!w)
-        return;
-    bool resized = rect.w != w->rect.w || rect.h != w->rect.h;
-    w->rect = rect;
-    SDL_SetWindowPosition(w->sdl, rect.x, rect.y);
-    if (resized) {
-        SDL_SetWindowSize(w->sdl, std::max(rect.w, 1), std::max(rect.h, 1));
-        invalidate_window(window, {0, 0, rect.w, rect.h});
-    }
+void sdl_windows::native_move(window_record& record, bool resized) {
+    auto& w = static_cast<sdl_record&>(record);
+    SDL_SetWindowPosition(w.sdl, w.rect.x, w.rect.y);
+    if (resized)
+        SDL_SetWindowSize(w.sdl, std::max(w.rect.w, 1), std::max(w.rect.h, 1));
 }
 
-platform_rect sdl_windows::window_rect(platform_window window) {
-    window_record* w = find(window);
-    return w ? w->rect : platform_rect{};
-}
-
-void sdl_windows::set_window_owner(platform_window window, platform_window owner) {
-    window_record* w = find(window);
-    window_record* o = find(owner);
-    if (!w || w == o)
-        return;
+void sdl_windows::native_set_owner(window_record& w, window_record* owner) {
     // On X11 this makes the window transient for its owner: above it, no taskbar entry.
-    w->owner = o ? owner : 0;
-    if (o)
-        SDL_SetWindowModalFor(w->sdl, o->sdl);
+    if (owner)
+        SDL_SetWindowModalFor(static_cast<sdl_record&>(w).sdl, static_cast<sdl_record*>(owner)->sdl);
 }
 
 void sdl_windows::set_window_title(platform_window window, const std::string& utf8_title) {
-    if (window_record* w = find(window))
+    if (sdl_record* w = find_sdl_record(window))
         SDL_SetWindowTitle(w->sdl, utf8_title.c_str());
 }
 
 void sdl_windows::set_window_icon(platform_window window, platform_icon icon) {
-    window_record* w = find(window);
+    sdl_record* w = find_sdl_record(window);
     if (w && icon >= 1 && icon <= static_cast<int>(m_icons.size()))
         SDL_SetWindowIcon(w->sdl, m_icons[icon - 1]);
 }
 
 void sdl_windows::minimize_window(platform_window window) {
-    if (window_record* w = find(window))
+    if (sdl_record* w = find_sdl_record(window))
         SDL_MinimizeWindow(w->sdl);
 }
 
 void sdl_windows::focus_window(platform_window window) {
-    window_record* w = find(window);
+    sdl_record* w = find_sdl_record(window);
     if (w && w->shown)
         SDL_SetWindowInputFocus(w->sdl);
 }
@@ -374,7 +329,7 @@ platform_rect sdl_windows::work_area() {
     return {r.x, r.y, r.w, r.h};
 }
 
-void sdl_windows::apply_shape(window_record& w) {
+void sdl_windows::apply_shape(sdl_record& w) {
     if (!m_x11 || !m_x11->usable())
         return;
     SDL_SysWMinfo info;
@@ -402,36 +357,11 @@ void sdl_windows::apply_shape(window_record& w) {
         m_x11->flush(info.info.x11.display);
 }
 
-void sdl_windows::set_window_shape(platform_window window, const std::vector<platform_rect>& outline) {
-    if (window_record* w = find(window)) {
-        w->shape = outline;
-        apply_shape(*w);
-    }
-}
-
-void sdl_windows::clear_window_shape(platform_window window) {
-    if (window_record* w = find(window)) {
-        w->shape.reset();
-        apply_shape(*w);
-    }
-}
-
-bool sdl_windows::window_shape_box(platform_window window, platform_rect& box) {
-    window_record* w = find(window);
-    if (!w || !w->shape)
-        return false;
-    box = platform_outline_box(*w->shape);
-    return true;
-}
-
-void sdl_windows::invalidate_window(platform_window window, const platform_rect& area) {
-    if (window_record* w = find(window))
-        w->pending_paint = platform_union(w->pending_paint, platform_intersect(area, {0, 0, w->rect.w, w->rect.h}));
-}
+void sdl_windows::native_shape(window_record& w) { apply_shape(static_cast<sdl_record&>(w)); }
 
 void sdl_windows::present(platform_window window, const std::uint32_t* pixels, int width, int height,
                           const platform_rect& area) {
-    window_record* w = find(window);
+    sdl_record* w = find_sdl_record(window);
     if (!w || !pixels || width < 1 || height < 1)
         return;
     SDL_Surface* surface = SDL_GetWindowSurface(w->sdl);
@@ -460,20 +390,8 @@ void sdl_windows::present(platform_window window, const std::uint32_t* pixels, i
     SDL_UpdateWindowSurfaceRects(w->sdl, &shown, 1);
 }
 
-void sdl_windows::post_event(const platform_event& event) { m_posted.push_back(event); }
-
-void sdl_windows::set_capture(platform_window window) {
-    if (!find(window))
-        return;
-    m_capture = window;
-    if (m_video.live())
-        SDL_CaptureMouse(SDL_TRUE);
-}
-
-void sdl_windows::release_capture() {
-    m_capture = 0;
-    if (m_video.live())
-        SDL_CaptureMouse(SDL_FALSE);
+void sdl_windows::native_capture(window_record* w) {
+    SDL_CaptureMouse(w ? SDL_TRUE : SDL_FALSE);
 }
 
 platform_point sdl_windows::cursor_position() { return m_mouse; }
@@ -527,16 +445,15 @@ void sdl_windows::set_cursor(platform_cursor cursor) {
     m_cursor = cursor;
 }
 
-void sdl_windows::set_timer(platform_window window, std::uintptr_t id, int period_ms, std::function<void()> callback) {
-    if (!find(window))
-        return;
-    m_timers.set(window, id, period_ms, std::move(callback), SDL_GetTicks());
-}
-
 std::uint32_t sdl_windows::milliseconds() { return SDL_GetTicks(); }
 
 bool sdl_windows::set_clipboard_text(const std::string& utf8_text) {
     return ensure_video() && SDL_SetClipboardText(utf8_text.c_str()) == 0;
+}
+
+bool sdl_windows::show_message_box(const std::string& text, const std::string& caption, message_box_icon icon) {
+    Uint32 flags = icon == message_box_icon::error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    return ensure_video() && SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr) == 0;
 }
 
 int sdl_windows::screen_dpi() {
@@ -545,8 +462,6 @@ int sdl_windows::screen_dpi() {
         return 96;
     return static_cast<int>(horizontal + 0.5f);
 }
-
-void sdl_windows::kill_timer(platform_window window, std::uintptr_t id) { m_timers.kill(window, id); }
 
 void sdl_windows::show_outline(const platform_rect& rect) {
     if (!ensure_video())
@@ -610,14 +525,14 @@ void sdl_windows::hide_outline() {
 }
 
 platform_window sdl_windows::mouse_target(std::uint32_t sdl_id) {
-    if (m_capture)
-        return m_capture;
-    window_record* source = find_sdl(sdl_id);
+    if (capture_holder())
+        return capture_holder();
+    sdl_record* source = find_sdl(sdl_id);
     return source ? source->id : 0;
 }
 
 platform_window sdl_windows::keyboard_target(std::uint32_t sdl_id) {
-    window_record* source = find_sdl(sdl_id);
+    sdl_record* source = find_sdl(sdl_id);
     platform_window target = source ? source->id : 0;
     // An owned window (a menu) takes no keys: they belong to its owner, as they would if
     // the popup had not taken the focus when it was shown.
@@ -632,16 +547,6 @@ platform_window sdl_windows::keyboard_target(std::uint32_t sdl_id) {
     return target;
 }
 
-void sdl_windows::queue_character(platform_window window, std::uint32_t character, bool alt, bool extended) {
-    platform_event e;
-    e.type = platform_event_type::character;
-    e.window = window;
-    e.character = character;
-    e.alt = alt;
-    e.extended = extended;
-    m_pending.push_back(e);
-}
-
 void sdl_windows::translate_key(const SDL_Event& event, bool down) {
     platform_window target = keyboard_target(event.key.windowID);
     if (!find(target))
@@ -653,7 +558,7 @@ void sdl_windows::translate_key(const SDL_Event& event, bool down) {
     e.repeat = event.key.repeat != 0;
     if (e.key == 0)
         return;
-    m_pending.push_back(e);
+    queue(e);
     if (!down)
         return;
     // The characters that the original platform's key translation makes from keys and that
@@ -695,11 +600,11 @@ void sdl_windows::mouse_event(std::uint32_t source_id, platform_event_type type,
     e.wheel = wheel;
     // Outside the outline the press belongs to what lies below; without the shape
     // extension the window is still rectangular, so drop it here at least.
-    if (!m_capture && w->shape && !(m_x11 && m_x11->usable()) && !platform_outline_contains(*w->shape, e.x, e.y))
+    if (!capture_holder() && w->shape && !(m_x11 && m_x11->usable()) && !platform_outline_contains(*w->shape, e.x, e.y))
         return;
     if (type == platform_event_type::button_down)
-        e.double_click = m_clicks.is_double(target, button, sx, sy, SDL_GetTicks());
-    m_pending.push_back(e);
+        e.double_click = clicks().is_double(target, button, sx, sy, SDL_GetTicks());
+    queue(e);
 }
 
 void sdl_windows::press_flags(int button, bool down) {
@@ -729,13 +634,13 @@ void sdl_windows::translate_x11(const SDL_SysWMmsg& msg) {
         return f;
     };
     std::uint32_t source = 0;
-    for (auto& [id, w] : m_windows)
-        if (w->x11_window == x.xany.window)
-            source = w->sdl_id;
+    for (const auto& [id, w] : windows())
+        if (static_cast<sdl_record&>(*w).x11_window == x.xany.window)
+            source = static_cast<sdl_record&>(*w).sdl_id;
     // While a window holds the capture, the pointer may be grabbed by another X window of
     // ours (the rubber band, once shown); what arrives there belongs to the capture holder.
-    if (!source && m_capture)
-        if (window_record* holder = find(m_capture))
+    if (!source && capture_holder())
+        if (sdl_record* holder = find_sdl_record(capture_holder()))
             source = holder->sdl_id;
     if (!source)
         return;
@@ -779,7 +684,7 @@ void sdl_windows::translate(const SDL_Event& event) {
         // the raw path sees only drags; plain moves (hovering) come from SDL.
         if (m_raw_x11 && event.motion.state != 0)
             return;
-        window_record* source = find_sdl(event.motion.windowID);
+        sdl_record* source = find_sdl(event.motion.windowID);
         if (!source)
             return;
         std::uint32_t f = held_buttons(event.motion.state);
@@ -792,7 +697,7 @@ void sdl_windows::translate(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP: {
         if (m_raw_x11)
             return;
-        window_record* source = find_sdl(event.button.windowID);
+        sdl_record* source = find_sdl(event.button.windowID);
         if (!source)
             return;
         int button = event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1
@@ -835,7 +740,7 @@ void sdl_windows::translate(const SDL_Event& event) {
         return;
     }
     case SDL_WINDOWEVENT: {
-        window_record* w = find_sdl(event.window.windowID);
+        sdl_record* w = find_sdl(event.window.windowID);
         if (!w)
             return;
         platform_window id = w->id;
@@ -850,7 +755,7 @@ void sdl_windows::translate(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             // SDL drops the mouse capture when the keyboard focus moves (as it does for a
             // moment when the rubber band is shown); a capture still held here is taken again.
-            if (m_capture && find(m_capture) == w)
+            if (capture_holder() && find(capture_holder()) == w)
                 SDL_CaptureMouse(SDL_TRUE);
             return;
         case SDL_WINDOWEVENT_SHOWN:
@@ -871,74 +776,34 @@ void sdl_windows::queue_close(platform_window window) {
     platform_event e;
     e.type = platform_event_type::close;
     e.window = window;
-    m_pending.push_back(e);
+    queue(e);
 }
 
 // SIGINT or SIGTERM (through SDL's handlers): the program ends as when the user closes its
 // windows, through its own end. Owned windows (menus, message windows) go with their owner.
 void sdl_windows::close_for_quit() {
     m_quit_requested = true;
-    for (auto& [id, w] : m_windows)
+    for (const auto& [id, w] : windows())
         if (w->shown && !w->owner)
             queue_close(id);
 }
 
-void sdl_windows::deliver(const platform_event& event) {
-    window_record* w = find(event.window);
-    if (w && w->handler)
-        w->handler->on_platform_event(event);
-}
-
-bool sdl_windows::deliver_one() {
-    if (!m_posted.empty()) {
-        platform_event e = m_posted.front();
-        m_posted.pop_front();
-        deliver(e);
-        return true;
-    }
-    if (!m_pending.empty()) {
-        platform_event e = m_pending.front();
-        m_pending.pop_front();
-        deliver(e);
-        return true;
-    }
+bool sdl_windows::native_poll() {
     SDL_Event event;
-    if (m_video.live() && SDL_PollEvent(&event)) {
-        translate(event);
-        return true;
-    }
-    for (auto& [id, w] : m_windows) {
-        if (w->shown && !platform_rect_empty(w->pending_paint)) {
-            platform_event e;
-            e.type = platform_event_type::paint;
-            e.window = id;
-            e.area = w->pending_paint;
-            w->pending_paint = {};
-            deliver(e);
-            return true;
-        }
-    }
-    return m_video.live() && m_timers.run_due(SDL_GetTicks(), m_round);
+    if (!SDL_PollEvent(&event))
+        return false;
+    translate(event);
+    return true;
 }
 
-void sdl_windows::dispatch_events() {
-    ++m_round;
-    while (deliver_one()) {
-    }
-    sdl_video::trace_ignored_errors();
-}
+void sdl_windows::native_round_done() { sdl_video::trace_ignored_errors(); }
 
-void sdl_windows::wait_events(int timeout_ms) {
+void sdl_windows::native_wait(int timeout_ms) {
     if (!m_video.live()) {
         // No display: still wait, so that a caller's loop never spins.
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::max(timeout_ms, 0)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms));
         return;
     }
-    if (!m_posted.empty() || !m_pending.empty())
-        return;
-    int left = m_timers.time_to_next(SDL_GetTicks());
-    if (left >= 0 && left < timeout_ms)
-        timeout_ms = left;
     if (timeout_ms <= 0)
         return;
     // SDL's own wait, whenever an event arrives during it (or another thread pushes one),

@@ -4,11 +4,9 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_video.h"
-#include "platform/window_support.h"
+#include "platform/window_core.h"
 
 #include <cstdint>
-#include <deque>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,60 +17,56 @@ struct SDL_Cursor;
 struct SDL_Surface;
 union SDL_Event;
 
-class sdl_windows : public window_system {
+class sdl_windows : public window_core {
 public:
     sdl_windows();
     ~sdl_windows() override;
 
-    platform_window create_window(window_kind kind, platform_window_handler* handler, const platform_rect& rect) override;
-    void destroy_window(platform_window window) override;
-    void show_window(platform_window window, bool shown) override;
-    void set_window_rect(platform_window window, const platform_rect& rect) override;
-    platform_rect window_rect(platform_window window) override;
-    void set_window_owner(platform_window window, platform_window owner) override;
     void set_window_title(platform_window window, const std::string& utf8_title) override;
     void set_window_icon(platform_window window, platform_icon icon) override;
     void minimize_window(platform_window window) override;
     void focus_window(platform_window window) override;
     platform_rect work_area() override;
-    void set_window_shape(platform_window window, const std::vector<platform_rect>& outline) override;
-    void clear_window_shape(platform_window window) override;
-    bool window_shape_box(platform_window window, platform_rect& box) override;
-    void invalidate_window(platform_window window, const platform_rect& area) override;
     void present(platform_window window, const std::uint32_t* pixels, int width, int height,
                  const platform_rect& area) override;
-    void post_event(const platform_event& event) override;
-    void set_capture(platform_window window) override;
-    void release_capture() override;
     platform_point cursor_position() override;
     platform_cursor create_cursor(const platform_image& image, int hot_x, int hot_y) override;
     platform_icon create_icon(const platform_image& image) override;
     void set_cursor(platform_cursor cursor) override;
-    void set_timer(platform_window window, std::uintptr_t id, int period_ms, std::function<void()> callback) override;
-    void kill_timer(platform_window window, std::uintptr_t id) override;
     std::uint32_t milliseconds() override;
     int screen_dpi() override;
     bool set_clipboard_text(const std::string& utf8_text) override;
+    // SDL's box; it starts SDL's video for itself when no window did yet.
+    bool show_message_box(const std::string& text, const std::string& caption, message_box_icon icon) override;
     void show_outline(const platform_rect& rect) override;
     void hide_outline() override;
-    void dispatch_events() override;
     bool start(std::string& reason) override;
-    void wait_events(int timeout_ms) override;
 
     // The X connection (a Display) and the X window of a window, where SDL runs on X11 (null
     // and 0 elsewhere): for checks of the backend on a real X server.
     void* x11_display() const { return m_x11_display; }
     unsigned long x11_window(platform_window window);
 
+protected:
+    std::unique_ptr<window_record> native_create(window_kind kind, const platform_rect& rect) override;
+    void native_destroy(window_record& w) override;
+    void native_show(window_record& w, bool changed) override;
+    void native_move(window_record& w, bool resized) override;
+    void native_set_owner(window_record& w, window_record* owner) override;
+    void native_shape(window_record& w) override;
+    void native_capture(window_record* w) override;
+    bool native_poll() override;
+    void native_wait(int timeout_ms) override;
+    bool native_live() const override { return m_video.live(); }
+    void native_round_done() override;
+
 private:
-    struct window_record;
+    struct sdl_record;
     struct x11_calls;
 
     bool ensure_video();
-    window_record* find(platform_window window);
-    window_record* find_sdl(std::uint32_t sdl_id);
-    bool deliver_one();
-    void deliver(const platform_event& event);
+    sdl_record* find_sdl_record(platform_window window);
+    sdl_record* find_sdl(std::uint32_t sdl_id);
     void translate(const SDL_Event& event);
     void translate_x11(const SDL_SysWMmsg& msg);
     // One mouse event at a screen point, for the window of `source_id` (SDL's id) or the
@@ -81,8 +75,7 @@ private:
                      std::uint32_t buttons, int wheel);
     void press_flags(int button, bool down);
     void translate_key(const SDL_Event& event, bool down);
-    void queue_character(platform_window window, std::uint32_t character, bool alt, bool extended);
-    void apply_shape(window_record& w);
+    void apply_shape(sdl_record& w);
     void queue_close(platform_window window);
     void close_for_quit();
     void draw_outline();
@@ -93,14 +86,6 @@ private:
     bool m_ready = false;  // this half's own set-up after SDL started
     bool m_quit_requested = false;
     bool m_raw_x11 = false;  // mouse input from the X events rather than SDL's mouse events
-    std::map<platform_window, std::unique_ptr<window_record>> m_windows;
-    std::deque<platform_event> m_posted;
-    std::deque<platform_event> m_pending;  // translated input waiting behind posted events
-    timer_table m_timers;
-    click_tracker m_clicks;
-    std::uint64_t m_round = 0;
-    platform_window m_next_id = 1;
-    platform_window m_capture = 0;
     platform_window m_last_shown = 0;
     platform_point m_mouse;
     std::uint32_t m_buttons = 0;

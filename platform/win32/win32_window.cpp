@@ -137,16 +137,9 @@ bool win32_windows::close_for_console_break(unsigned long event) {
     return posted > 0;
 }
 
-struct win32_windows::window_record {
-    platform_window id = 0;
-    window_kind kind = window_kind::application;
-    platform_window_handler* handler = nullptr;
+struct win32_windows::win32_record : window_record {
     HWND hwnd = nullptr;
-    bool shown = false;
     bool mapped = false;  // on the screen: a shown window waits there for its first picture
-    platform_window owner = 0;
-    std::optional<std::vector<platform_rect>> shape;
-    platform_rect pending_paint;
     // The kept copy of what the window shows: a bottom-up DIB section, as presented.
     HDC dc = nullptr;
     HBITMAP dib = nullptr;
@@ -207,12 +200,13 @@ win32_windows::win32_windows() {
 
 win32_windows::~win32_windows() {
     SetConsoleCtrlHandler(on_console_break, FALSE);
-    for (auto& [id, w] : m_windows) {
-        if (w->hwnd) {
-            SetWindowLongPtrW(w->hwnd, GWLP_USERDATA, 0);
-            DestroyWindow(w->hwnd);
+    for (const auto& [id, record] : windows()) {
+        auto& w = static_cast<win32_record&>(*record);
+        if (w.hwnd) {
+            SetWindowLongPtrW(w.hwnd, GWLP_USERDATA, 0);
+            DestroyWindow(w.hwnd);
         }
-        w->drop_surface();
+        w.drop_surface();
     }
     if (m_outline)
         DestroyWindow(static_cast<HWND>(m_outline));
@@ -222,24 +216,17 @@ win32_windows::~win32_windows() {
         DestroyIcon(static_cast<HICON>(i));
 }
 
-win32_windows::window_record* win32_windows::find(platform_window window) {
-    auto it = m_windows.find(window);
-    return it == m_windows.end() ? nullptr : it->second.get();
-}
+win32_windows::win32_record* win32_windows::find_win32(platform_window window) { return find_as<win32_record>(window); }
 
-win32_windows::window_record* win32_windows::find_hwnd(void* hwnd) {
-    for (auto& [id, w] : m_windows)
-        if (w->hwnd == hwnd)
-            return w.get();
+win32_windows::win32_record* win32_windows::find_hwnd(void* hwnd) {
+    for (const auto& [id, w] : windows())
+        if (static_cast<win32_record&>(*w).hwnd == hwnd)
+            return static_cast<win32_record*>(w.get());
     return nullptr;
 }
 
-platform_window win32_windows::create_window(window_kind kind, platform_window_handler* handler,
-                                             const platform_rect& rect) {
-    auto record = std::make_unique<window_record>();
-    record->id = m_next_id++;
-    record->kind = kind;
-    record->handler = handler;
+std::unique_ptr<window_core::window_record> win32_windows::native_create(window_kind kind, const platform_rect& rect) {
+    auto record = std::make_unique<win32_record>();
     // No caption and no frame: the program draws everything. Application windows keep the
     // system menu and the minimise box, so the taskbar can minimise and restore them.
     DWORD style = WS_POPUP | WS_CLIPCHILDREN;
@@ -253,98 +240,59 @@ platform_window win32_windows::create_window(window_kind kind, platform_window_h
     record->hwnd = CreateWindowExW(ex_style, window_class, L"", style, rect.x, rect.y, std::max(rect.w, 1),
                                    std::max(rect.h, 1), nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!record->hwnd)
-        return 0;
-    platform_window id = record->id;
-    m_windows[id] = std::move(record);
-    return id;
+        return nullptr;
+    return record;
 }
 
-void win32_windows::destroy_window(platform_window window) {
-    auto it = m_windows.find(window);
-    if (it == m_windows.end())
-        return;
-    window_record& w = *it->second;
-    if (m_capture == window) {
-        m_capture = 0;
-        ReleaseCapture();
-    }
-    // Owned windows must not go with it: the program destroys them itself.
-    for (auto& [id, other] : m_windows)
-        if (other->owner == window) {
-            other->owner = 0;
-            SetWindowLongPtrW(other->hwnd, GWLP_HWNDPARENT, 0);
-        }
+void win32_windows::native_destroy(window_record& record) {
+    auto& w = static_cast<win32_record&>(record);
     SetWindowLongPtrW(w.hwnd, GWLP_USERDATA, 0);
     DestroyWindow(w.hwnd);
     w.drop_surface();
-    m_timers.kill_window(window);
-    auto of_window = [window](const platform_event& e) { return e.window == window; };
-    m_posted.erase(std::remove_if(m_posted.begin(), m_posted.end(), of_window), m_posted.end());
-    m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(), of_window), m_pending.end());
-    m_windows.erase(it);
 }
 
-void win32_windows::show_window(platform_window window, bool shown) {
-    window_record* w = find(window);
-    if (!w || w->shown == shown)
+void win32_windows::native_show(window_record& record, bool changed) {
+    if (!changed)
         return;
-    w->shown = shown;
+    auto& w = static_cast<win32_record&>(record);
     // A window appears with its first picture, never as an empty rectangle: until the
     // program has presented into it, showing it only asks for the paint.
-    w->mapped = shown && w->dc;
-    ShowWindow(w->hwnd, w->mapped ? SW_SHOW : SW_HIDE);
-    if (shown) {
-        RECT r;
-        GetWindowRect(w->hwnd, &r);
-        invalidate_window(window, {0, 0, r.right - r.left, r.bottom - r.top});
-    }
+    w.mapped = w.shown && w.dc;
+    ShowWindow(w.hwnd, w.mapped ? SW_SHOW : SW_HIDE);
 }
 
-void win32_windows::set_window_rect(platform_window window, const platform_rect& rect) {
-    window_record* w = find(window);
-    if (!w)
-        return;
-    RECT old;
-    GetWindowRect(w->hwnd, &old);
-    bool resized = rect.w != old.right - old.left || rect.h != old.bottom - old.top;
-    SetWindowPos(w->hwnd, nullptr, rect.x, rect.y, std::max(rect.w, 1), std::max(rect.h, 1),
+void win32_windows::native_move(window_record& record, bool) {
+    auto& w = static_cast<win32_record&>(record);
+    SetWindowPos(w.hwnd, nullptr, w.rect.x, w.rect.y, std::max(w.rect.w, 1), std::max(w.rect.h, 1),
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    if (resized)
-        invalidate_window(window, {0, 0, rect.w, rect.h});
 }
 
-platform_rect win32_windows::window_rect(platform_window window) {
-    window_record* w = find(window);
-    if (!w)
-        return {};
+platform_rect win32_windows::native_rect(window_record& record) {
     RECT r;
-    GetWindowRect(w->hwnd, &r);
+    GetWindowRect(static_cast<win32_record&>(record).hwnd, &r);
     return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
-void win32_windows::set_window_owner(platform_window window, platform_window owner) {
-    window_record* w = find(window);
-    window_record* o = find(owner);
-    if (!w || w == o)
-        return;
-    w->owner = o ? owner : 0;
+void win32_windows::native_set_owner(window_record& record, window_record* owner) {
+    auto& w = static_cast<win32_record&>(record);
     // An owned window keeps above its owner and leaves the taskbar to it.
-    LONG_PTR ex_style = GetWindowLongPtrW(w->hwnd, GWL_EXSTYLE);
-    if (o || w->kind != window_kind::application)
+    LONG_PTR ex_style = GetWindowLongPtrW(w.hwnd, GWL_EXSTYLE);
+    if (owner || w.kind != window_kind::application)
         ex_style &= ~static_cast<LONG_PTR>(WS_EX_APPWINDOW);
     else
         ex_style |= WS_EX_APPWINDOW;
-    SetWindowLongPtrW(w->hwnd, GWL_EXSTYLE, ex_style);
-    SetWindowLongPtrW(w->hwnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(o ? o->hwnd : nullptr));
+    SetWindowLongPtrW(w.hwnd, GWL_EXSTYLE, ex_style);
+    SetWindowLongPtrW(w.hwnd, GWLP_HWNDPARENT,
+                      reinterpret_cast<LONG_PTR>(owner ? static_cast<win32_record*>(owner)->hwnd : nullptr));
 }
 
 void win32_windows::set_window_title(platform_window window, const std::string& utf8_title) {
-    if (window_record* w = find(window))
+    if (win32_record* w = find_win32(window))
         SetWindowTextW(w->hwnd, win32_text::from_utf8(utf8_title).c_str());
 }
 
 void win32_windows::set_window_icon(platform_window window, platform_icon icon) {
-    window_record* w = find(window);
+    win32_record* w = find_win32(window);
     if (!w || icon <= 0 || icon > static_cast<platform_icon>(m_icons.size()))
         return;
     auto handle = reinterpret_cast<LPARAM>(m_icons[static_cast<std::size_t>(icon - 1)]);
@@ -353,12 +301,12 @@ void win32_windows::set_window_icon(platform_window window, platform_icon icon) 
 }
 
 void win32_windows::minimize_window(platform_window window) {
-    if (window_record* w = find(window))
+    if (win32_record* w = find_win32(window))
         ShowWindow(w->hwnd, SW_MINIMIZE);
 }
 
 void win32_windows::focus_window(platform_window window) {
-    if (window_record* w = find(window)) {
+    if (win32_record* w = find_win32(window)) {
         SetForegroundWindow(w->hwnd);
         SetFocus(w->hwnd);
     }
@@ -371,39 +319,15 @@ platform_rect win32_windows::work_area() {
     return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
-void win32_windows::set_window_shape(platform_window window, const std::vector<platform_rect>& outline) {
-    window_record* w = find(window);
-    if (!w)
-        return;
-    w->shape = outline;
+void win32_windows::native_shape(window_record& record) {
+    auto& w = static_cast<win32_record&>(record);
     // The system owns the region from here on.
-    SetWindowRgn(w->hwnd, make_region(outline), TRUE);
-}
-
-void win32_windows::clear_window_shape(platform_window window) {
-    window_record* w = find(window);
-    if (!w)
-        return;
-    w->shape.reset();
-    SetWindowRgn(w->hwnd, nullptr, TRUE);
-}
-
-bool win32_windows::window_shape_box(platform_window window, platform_rect& box) {
-    window_record* w = find(window);
-    if (!w || !w->shape)
-        return false;
-    box = platform_outline_box(*w->shape);
-    return true;
-}
-
-void win32_windows::invalidate_window(platform_window window, const platform_rect& area) {
-    if (window_record* w = find(window))
-        w->pending_paint = platform_union(w->pending_paint, area);
+    SetWindowRgn(w.hwnd, w.shape ? make_region(*w.shape) : nullptr, TRUE);
 }
 
 void win32_windows::present(platform_window window, const std::uint32_t* pixels, int width, int height,
                             const platform_rect& area) {
-    window_record* w = find(window);
+    win32_record* w = find_win32(window);
     if (!w || !pixels || width <= 0 || height <= 0 || !w->ensure_surface(width, height))
         return;
     const platform_rect part = platform_intersect(area, {0, 0, width, height});
@@ -424,7 +348,7 @@ void win32_windows::present(platform_window window, const std::uint32_t* pixels,
     blit(*w, part);
 }
 
-void win32_windows::blit(window_record& w, const platform_rect& area) {
+void win32_windows::blit(win32_record& w, const platform_rect& area) {
     if (!w.dc)
         return;
     HDC target = GetDC(w.hwnd);
@@ -432,19 +356,11 @@ void win32_windows::blit(window_record& w, const platform_rect& area) {
     ReleaseDC(w.hwnd, target);
 }
 
-void win32_windows::post_event(const platform_event& event) { m_posted.push_back(event); }
-
-void win32_windows::set_capture(platform_window window) {
-    window_record* w = find(window);
-    if (!w)
-        return;
-    m_capture = window;
-    SetCapture(w->hwnd);
-}
-
-void win32_windows::release_capture() {
-    m_capture = 0;
-    ReleaseCapture();
+void win32_windows::native_capture(window_record* w) {
+    if (w)
+        SetCapture(static_cast<win32_record*>(w)->hwnd);
+    else
+        ReleaseCapture();
 }
 
 platform_point win32_windows::cursor_position() {
@@ -479,14 +395,6 @@ void win32_windows::set_cursor(platform_cursor cursor) {
     SetCursor(shown);
 }
 
-void win32_windows::set_timer(platform_window window, std::uintptr_t id, int period_ms, std::function<void()> callback) {
-    if (!find(window))
-        return;
-    m_timers.set(window, id, period_ms, std::move(callback), milliseconds());
-}
-
-void win32_windows::kill_timer(platform_window window, std::uintptr_t id) { m_timers.kill(window, id); }
-
 std::uint32_t win32_windows::milliseconds() { return GetTickCount(); }
 
 int win32_windows::screen_dpi() {
@@ -500,9 +408,9 @@ int win32_windows::screen_dpi() {
 bool win32_windows::set_clipboard_text(const std::string& utf8_text) {
     // The clipboard wants an owner window; any of ours will do.
     HWND owner = nullptr;
-    for (auto& [id, w] : m_windows)
-        if (w->hwnd) {
-            owner = w->hwnd;
+    for (const auto& [id, w] : windows())
+        if (HWND hwnd = static_cast<win32_record&>(*w).hwnd) {
+            owner = hwnd;
             break;
         }
     if (!owner || !OpenClipboard(owner))
@@ -530,7 +438,7 @@ bool win32_windows::set_clipboard_text(const std::string& utf8_text) {
 
 std::vector<platform_system_command> win32_windows::system_menu(platform_window window) {
     std::vector<platform_system_command> entries;
-    window_record* w = find(window);
+    win32_record* w = find_win32(window);
     HMENU menu = w ? GetSystemMenu(w->hwnd, FALSE) : nullptr;
     if (!menu)
         return entries;
@@ -554,7 +462,7 @@ std::vector<platform_system_command> win32_windows::system_menu(platform_window 
 void win32_windows::run_system_command(platform_window window, std::uint32_t id) {
     // Posted: a move or size runs the system's own loop, which must not start inside the
     // program's handler.
-    if (window_record* w = find(window); w && id)
+    if (win32_record* w = find_win32(window); w && id)
         PostMessageW(w->hwnd, WM_SYSCOMMAND, id, 0);
 }
 
@@ -581,22 +489,12 @@ void win32_windows::hide_outline() {
         ShowWindow(static_cast<HWND>(m_outline), SW_HIDE);
 }
 
-void win32_windows::queue_character(platform_window window, std::uint32_t character, bool alt, bool extended) {
-    platform_event e;
-    e.type = platform_event_type::character;
-    e.window = window;
-    e.character = character;
-    e.alt = alt;
-    e.extended = extended;
-    m_pending.push_back(e);
-}
-
-void win32_windows::mouse_event(window_record& source, platform_event_type type, int button, std::intptr_t lparam,
+void win32_windows::mouse_event(win32_record& source, platform_event_type type, int button, std::intptr_t lparam,
                                 std::uintptr_t wparam, bool screen_point, int wheel) {
     POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
     if (!screen_point)
         ClientToScreen(source.hwnd, &p);
-    window_record* target = find(m_capture);
+    win32_record* target = find_win32(capture_holder());
     if (!target && screen_point)
         target = find_hwnd(WindowFromPoint(p));
     if (!target)
@@ -615,14 +513,14 @@ void win32_windows::mouse_event(window_record& source, platform_event_type type,
     e.button = button;
     e.wheel = wheel;
     if (type == platform_event_type::button_down)
-        e.double_click = m_clicks.is_double(target->id, button, p.x, p.y, milliseconds());
-    m_pending.push_back(e);
+        e.double_click = clicks().is_double(target->id, button, p.x, p.y, milliseconds());
+    queue(e);
 }
 
 std::intptr_t win32_windows::handle_message(void* handle, unsigned message, std::uintptr_t wparam,
                                             std::intptr_t lparam) {
     HWND hwnd = static_cast<HWND>(handle);
-    window_record* w = find_hwnd(hwnd);
+    win32_record* w = find_hwnd(hwnd);
     if (!w)
         return DefWindowProcW(hwnd, message, wparam, lparam);
     using type = platform_event_type;
@@ -647,7 +545,7 @@ std::intptr_t win32_windows::handle_message(void* handle, unsigned message, std:
         e.window = w->id;
         e.key = static_cast<std::int32_t>(wparam);
         e.repeat = down && (lparam & (1 << 30)) != 0;
-        m_pending.push_back(e);
+        queue(e);
         // Alt+F4 keeps its meaning and comes back as a close; Alt or F10 alone must not put
         // the keyboard into the system menu, whose keys the program would then miss.
         if (message == WM_SYSKEYDOWN && wparam == VK_F4)
@@ -679,12 +577,12 @@ std::intptr_t win32_windows::handle_message(void* handle, unsigned message, std:
         platform_event e;
         e.type = type::close;
         e.window = w->id;
-        m_pending.push_back(e);
+        queue(e);
         return 0;
     }
     case WM_CAPTURECHANGED:
-        if (reinterpret_cast<HWND>(lparam) != hwnd && m_capture == w->id)
-            m_capture = 0;
+        if (reinterpret_cast<HWND>(lparam) != hwnd && capture_holder() == w->id)
+            capture_lost();
         return 0;
     case WM_SETCURSOR:
         if (LOWORD(lparam) == HTCLIENT) {
@@ -713,59 +611,18 @@ std::intptr_t win32_windows::handle_message(void* handle, unsigned message, std:
     return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
-void win32_windows::deliver(const platform_event& event) {
-    window_record* w = find(event.window);
-    if (w && w->handler)
-        w->handler->on_platform_event(event);
-}
-
-bool win32_windows::deliver_one() {
-    if (!m_posted.empty()) {
-        platform_event e = m_posted.front();
-        m_posted.pop_front();
-        deliver(e);
-        return true;
-    }
-    if (!m_pending.empty()) {
-        platform_event e = m_pending.front();
-        m_pending.pop_front();
-        deliver(e);
-        return true;
-    }
+bool win32_windows::native_poll() {
     MSG msg;
-    if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message != WM_QUIT) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        return true;
+    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        return false;
+    if (msg.message != WM_QUIT) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
     }
-    for (auto& [id, w] : m_windows) {
-        if (w->shown && !platform_rect_empty(w->pending_paint)) {
-            platform_event e;
-            e.type = platform_event_type::paint;
-            e.window = id;
-            e.area = w->pending_paint;
-            w->pending_paint = {};
-            deliver(e);
-            return true;
-        }
-    }
-    return m_timers.run_due(milliseconds(), m_round);
+    return true;
 }
 
-void win32_windows::dispatch_events() {
-    ++m_round;
-    while (deliver_one()) {
-    }
-}
-
-void win32_windows::wait_events(int timeout_ms) {
-    if (!m_posted.empty() || !m_pending.empty())
-        return;
-    int left = m_timers.time_to_next(milliseconds());
-    if (left >= 0 && left < timeout_ms)
-        timeout_ms = left;
+void win32_windows::native_wait(int timeout_ms) {
     if (timeout_ms > 0)
         MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(timeout_ms), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }

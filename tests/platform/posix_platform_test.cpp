@@ -1,8 +1,8 @@
 // The system half of the platform: wildcards, directory search, the terminal colours, the
 // console's input on a pipe, libraries and errors.
 #include "platform/headless/headless_platform.h"
+#include "platform/posix/posix_platform.h"
 #include "platform/posix/posix_terminal.h"
-#include "platform/sdl/sdl_platform.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -266,6 +266,35 @@ TEST(posix_platform, only_regular_files_open_and_never_wait) {
     EXPECT_EQ(folder.read("a.pck"), "data+more");
 }
 
+// The desktop's boxes go to the window system once it installed its way of showing them;
+// before that (and when it cannot show one) the text goes to standard error.
+TEST(posix_platform, message_boxes_go_through_the_window_system_or_to_standard_error) {
+    static std::vector<std::string> shown;
+    static bool can_show = true;
+    shown.clear();
+    posix_platform desktop;
+    const struct {
+        bool installed;
+        bool shows;
+        const char* printed;
+    } cases[] = {{false, false, "[Caption] no window system\n"}, {true, true, ""}, {true, false, "[Caption] cannot show\n"}};
+    const char* texts[] = {"no window system", "shown", "cannot show"};
+    const window_message_box box = [](const std::string& text, const std::string& caption, message_box_icon) {
+        if (can_show)
+            shown.push_back(caption + "|" + text);
+        return can_show;
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        can_show = cases[i].shows;
+        set_window_message_box(cases[i].installed ? box : nullptr);
+        testing::internal::CaptureStderr();
+        desktop.message_box(texts[i], "Caption", message_box_icon::error);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), cases[i].printed) << texts[i];
+    }
+    set_window_message_box(nullptr);
+    EXPECT_EQ(shown, std::vector<std::string>{"Caption|shown"});
+}
+
 TEST(the_platform, the_environment_chooses_the_backend) {
     const char* before = std::getenv("DUVI_PLATFORM");
     std::string saved = before ? before : "";
@@ -281,7 +310,9 @@ TEST(the_platform, the_environment_chooses_the_backend) {
         auto previous = set_platform(nullptr);  // the next use chooses again
         platform& chosen = the_platform();
         EXPECT_EQ(dynamic_cast<headless_platform*>(&chosen) != nullptr, c.headless) << (c.value ? c.value : "unset");
-        EXPECT_EQ(dynamic_cast<sdl_platform*>(&chosen) != nullptr, !c.headless) << (c.value ? c.value : "unset");
+        EXPECT_NE(dynamic_cast<posix_platform*>(&chosen), nullptr) << (c.value ? c.value : "unset");
+        EXPECT_EQ(chosen.window_backend(), c.headless ? window_backend_kind::in_process : window_backend_kind::desktop)
+            << (c.value ? c.value : "unset");
         set_platform(std::move(previous));
     }
     if (before)
