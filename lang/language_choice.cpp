@@ -16,16 +16,15 @@ bool is_set(const char* value) { return value && *value; }
 
 std::string archive_of(const char* code) { return std::string("lang_") + code + ".pck"; }
 
-// The first locale variable that is set decides, as for the C library.
-std::optional<std::string> locale_language(const language_environment& env) {
+// The first locale variable that is set decides, as for the C library. A locale that names
+// no language ("C", "C.UTF-8", "POSIX") or none at all is the C library's own, whose texts
+// are English: so are ours.
+std::string locale_language(const language_environment& env) {
     for (const char* value : {env.lc_all, env.lc_messages, env.lang}) {
-        if (!is_set(value))
-            continue;
-        if (!std::strcmp(value, "C") || !std::strcmp(value, "POSIX") || !std::strncmp(value, "C.", 2))
-            return std::nullopt;
-        return std::strncmp(value, "cs", 2) == 0 ? "cz" : "en";
+        if (is_set(value))
+            return std::strncmp(value, "cs", 2) == 0 ? "cz" : "en";
     }
-    return std::nullopt;
+    return "en";
 }
 
 std::optional<language_choice> cached;

@@ -33,7 +33,8 @@ pixel() { convert "$out/$1.png" -crop "1x1+$2+$3" +repage -format '%[hex:p{0,0}]
 
 # --- The run begins: the start window first, then the Pokédex window.
 started=$(date +%s%6N)
-(cd "$app" && DUVI_DEX_JOURNAL="$journal" exec /usr/bin/time -f "%M" -o "$out/peak_kb.txt" ./start -cd \
+# In Czech, the language the checks' pixels were chosen in, whatever the machine's locale.
+(cd "$app" && DUVI_LANGUAGE=cz DUVI_DEX_JOURNAL="$journal" exec /usr/bin/time -f "%M" -o "$out/peak_kb.txt" ./start -cd \
   </dev/null >"$out/start.out" 2>&1) &
 start_pid=$!
 program_pid=
