@@ -56,8 +56,8 @@ set(DUVI_PROJECT_URL "https://duvi-dex.example.org" CACHE STRING "The project's 
 set(DUVI_APPSTREAM_ID "org.example.duvi_dex" CACHE STRING "The AppStream id, the home's host reversed")
 set(DUVI_PACKAGE_MAINTAINER "Pokédex viewer developers <maintainers@duvi-dex.example.org>"
   CACHE STRING "The Debian package's maintainer, with an e-mail address")
-set(DUVI_SHOT_WIDTH 800)
-set(DUVI_SHOT_HEIGHT 600)
+set(DUVI_SHOT_WIDTH 830)
+set(DUVI_SHOT_HEIGHT 540)
 set(DUVI_METAINFO ${CMAKE_BINARY_DIR}/install/${DUVI_APPSTREAM_ID}.metainfo.xml)
 configure_file(${PROJECT_SOURCE_DIR}/data/desktop/metainfo.xml.in ${DUVI_METAINFO} @ONLY)
 install(FILES ${DUVI_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -12,9 +12,10 @@ namespace {
 
 // A copy of a program of the folder beside the tests' working folder (<build>/tests), under
 // a name of its own: Wine answers every load of a "start.exe", even as data by its full path,
-// with its own built-in command of that name.
-std::wstring program_file(const wchar_t* name) {
-    const std::wstring copy = std::wstring(L"resources_of_") + name;
+// with its own built-in command of that name. Each test has its own copies (`test`), since
+// the tests run side by side.
+std::wstring program_file(const wchar_t* name, const wchar_t* test) {
+    const std::wstring copy = std::wstring(L"resources_") + test + L"_" + name;
     if (!CopyFileW((std::wstring(L"..\\app\\") + name).c_str(), copy.c_str(), FALSE))
         return L"..\\app\\" + std::wstring(name);
     wchar_t full[MAX_PATH];
@@ -43,7 +44,7 @@ std::wstring version_string(const std::vector<char>& block, const wchar_t* field
 
 TEST(windows_resources, every_program_carries_the_version_information) {
     for (const program& p : programs) {
-        const std::wstring path = program_file(p.name);
+        const std::wstring path = program_file(p.name, L"version");
         const std::string what(path.begin(), path.end());
         DWORD ignored = 0;
         const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
@@ -90,7 +91,7 @@ TEST(windows_resources, every_executable_carries_the_icon_and_the_manifest) {
     for (const program& p : programs) {
         if (!p.executable)
             continue;
-        const std::wstring path = program_file(p.name);
+        const std::wstring path = program_file(p.name, L"icon");
         const std::string what(path.begin(), path.end());
         // What Explorer shows: the file's first icon.
         EXPECT_GE(ExtractIconExW(path.c_str(), -1, nullptr, nullptr, 0), 1u) << what << " has no icon";
