@@ -11,6 +11,7 @@ struct language_environment {
     const char* lc_all = nullptr;         // LC_ALL, LC_MESSAGES and LANG, in the order the
     const char* lc_messages = nullptr;    // C library consults them
     const char* lang = nullptr;
+    const char* system_locale = nullptr;  // the platform's user_locale(), when none of them is set
 };
 
 struct language_choice {
@@ -19,7 +20,7 @@ struct language_choice {
 };
 
 // A locale starting with "cs" chooses Czech, any other locale English, and so do "C",
-// "C.UTF-8", "POSIX" and no locale at all. An unknown DUVI_LANGUAGE keeps the build's default
+// "C.UTF-8", "POSIX" and no locale at all (neither a variable nor the system's own). An unknown DUVI_LANGUAGE keeps the build's default
 // "lang.pck", and so does a chosen archive that `exists` does not confirm (a program folder
 // with "lang.pck" alone).
 language_choice choose_language(const language_environment& env, const std::function<bool(const std::string&)>& exists);

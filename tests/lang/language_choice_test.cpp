@@ -30,6 +30,10 @@ TEST(language_choice, variable_then_locale_then_the_default) {
         {"POSIX is English, LC_ALL first", {nullptr, "POSIX", nullptr, "cs_CZ"}, "lang_en.pck", false},
         {"empty variables are no locale", {nullptr, "", "", ""}, "lang_en.pck", false},
         {"the variable over a C locale", {"cz", nullptr, nullptr, "C.UTF-8"}, "lang_cz.pck", false},
+        {"the system's Czech locale without variables", {nullptr, nullptr, nullptr, nullptr, "cs_CZ"}, "lang_cz.pck", false},
+        {"the system's other locale", {nullptr, nullptr, nullptr, nullptr, "de_AT"}, "lang_en.pck", false},
+        {"a variable before the system's locale", {nullptr, nullptr, nullptr, "en_GB.UTF-8", "cs_CZ"}, "lang_en.pck", false},
+        {"DUVI_LANGUAGE before the system's locale", {"en", nullptr, nullptr, nullptr, "cs_CZ"}, "lang_en.pck", false},
     };
     const auto both = [](const std::string& name) { return name == "lang_cz.pck" || name == "lang_en.pck"; };
     for (const case_& c : cases) {
