@@ -35,7 +35,9 @@ void log_file_output::cannot_write(const std::string& reason) {
     if (m_reported)
         return;
     m_reported = true;
-    std::fprintf(stderr, "The log file %s cannot be written: %s\n", program_path("log.log").c_str(), reason.c_str());
+    const std::string path = write_path("log.log");
+    std::fprintf(stderr, "The log file %s cannot be written: %s\n", (path.empty() ? program_path("log.log") : path).c_str(),
+                 reason.c_str());
     std::fflush(stderr);
 }
 
@@ -57,7 +59,10 @@ bool log_file_output::open() {
         return true;
     }
     std::fprintf(m_file, "\n\n--- (OV) LOGGING TO FILE STARTED AT %24.24s ---\n", calendar_time().c_str());
-    if (where.state_folder)
+    if (where.reason == write_reason::installed)
+        std::fprintf(m_file, "--- (OV) The program is installed in %s; the log is kept in %s ---\n",
+                     program_folder().c_str(), where.folder.c_str());
+    else if (where.reason == write_reason::read_only)
         std::fprintf(m_file, "--- (OV) The program folder %s cannot be written; the log is kept in %s ---\n",
                      program_folder().c_str(), where.folder.c_str());
     if (std::fflush(m_file) != 0 || std::ferror(m_file))

@@ -25,6 +25,47 @@ else()
   message(WARNING "DUVI_HOST_PROGRAM_DIR is not set: the Windows program folder has no archives")
 endif()
 
+# Every program of the folder carries its version information; the executables also the
+# program's icon, drawn by the host build's icon_export as the Linux icons are, and the
+# manifest. The program sets its own density awareness for the whole system
+# (SetProcessDPIAware) and chooses its whole-pixel scale once, at start; the manifest says the
+# same (per-monitor awareness would need the windows to follow a move to a screen of another
+# density, WM_DPICHANGED, which they do not).
+set(DUVI_HOST_ICON "${DUVI_HOST_PROGRAM_DIR}/../install/duvi-dex.ico" CACHE FILEPATH
+  "The Windows icon file the host build's icon_export wrote")
+set(DUVI_DPI_SETTINGS "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true</dpiAware>")
+set(manifest ${CMAKE_BINARY_DIR}/obj/resources/program.manifest)
+configure_file(${PROJECT_SOURCE_DIR}/data/windows/program.manifest ${manifest} @ONLY)
+function(duvi_windows_resources target description)
+  get_target_property(type ${target} TYPE)
+  set(DUVI_RC_NAME ${target})
+  set(DUVI_RC_DESCRIPTION ${description})
+  if(type STREQUAL "EXECUTABLE")
+    set(DUVI_RC_FILE_NAME ${target}.exe)
+    set(DUVI_RC_FILE_TYPE VFT_APP)
+    if(NOT EXISTS ${DUVI_HOST_ICON})
+      message(FATAL_ERROR "${DUVI_HOST_ICON} is missing: build the host's desktop_icons target first")
+    endif()
+    set(DUVI_RC_ICON_AND_MANIFEST "101 ICON \"${DUVI_HOST_ICON}\"\n1 24 \"${manifest}\"")
+  else()
+    set(DUVI_RC_FILE_NAME ${target}.dll)
+    set(DUVI_RC_FILE_TYPE VFT_DLL)
+    set(DUVI_RC_ICON_AND_MANIFEST "")
+  endif()
+  set(rc ${CMAKE_BINARY_DIR}/obj/resources/${target}.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/data/windows/program.rc.in ${rc} @ONLY)
+  target_sources(${target} PRIVATE ${rc})
+  set_property(SOURCE ${rc} TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS ${DUVI_HOST_ICON} ${manifest})
+endfunction()
+if(DUVI_HOST_PROGRAM_DIR)
+  duvi_windows_resources(start "Pokédex viewer")
+  duvi_windows_resources(pck "Pokédex viewer archive tool")
+  duvi_windows_resources(dexdump "Pokédex viewer Dex dump")
+  duvi_windows_resources(skinview "Pokédex viewer skin viewer")
+  duvi_windows_resources(lang_cz "Pokédex viewer Czech language module")
+  duvi_windows_resources(lang_en "Pokédex viewer English language module")
+endif()
+
 if(DUVI_TESTS)
   add_subdirectory(${PROJECT_SOURCE_DIR}/tests/win32 ${CMAKE_BINARY_DIR}/obj/tests/win32)
 endif()

@@ -16,16 +16,16 @@ bool is_set(const char* value) { return value && *value; }
 
 std::string archive_of(const char* code) { return std::string("lang_") + code + ".pck"; }
 
-// The first locale variable that is set decides, as for the C library.
-std::optional<std::string> locale_language(const language_environment& env) {
-    for (const char* value : {env.lc_all, env.lc_messages, env.lang}) {
-        if (!is_set(value))
-            continue;
-        if (!std::strcmp(value, "C") || !std::strcmp(value, "POSIX") || !std::strncmp(value, "C.", 2))
-            return std::nullopt;
-        return std::strncmp(value, "cs", 2) == 0 ? "cz" : "en";
+// The first locale variable that is set decides, as for the C library, then the system's
+// own locale (Windows keeps the user's apart from the environment). A locale that names
+// no language ("C", "C.UTF-8", "POSIX") or none at all is the C library's own, whose texts
+// are English: so are ours.
+std::string locale_language(const language_environment& env) {
+    for (const char* value : {env.lc_all, env.lc_messages, env.lang, env.system_locale}) {
+        if (is_set(value))
+            return std::strncmp(value, "cs", 2) == 0 ? "cz" : "en";
     }
-    return std::nullopt;
+    return "en";
 }
 
 std::optional<language_choice> cached;
@@ -61,6 +61,8 @@ const language_choice& current_language_choice() {
         env.lc_all = std::getenv("LC_ALL");
         env.lc_messages = std::getenv("LC_MESSAGES");
         env.lang = std::getenv("LANG");
+        const std::string system_locale = the_platform().user_locale();
+        env.system_locale = system_locale.c_str();
         cached = choose_language(env, [](const std::string& name) {
             std::error_code error;
             return std::filesystem::is_regular_file(program_path(name), error);

@@ -11,6 +11,7 @@ struct language_environment {
     const char* lc_all = nullptr;         // LC_ALL, LC_MESSAGES and LANG, in the order the
     const char* lc_messages = nullptr;    // C library consults them
     const char* lang = nullptr;
+    const char* system_locale = nullptr;  // the platform's user_locale(), when none of them is set
 };
 
 struct language_choice {
@@ -18,9 +19,10 @@ struct language_choice {
     std::string warning;  // one log line when DUVI_LANGUAGE had a value we do not know
 };
 
-// A locale starting with "cs" chooses Czech, any other locale English; "C", "POSIX" and no
-// locale at all keep the build's default "lang.pck". A chosen archive that `exists` does
-// not confirm falls back to "lang.pck" as well.
+// A locale starting with "cs" chooses Czech, any other locale English, and so do "C",
+// "C.UTF-8", "POSIX" and no locale at all (neither a variable nor the system's own). An unknown DUVI_LANGUAGE keeps the build's default
+// "lang.pck", and so does a chosen archive that `exists` does not confirm (a program folder
+// with "lang.pck" alone).
 language_choice choose_language(const language_environment& env, const std::function<bool(const std::string&)>& exists);
 
 // The choice for this process, from its environment and the program folder; made once until

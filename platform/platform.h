@@ -65,6 +65,9 @@ public:
     // The user's folder for the state of the program called `name` (logs and such), made if
     // it does not exist yet; empty when there is none or it cannot be made.
     virtual std::string user_state_folder(const std::string& name) = 0;
+    // The user's locale ("cs_CZ", "en_US") where the system keeps one apart from the
+    // environment's LC_ALL, LC_MESSAGES and LANG (Windows); empty where they are the locale.
+    virtual std::string user_locale() { return {}; }
 
     // [SECTION] Libraries
     // The handle of the running program itself (what `app_resources` keeps as its instance).

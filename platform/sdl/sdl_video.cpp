@@ -19,6 +19,9 @@
 
 namespace {
 
+// The class of every window (WM_CLASS): the name of the program's desktop entry.
+constexpr const char* window_class_name = "duvi-dex";
+
 bool start_failed = false;
 int holders = 0;
 std::atomic<bool> lost{false};
@@ -157,6 +160,10 @@ bool sdl_video::start() {
         // The program decides when it ends: hiding its last window is not quitting.
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // The windows' WM_CLASS, by which docks and task bars match them to the desktop
+        // entry (its StartupWMClass): the program's installed name, not the executable's
+        // ("start"). SDL 2 reads it from the environment only; one set by the user stays.
+        setenv("SDL_VIDEO_X11_WMCLASS", window_class_name, 0);
     }
     // Video before the timer: with the timer's thread already running, X's input-method
     // set-up inside the video start reads its Compose file through locked stream calls, one

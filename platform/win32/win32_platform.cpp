@@ -146,6 +146,18 @@ std::string win32_platform::user_state_folder(const std::string& name) {
     return win32_text::to_path(folder);
 }
 
+std::string win32_platform::user_locale() {
+    wchar_t name[LOCALE_NAME_MAX_LENGTH];
+    const int n = GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH);
+    if (n <= 1)
+        return {};
+    std::string locale = win32_text::to_utf8(std::wstring_view(name, static_cast<std::size_t>(n - 1)));
+    for (char& c : locale)
+        if (c == '-')
+            c = '_';
+    return locale;
+}
+
 void* win32_platform::module_instance() { return GetModuleHandleW(nullptr); }
 
 void* win32_platform::load_library(const std::string& path, bool& damaged) {

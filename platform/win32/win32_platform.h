@@ -16,6 +16,8 @@ public:
     bool folder_writable(const std::string& folder) override;
     // %LOCALAPPDATA%\name, made when missing.
     std::string user_state_folder(const std::string& name) override;
+    // The user's default locale, "cs-CZ" written as "cs_CZ".
+    std::string user_locale() override;
 
     void* module_instance() override;
     const char* library_suffix() const override { return ".dll"; }

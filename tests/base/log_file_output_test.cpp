@@ -127,11 +127,43 @@ TEST(log_file_output, a_read_only_program_folder_logs_into_the_users_state_folde
                   state + " ---\nline\n" + finished);
 }
 
+TEST(log_file_output, an_installed_program_folder_is_never_written_even_when_it_could_be) {
+    // As root, who may write anywhere: the marker alone sends the log (and the developer
+    // folder) to the state folder.
+    temp_folder home;
+    temp_folder program;
+    program.write(installed_marker_name, "installed by the package\n");
+    setenv("XDG_STATE_HOME", home.path().c_str(), 1);
+    reset_write_folder();
+    const write_folder where = program_write_folder();
+    const std::string developer = write_path("develop/template.bin");
+    {
+        log_file_output log;
+        ASSERT_TRUE(log.open());
+        log.print("line\n");
+    }
+    unsetenv("XDG_STATE_HOME");
+    reset_write_folder();
+
+    const std::string state = home.path() + "/" + program_state_name;
+    EXPECT_EQ(where.reason, write_reason::installed);
+    EXPECT_EQ(developer, state + "/develop/template.bin");
+    EXPECT_FALSE(std::filesystem::exists(program.path() + "/log.log"));
+    EXPECT_EQ(masked(home.read(std::string(program_state_name) + "/log.log")),
+              started + "--- (OV) The program is installed in " + program.path() + "; the log is kept in " + state +
+                  " ---\nline\n" + finished);
+}
+
 TEST(log_file_output, a_writable_program_folder_keeps_the_log_beside_the_program) {
     temp_folder program;
     reset_write_folder();
     EXPECT_FALSE(program_write_folder().state_folder);
+    EXPECT_EQ(program_write_folder().reason, write_reason::program_folder);
     EXPECT_EQ(write_path("log.log"), program.path() + "/log.log");
+    // A folder where the marker would be marks nothing.
+    std::filesystem::create_directory(program.path() + "/" + installed_marker_name);
+    reset_write_folder();
+    EXPECT_EQ(program_write_folder().reason, write_reason::program_folder);
 }
 
 }  // namespace

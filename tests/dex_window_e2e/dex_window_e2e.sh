@@ -33,7 +33,8 @@ pixel() { convert "$out/$1.png" -crop "1x1+$2+$3" +repage -format '%[hex:p{0,0}]
 
 # --- The run begins: the start window first, then the Pokédex window.
 started=$(date +%s%6N)
-(cd "$app" && DUVI_DEX_JOURNAL="$journal" exec /usr/bin/time -f "%M" -o "$out/peak_kb.txt" ./start -cd \
+# In Czech, the language the checks' pixels were chosen in, whatever the machine's locale.
+(cd "$app" && DUVI_LANGUAGE=cz DUVI_DEX_JOURNAL="$journal" exec /usr/bin/time -f "%M" -o "$out/peak_kb.txt" ./start -cd \
   </dev/null >"$out/start.out" 2>&1) &
 start_pid=$!
 program_pid=
@@ -70,6 +71,9 @@ await '^first frame ' || true
 sleep 1
 check "the start window is gone: one window left" [ "$(visible_windows | wc -l)" = 1 ]
 check "the start window was made and is hidden now" start_window_kept
+# Docks match the window to the desktop entry by its class (StartupWMClass=duvi-dex).
+check "the window's class names the program" \
+  [ "$(xprop -id "$(visible_windows | head -n 1)" WM_CLASS 2>/dev/null)" = 'WM_CLASS(STRING) = "duvi-dex", "duvi-dex"' ]
 shot narrow
 # The detail half lies outside the narrow outline: the desktop shows there.
 check "the window has its narrow shape" [ "$(pixel narrow $((wx + 600)) $((wy + 250)))" = "000000" ]

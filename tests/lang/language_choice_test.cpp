@@ -15,7 +15,7 @@ TEST(language_choice, variable_then_locale_then_the_default) {
         bool warns;
     };
     const case_ cases[] = {
-        {"nothing set", {}, "lang.pck", false},
+        {"nothing set is English", {}, "lang_en.pck", false},
         {"the variable", {"en", nullptr, nullptr, "cs_CZ.UTF-8"}, "lang_en.pck", false},
         {"the variable, Czech", {"cz", nullptr, nullptr, "en_US.UTF-8"}, "lang_cz.pck", false},
         {"an unknown value", {"de", nullptr, nullptr, "cs_CZ.UTF-8"}, "lang.pck", true},
@@ -25,8 +25,15 @@ TEST(language_choice, variable_then_locale_then_the_default) {
         {"a German locale", {nullptr, nullptr, nullptr, "de_DE"}, "lang_en.pck", false},
         {"LC_ALL wins", {nullptr, "cs_CZ", "en_GB", "en_US"}, "lang_cz.pck", false},
         {"LC_MESSAGES before LANG", {nullptr, "", "en_GB", "cs_CZ"}, "lang_en.pck", false},
-        {"the C locale keeps the default", {nullptr, nullptr, nullptr, "C.UTF-8"}, "lang.pck", false},
-        {"POSIX keeps the default", {nullptr, "POSIX", nullptr, "cs_CZ"}, "lang.pck", false},
+        {"C.UTF-8 is English", {nullptr, nullptr, nullptr, "C.UTF-8"}, "lang_en.pck", false},
+        {"C is English", {nullptr, nullptr, nullptr, "C"}, "lang_en.pck", false},
+        {"POSIX is English, LC_ALL first", {nullptr, "POSIX", nullptr, "cs_CZ"}, "lang_en.pck", false},
+        {"empty variables are no locale", {nullptr, "", "", ""}, "lang_en.pck", false},
+        {"the variable over a C locale", {"cz", nullptr, nullptr, "C.UTF-8"}, "lang_cz.pck", false},
+        {"the system's Czech locale without variables", {nullptr, nullptr, nullptr, nullptr, "cs_CZ"}, "lang_cz.pck", false},
+        {"the system's other locale", {nullptr, nullptr, nullptr, nullptr, "de_AT"}, "lang_en.pck", false},
+        {"a variable before the system's locale", {nullptr, nullptr, nullptr, "en_GB.UTF-8", "cs_CZ"}, "lang_en.pck", false},
+        {"DUVI_LANGUAGE before the system's locale", {"en", nullptr, nullptr, nullptr, "cs_CZ"}, "lang_en.pck", false},
     };
     const auto both = [](const std::string& name) { return name == "lang_cz.pck" || name == "lang_en.pck"; };
     for (const case_& c : cases) {

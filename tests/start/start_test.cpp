@@ -162,9 +162,13 @@ protected:
         m_outer = pattern;
         m_folder = m_outer / "app\\copy";
         fs::create_directories(m_folder);
-        for (const auto& entry : fs::directory_iterator(program_dir))
-            if (entry.is_regular_file())
-                fs::copy_file(entry.path(), m_folder / entry.path().filename());
+        // Without the two language archives beside it, "lang.pck" is the language archive
+        // whatever the locale of the machine (which would otherwise choose one of them).
+        for (const auto& entry : fs::directory_iterator(program_dir)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file() && name != "lang_cz.pck" && name != "lang_en.pck")
+                fs::copy_file(entry.path(), m_folder / name);
+        }
     }
     void TearDown() override {
         std::error_code ignored;

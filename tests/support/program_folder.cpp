@@ -8,10 +8,11 @@
 #include <cstdlib>
 
 void use_program_folder(const std::string& folder) {
-    // The tests read the language the build installed, whatever the locale of the machine
-    // that runs them.
-    for (const char* variable : {"DUVI_LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+    // The tests read the language the build installed as "lang.pck", whatever the locale of
+    // the machine that runs them (no locale at all would choose English).
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
         unsetenv(variable);
+    setenv("DUVI_LANGUAGE", DUVI_BUILD_LANGUAGE, 1);
     set_program_folder(folder);
     pck_archives() = pck_table{};
     bad_files() = bad_file_registry{};

@@ -5,7 +5,8 @@
 #include <string>
 
 // Makes `folder` the program folder, with a fresh archive table and bad-file registry, and
-// clears the environment's language choice (DUVI_LANGUAGE and the locale variables).
+// makes the environment choose the build's language (DUVI_LANGUAGE set to it, the locale
+// variables cleared).
 void use_program_folder(const std::string& folder);
 // Forgets the program folder, with a fresh archive table and bad-file registry again.
 void leave_program_folder();

@@ -129,6 +129,18 @@ TEST(win32_platform, libraries_report_their_failures_through_the_last_error) {
     EXPECT_STREQ(system.library_suffix(), ".dll");
 }
 
+TEST(win32_platform, the_user_locale_is_the_systems_default_in_the_posix_form) {
+    win32_platform system;
+    const std::string locale = system.user_locale();
+    wchar_t name[LOCALE_NAME_MAX_LENGTH];
+    ASSERT_GT(GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH), 1);
+    std::string expected = win32_text::to_utf8(name);
+    std::replace(expected.begin(), expected.end(), '-', '_');
+    EXPECT_EQ(locale, expected);
+    EXPECT_EQ(locale.find('-'), std::string::npos);
+    EXPECT_GE(locale.size(), 2u) << "a language code at least";
+}
+
 TEST(win32_platform, the_state_folder_is_made_below_local_app_data_for_plain_names_only) {
     win32_platform system;
     scratch_folder folder;

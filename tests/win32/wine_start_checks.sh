@@ -35,6 +35,9 @@ new_case() {
   mkdir -p "$case_dir/win" "$case_dir/host"
   cp "$win_app"/*.exe "$win_app"/*.dll "$win_app"/*.pck "$case_dir/win/"
   cp "$host_app"/start "$host_app"/*.so "$host_app"/*.pck "$case_dir/host/"
+  # Without the two language archives, "lang.pck" (which the cases damage or rename the
+  # module in) is the language archive, whatever the locale.
+  rm -f "$case_dir"/win/lang_cz.pck "$case_dir"/win/lang_en.pck "$case_dir"/host/lang_cz.pck "$case_dir"/host/lang_en.pck
 }
 # The same change in both folders: each_side COMMAND... runs COMMAND in each folder, with
 # $suffix the side's library suffix.

@@ -1,0 +1,16 @@
+# duvi_elf_files(FOLDER OUT): the ELF files (executables and shared objects) directly in
+# FOLDER, by their first four bytes.
+function(duvi_elf_files folder out)
+  file(GLOB entries LIST_DIRECTORIES false "${folder}/*")
+  set(found)
+  foreach(entry IN LISTS entries)
+    if(IS_SYMLINK "${entry}")
+      continue()
+    endif()
+    file(READ "${entry}" magic LIMIT 4 HEX)
+    if(magic STREQUAL "7f454c46")
+      list(APPEND found "${entry}")
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
