@@ -395,7 +395,8 @@ void listview::draw(bitmap* target, tw_rect clip, int ox, int oy) {
             if (x + w < end)
                 w = end - x;
         }
-        const int bx = clamp_to_int(ox + x), bw = clamp_to_int(w);
+        const int bx = clamp_to_int(ox + x + listview_cell_padding),
+                  bw = clamp_to_int(std::max<std::int64_t>(0, w - 2 * listview_cell_padding));
         if (ask_text(NOTIFY_TYPE_GETCAPTION, i, c.id, 0, text))
             c.caption = text;
         draw_list_text(*target, clip, bx, oy + caption_text_y, bw, LIST_ALIGN_CENTRE, c.caption, list_default_text_colour);

@@ -35,6 +35,9 @@ struct listview_column {
 
 inline constexpr int listview_row_h = 16;
 inline constexpr int listview_column_gap = 4;
+// Room kept between a cell's text and the column's edges, on both sides, so that a
+// right-aligned number and the next column's text, or a long name and the divider, never touch.
+inline constexpr int listview_cell_padding = 2;
 // The cursor shown over a caption edge and while a column is sized.
 inline constexpr int listview_sizing_cursor = 6;
 inline constexpr tw_color listview_selection_colour{0, 0, 100};

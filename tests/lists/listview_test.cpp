@@ -383,12 +383,14 @@ TEST_F(listview_draw_test, every_visible_cell_is_asked_for_and_only_the_selected
         expected.push_back("0,0," + std::to_string(r));
     EXPECT_EQ(owner.items_asked, expected) << "five full rows and one partial";
     EXPECT_EQ(owner.hilite_rows_asked, (std::vector<int>{12}));
-    // Row 12 lies at y = 16 + 2 + 32; its text "0:12" is drawn from x = 0.
+    // Row 12 lies at y = 16 + 2 + 32; its text "0:12" is drawn from the cell's padding on.
     const int y = header + 2 + 32;
+    constexpr int x = listview_cell_padding;
     EXPECT_EQ(at(100, y + 3), tw_pixel(listview_selection_colour));
-    EXPECT_EQ(at(0, y), tw_pixel(listview_hilite_colour)) << "the first character";
-    EXPECT_EQ(at(2, y), tw_pixel(listview_selected_text_colour));
-    EXPECT_EQ(at(0, y - 16), 0u) << "row 11 in black";
+    EXPECT_EQ(at(x - 1, y), tw_pixel(listview_selection_colour)) << "the padding stays clear";
+    EXPECT_EQ(at(x, y), tw_pixel(listview_hilite_colour)) << "the first character";
+    EXPECT_EQ(at(x + 2, y), tw_pixel(listview_selected_text_colour));
+    EXPECT_EQ(at(x, y - 16), 0u) << "row 11 in black";
 
     owner.selected = 15;  // the partial row
     owner.hilite_rows_asked.clear();
@@ -425,10 +427,11 @@ TEST_F(listview_draw_test, colour_codes_work_in_normal_rows_only) {
     owner.cell = [](int, int) { return std::string("\x01\xC8") + "ab"; };
     send(NOTIFY_TYPE_SETCAPTION, 0, 0, 0);  // left-aligned
     draw();
-    EXPECT_EQ(at(0, header + 2), tw_pixel({200, 0, 0}));
-    EXPECT_EQ(at(3, header + 2 + 15), tw_pixel({200, 0, 0}));
-    EXPECT_EQ(at(4, header + 2), 0u) << "two glyphs of 2 pixels; the code draws nothing";
-    EXPECT_EQ(at(0, header + 2 + 16), tw_pixel(listview_selected_text_colour));
+    constexpr int x = listview_cell_padding;
+    EXPECT_EQ(at(x, header + 2), tw_pixel({200, 0, 0}));
+    EXPECT_EQ(at(x + 3, header + 2 + 15), tw_pixel({200, 0, 0}));
+    EXPECT_EQ(at(x + 4, header + 2), 0u) << "two glyphs of 2 pixels; the code draws nothing";
+    EXPECT_EQ(at(x, header + 2 + 16), tw_pixel(listview_selected_text_colour));
 }
 
 TEST_F(listview_draw_test, captions_separators_and_the_widened_last_column) {
@@ -466,9 +469,9 @@ TEST_F(listview_draw_test, the_horizontal_offset_moves_every_column) {
     send(NOTIFY_TYPE_SETCAPTION, 0, 0, 0);
     owner.cell = [](int, int) { return std::string("ab"); };
     owner.selected = 0;
-    send(NOTIFY_TYPE_SETXOFFSET, 2);
+    send(NOTIFY_TYPE_SETXOFFSET, 2 + listview_cell_padding);
     draw();
-    // "ab" starts at -2: only its second glyph shows, at 0..1.
+    // "ab" starts at -2 (its padding scrolled away too): only its second glyph shows, at 0..1.
     EXPECT_EQ(at(0, header + 2), tw_pixel(listview_selected_text_colour));
     EXPECT_EQ(at(1, header + 2), tw_pixel(listview_selected_text_colour));
     EXPECT_EQ(at(2, header + 2), tw_pixel(listview_selection_colour));
