@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <functional>
+#include <set>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -271,6 +273,43 @@ TEST_F(full_program, a_log_that_cannot_be_written_is_said_once) {
         EXPECT_NE(text.find("log.log cannot be written: ", at), std::string::npos) << c.what << "\n" << text;
         EXPECT_EQ(text.find("The log file ", at + 1), std::string::npos) << c.what << ": said once";
     }
+}
+
+// Two runs in one program folder append to one "log.log": the lines of both, each whole, so
+// every line of the shared log is a line that one run alone writes too.
+TEST_F(full_program, two_runs_at_once_mix_their_logs_only_between_lines) {
+    // Times, addresses and handles differ from run to run: lines are compared without digits
+    // (hexadecimal ones too).
+    auto lines_without_digits = [](const std::string& text) {
+        std::vector<std::string> lines;
+        std::string line;
+        for (char c : text) {
+            if (c == '\n') {
+                lines.push_back(line);
+                line.clear();
+            } else if ((c < '0' || c > '9') && (c < 'A' || c > 'F')) {
+                line += c;
+            }
+        }
+        lines.push_back(line);
+        return lines;
+    };
+    const std::string environment = "DUVI_PLATFORM=headless DUVI_HEADLESS_CLOSE_MS=500";
+    ASSERT_EQ(run("-cf", environment), 0) << errors();
+    const std::vector<std::string> alone = lines_without_digits(log());
+    const std::set<std::string> known(alone.begin(), alone.end());
+    fs::remove(m_folder / "log.log");
+    const std::string one = "env " + environment + " timeout 60 ./start -cf </dev/null";
+    const std::string command =
+        "cd '" + m_folder.string() + "' && { " + one + " & " + one + " & wait; } >stdout.txt 2>stderr.txt";
+    ASSERT_EQ(std::system(command.c_str()), 0) << errors();
+    const std::vector<std::string> both = lines_without_digits(log());
+    EXPECT_EQ(both.size(), 2 * alone.size() - 1);
+    int broken = 0;
+    for (const std::string& line : both)
+        if (!known.count(line) && ++broken <= 5)
+            ADD_FAILURE() << "a line no run writes: " << line.substr(0, 200);
+    EXPECT_EQ(broken, 0);
 }
 
 TEST_F(full_program, a_log_that_fills_the_disk_is_said_once) {
