@@ -32,11 +32,16 @@ void load_resources(void* instance) {
     // The windowed tools' set (the instance, the large icon and the cursors), and the small
     // icon that only the program's own windows show.
     load_tool_resources(instance);
-    if (!window_scale_warning().empty())
-        output->print("%s", window_scale_warning().c_str());
     install_skin_elements();
     app_resources.small_icon =
         the_windows().create_icon(icon_resource_image(app_icon_resource_id, app_small_icon_size));
+}
+
+void report_early_settings() {
+    // The window system, and with it the scale, was made by load_resources, before the
+    // channel existed: what it found wrong is said now.
+    if (!window_scale_warning().empty())
+        output->print("%s", window_scale_warning().c_str());
 }
 
 void show_start_window() {

@@ -275,6 +275,22 @@ TEST_F(full_program, a_log_that_cannot_be_written_is_said_once) {
     }
 }
 
+// DUVI_SCALE is read when the window system is made, before the output channel exists; an
+// unusable value is still said in the log, once, and the run goes on at the screen's density.
+TEST_F(full_program, an_unusable_scale_is_said_in_the_log) {
+    for (const char* value : {"7", "0", "two", "2x"}) {
+        fs::remove(m_folder / "log.log");
+        const std::string environment =
+            std::string("DUVI_PLATFORM=headless DUVI_HEADLESS_CLOSE_MS=100 DUVI_SCALE='") + value + "'";
+        EXPECT_EQ(run("-cf", environment), 0) << value << "\n" << errors();
+        const std::string text = log();
+        const std::string line = std::string("--DUVI: DUVI_SCALE \"") + value + "\" is not 1, 2 or 3; the screen's density decides.\n";
+        const std::size_t at = text.find(line);
+        EXPECT_NE(at, std::string::npos) << value;
+        EXPECT_EQ(text.find(line, at + 1), std::string::npos) << value << ": said once";
+    }
+}
+
 // Two runs in one program folder append to one "log.log": the lines of both, each whole, so
 // every line of the shared log is a line that one run alone writes too.
 TEST_F(full_program, two_runs_at_once_mix_their_logs_only_between_lines) {
