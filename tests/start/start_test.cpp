@@ -291,6 +291,37 @@ TEST_F(full_program, an_unusable_scale_is_said_in_the_log) {
     }
 }
 
+// The window's journal goes only to a regular file: a named pipe (read or not), a folder or a
+// device is refused with a message, and the run neither waits on it nor fails for it.
+TEST_F(full_program, a_journal_that_is_no_regular_file_is_refused) {
+    const struct {
+        const char* what;
+        const char* path;
+        std::function<void(const fs::path&)> arrange;
+        const char* reader;  // a shell command run beside start, or empty
+    } cases[] = {
+        {"a named pipe", "journal", [](const fs::path& f) { mkfifo((f / "journal").c_str(), 0600); }, ""},
+        {"a named pipe with a reader", "journal", [](const fs::path& f) { mkfifo((f / "journal").c_str(), 0600); },
+         "(timeout 30 cat journal >/dev/null &);"},
+        {"a folder", "journal", [](const fs::path& f) { fs::create_directory(f / "journal"); }, ""},
+        {"a device", "/dev/null", [](const fs::path&) {}, ""},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        c.arrange(m_folder);
+        const std::string command = "cd '" + m_folder.string() + "' && " + c.reader +
+                                    " env DUVI_PLATFORM=headless DUVI_HEADLESS_CLOSE_MS=100 DUVI_DEX_JOURNAL='" +
+                                    c.path + "' timeout 60 ./start -cf </dev/null >stdout.txt 2>stderr.txt";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.what;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.what << ": 124 is a run that waited on the journal\n" << errors();
+        const std::string line = std::string("The journal ") + c.path + " cannot be written: ";
+        EXPECT_NE(errors().find(line), std::string::npos) << c.what << "\n" << errors();
+        EXPECT_NE(log().find(line), std::string::npos) << c.what;
+    }
+}
+
 // Two runs in one program folder append to one "log.log": the lines of both, each whole, so
 // every line of the shared log is a line that one run alone writes too.
 TEST_F(full_program, two_runs_at_once_mix_their_logs_only_between_lines) {
