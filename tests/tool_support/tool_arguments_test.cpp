@@ -67,6 +67,14 @@ TEST(tool_arguments, places_that_are_no_files_are_reported) {
         {"$TOOLS/lang_compiler --out x.pck /dev/null", 1, "lang_compiler: /dev/null: is not a regular file"},
         {"mkdir gone && cd gone && rmdir ../gone && $APP/pck list a.pck", 1, "a.pck"},
         {"mkdir gone && cd gone && rmdir ../gone && $APP/dexdump --record 0", 1, "dexdump: no record 0"},
+        // Folders without the Dex: the loader finds nothing, which is said.
+        {"mkdir -p empty && $APP/dexdump --dir empty", 1,
+         "dexdump: empty: no Dex archive with the Pokemon records (dxpokemon.pck)"},
+        {"mkdir -p empty && $APP/dexdump --dir empty --moves", 1,
+         "dexdump: empty: no Dex archive with the move records (dxmoves.pck)"},
+        {"$APP/dexdump --dir /etc", 1, "dexdump: /etc: no Dex archive with the Pokemon records (dxpokemon.pck)"},
+        {"mkdir -p f/dxpokemon.pck && $APP/dexdump --dir f --record 1", 1,
+         "dexdump: f: no Dex archive with the Pokemon records (dxpokemon.pck)"},
     };
     for (const auto& c : cases) {
         result r = run_in(folder, c.command);
