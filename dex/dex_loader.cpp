@@ -38,6 +38,10 @@ void load_dex_file(const std::string& name, const dex_record_range& only) {
     output->print("--DEX: Loading file %s\n", name.c_str());
     int handle = pck_open(name, dex_open_mode, dex_severity);
     output->print("--DEX: Opened file %s as %d\n", name.c_str(), handle);
+    // The open reported the file; asking a failed handle for parts would add a second
+    // report naming the handle instead of the file.
+    if (handle < 0)
+        return;
     int count = pck_part_count(handle, dex_severity);
     output->print("--DEX: There are %d parts in the file.\n", count);
     for (int part = 0; part < count; ++part) {

@@ -228,6 +228,32 @@ TEST_F(full_program, missing_and_damaged_data_stop_the_run_with_the_user_message
     }
 }
 
+// A Dex archive that cannot be opened is reported once, by its name: asking the failed
+// handle for its parts would add a report naming the handle ("#FFFFFFFF").
+TEST_F(full_program, an_archive_that_cannot_be_opened_is_named_once) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> arrange;
+        const char* report;
+    } cases[] = {
+        {"a named pipe", [](const fs::path& f) { mkfifo((f / "dxpokemon.pck").c_str(), 0600); },
+         "File name='dxpokemon.pck', sector=-1, severity=3, problem=0x4"},
+        // The search for Dex archives passes over folders: it is missing.
+        {"a folder", [](const fs::path& f) { fs::create_directory(f / "dxpokemon.pck"); },
+         "File name='dxpokemon.pck', sector=-1, severity=3, problem=0x8"},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        fs::remove(m_folder / "dxpokemon.pck");
+        c.arrange(m_folder);
+        EXPECT_EQ(run("-cf"), stopped) << c.what;
+        const std::string text = log();
+        EXPECT_NE(text.find(c.report), std::string::npos) << c.what;
+        EXPECT_EQ(text.find("File name='#"), std::string::npos) << c.what << ": a handle is no file name";
+    }
+}
+
 TEST_F(full_program, the_check_covers_what_is_missing_too) {
     fs::remove(m_folder / "ovuidxbg.pck");
     EXPECT_EQ(run("-ok -cf"), stopped);
