@@ -67,6 +67,9 @@ TEST(tool_arguments, places_that_are_no_files_are_reported) {
         {"$TOOLS/lang_compiler --out x.pck /dev/null", 1, "lang_compiler: /dev/null: is not a regular file"},
         {"mkdir gone && cd gone && rmdir ../gone && $APP/pck list a.pck", 1, "a.pck"},
         {"mkdir gone && cd gone && rmdir ../gone && $APP/dexdump --record 0", 1, "dexdump: no record 0"},
+        // A font is read only as a regular file: FreeType itself would wait on a pipe.
+        {"mkfifo font && timeout 20 $TOOLS/font_compiler --font font --out o.pck", 1,
+         "font_compiler: font: is not a regular file"},
         // An archive is named as the user gave it, folders and all.
         {"$APP/pck list /tmp", 1, "souborem '/tmp' (sektor -1)"},
         {"mkdir -p sub && printf xx >sub/a.pck && $APP/pck list sub/a.pck", 1, "souborem 'sub/a.pck' (sektor -1)"},

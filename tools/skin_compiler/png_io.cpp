@@ -2,6 +2,7 @@
 #include "tools/skin_compiler/png_io.h"
 
 #include "tools/tool_support/output_file.h"
+#include "tools/tool_support/tool_support.h"
 
 #include <png.h>
 
@@ -51,7 +52,13 @@ bool write_png(const std::string& path, const canvas& pixels, std::string& error
 bool read_png(const std::string& path, canvas& pixels, std::string& error) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    // Read as a regular file first: libpng would open a named pipe and wait on it.
+    std::string bytes, reason;
+    if (!read_regular_file(path, bytes, reason)) {
+        error = "cannot read PNG " + reason;
+        return false;
+    }
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
         error = "cannot read PNG " + path;
         return false;
     }
