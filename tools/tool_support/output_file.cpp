@@ -80,10 +80,13 @@ bool write_output_file(const std::string& path, const std::string& bytes, std::s
         reason = path + ": " + (write_error ? std::strerror(write_error) : "cannot be written");
         return false;
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int rename_error = errno;
+    // The library's rename replaces an existing file on every system (the C library's
+    // refuses to on Windows).
+    std::error_code error;
+    fs::rename(temporary, path, error);
+    if (error) {
         std::remove(temporary.c_str());
-        reason = path + ": " + (rename_error ? std::strerror(rename_error) : "cannot be written");
+        reason = path + ": " + error.message();
         return false;
     }
     return true;
