@@ -15,6 +15,9 @@ box_pid=
 kill_on_exit program_pid box_pid
 start_display 1024x768x24
 
+# In a sanitizer build, the leak check ignores what SDL's system libraries keep.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/../support" && pwd)/lsan.supp:print_suppressions=0"
+
 # A program folder whose window palette archive is cut short: the start stops and shows the
 # box of the bad files.
 cp -r "$app" "$out/program"
