@@ -75,6 +75,7 @@ int run_program(std::string_view command_line) {
     std::unique_ptr<output_channel> channel = make_output_channel(settings.output_mode);
     output = channel.get();
     output->open();
+    report_early_settings();
     // The window system's own notes (X errors it ignored) are the toolkit's debug lines.
     set_platform_trace_sink([](const char* line) { DUVI_TRACE("--DUVI [debug]: %s\n", line); });
 

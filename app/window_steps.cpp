@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -26,17 +27,38 @@ namespace {
 int start_window_index = -1;
 int dex_window_index = -1;
 
+// Appends the window's journal to `path`, which must be a regular file: opened without
+// waiting, a named pipe with no reader cannot stop the start, and one with a reader, a
+// device or a folder is refused. A refusal is said in the log and on standard error, since
+// whoever set the variable watches the file rather than the window.
+void open_journal(dexwindow& window, const char* path) {
+    bool not_regular = false;
+    if (std::FILE* stream = the_platform().open_regular_file(path, file_access::append, not_regular)) {
+        window.journal().set_stream(stream, true);
+        return;
+    }
+    const std::string reason =
+        not_regular ? "it is not a regular file" : the_platform().error_text(the_platform().last_error());
+    output->print("The journal %s cannot be written: %s\n", path, reason.c_str());
+    std::fprintf(stderr, "The journal %s cannot be written: %s\n", path, reason.c_str());
+}
+
 }  // namespace
 
 void load_resources(void* instance) {
     // The windowed tools' set (the instance, the large icon and the cursors), and the small
     // icon that only the program's own windows show.
     load_tool_resources(instance);
-    if (!window_scale_warning().empty())
-        output->print("%s", window_scale_warning().c_str());
     install_skin_elements();
     app_resources.small_icon =
         the_windows().create_icon(icon_resource_image(app_icon_resource_id, app_small_icon_size));
+}
+
+void report_early_settings() {
+    // The window system, and with it the scale, was made by load_resources, before the
+    // channel existed: what it found wrong is said now.
+    if (!window_scale_warning().empty())
+        output->print("%s", window_scale_warning().c_str());
 }
 
 void show_start_window() {
@@ -66,8 +88,7 @@ void show_dex_window() {
         // For the person or script watching the run: the window's journal, appended to the
         // file the environment names.
         if (const char* journal = std::getenv("DUVI_DEX_JOURNAL"); journal && *journal)
-            if (std::FILE* stream = std::fopen(journal, "a"))
-                window->journal().set_stream(stream, true);
+            open_journal(*window, journal);
         dex_window_index = application_windows().add(std::move(window));
     }
     if (triwindow* window = application_windows().get(dex_window_index))

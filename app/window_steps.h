@@ -8,6 +8,10 @@
 // missing cursor makes the toolkit show the system arrow).
 void load_resources(void* instance);
 
+// Says through the output channel what the settings read before it existed (in
+// load_resources) found wrong: an unusable DUVI_SCALE.
+void report_early_settings();
+
 // Creates the start window on first use (skin template 22) and shows it.
 void show_start_window();
 void hide_start_window();

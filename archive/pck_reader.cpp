@@ -46,11 +46,19 @@ std::string pck_handle_name(int handle) {
 }
 
 int pck_table::open(const std::string& name, int default_mode, int severity) {
+    return open_named(program_path(name), name, default_mode, severity);
+}
+
+int pck_table::open_path(const std::string& path, int default_mode, int severity) {
+    return open_named(path, path, default_mode, severity);
+}
+
+int pck_table::open_named(const std::string& path, const std::string& name, int default_mode, int severity) {
     DUVI_TRACE("---FILEIO: Trying to open file %s.\n", name.c_str());
     // Only a regular file is read: a named pipe would block the start, a device or a folder
     // holds no archive. Such a name is there but damaged, not missing.
     bool not_regular = false;
-    std::FILE* raw = the_platform().open_regular_file(program_path(name), file_access::read, not_regular);
+    std::FILE* raw = the_platform().open_regular_file(path, file_access::read, not_regular);
     if (!raw) {
         report_bad_file(name, -1, severity, not_regular ? BAD_FILE_CORRUPT_HEADER : BAD_FILE_NOT_FOUND);
         return -1;

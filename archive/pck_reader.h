@@ -38,6 +38,9 @@ struct pck_file {
 class pck_table {
 public:
     int open(const std::string& name, int default_mode, int severity);
+    // The same for a path as the user gave it (relative to the working folder, or absolute),
+    // which also names it in reports: for tools that read an archive wherever it lies.
+    int open_path(const std::string& path, int default_mode, int severity);
     // The same for an archive held in memory (fuzzing, archives made on the fly): `bytes` are
     // read exactly as a file of the program folder would be; `name` names it in reports.
     int open_memory(const std::string& name, std::string bytes, int default_mode, int severity);
@@ -55,6 +58,8 @@ public:
 
 private:
     bool valid(int handle) const { return handle >= 0 && handle < size(); }
+    // Opens the file at `path`, only when it is a regular one; `name` names it in reports.
+    int open_named(const std::string& path, const std::string& name, int default_mode, int severity);
     // Checks the header of an opened archive and appends its record; the handle, or -1.
     int add_file(const std::string& name, std::unique_ptr<std::FILE, pck_file::stream_closer> stream,
                  std::shared_ptr<std::string> memory, int default_mode, int severity);

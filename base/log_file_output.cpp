@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 namespace {
 
@@ -25,6 +26,12 @@ std::string calendar_time() {
                       local->tm_mday, local->tm_hour, local->tm_min, local->tm_sec, local->tm_year + 1900);
     return text;
 }
+
+// The longest text kept back while its line has not ended; with one message more it stays
+// below the stream's buffer, so each batch is one write.
+constexpr std::size_t pending_limit = 16 * 1024;
+constexpr std::size_t stream_buffer_size = 64 * 1024;
+static_assert(pending_limit + output_message_limit < stream_buffer_size);
 
 }  // namespace
 
@@ -52,6 +59,10 @@ bool log_file_output::open() {
     // would block the start until something read it.
     bool not_regular = false;
     m_file = path.empty() ? nullptr : the_platform().open_regular_file(path, file_access::append, not_regular);
+    // A buffer larger than any batch write_pending hands over: a batch then leaves in one
+    // write, which the system appends whole.
+    if (m_file)
+        std::setvbuf(m_file, nullptr, _IOFBF, stream_buffer_size);
     if (!m_file) {
         cannot_write(path.empty()       ? "there is no folder to write it in"
                      : not_regular     ? "it is not a regular file"
@@ -73,9 +84,27 @@ bool log_file_output::open() {
 bool log_file_output::close() {
     if (!m_file)
         return false;
+    write_pending(true);
     std::fprintf(m_file, "--- (OV) LOGGING TO FILE FINISHED AT %24.24s ---\n\n\n", calendar_time().c_str());
     std::fclose(m_file);
     m_file = nullptr;
+    return true;
+}
+
+bool log_file_output::write_pending(bool whole) {
+    std::size_t length = whole ? m_pending.size() : m_pending.rfind('\n') + 1;
+    // A line that never ends is written in pieces once it is this long, so memory stays bounded.
+    if (length == 0 && m_pending.size() >= pending_limit)
+        length = m_pending.size();
+    if (length == 0)
+        return true;
+    std::size_t written = std::fwrite(m_pending.data(), 1, length, m_file);
+    bool flushed = std::fflush(m_file) == 0;
+    m_pending.erase(0, length);
+    if (written < length || !flushed) {
+        cannot_write(the_platform().error_text(the_platform().last_error()));
+        return false;
+    }
     return true;
 }
 
@@ -85,12 +114,9 @@ int log_file_output::append(const char* format, va_list args) {
     message_buffer buffer;
     int n = format_message(buffer, format, args);
     if (n > 0) {
-        std::size_t written = std::fwrite(buffer, 1, static_cast<std::size_t>(n), m_file);
-        bool flushed = std::fflush(m_file) == 0;
-        if (written < static_cast<std::size_t>(n) || !flushed) {
-            cannot_write(the_platform().error_text(the_platform().last_error()));
+        m_pending.append(buffer, static_cast<std::size_t>(n));
+        if (!write_pending(false))
             return -1;
-        }
     }
     return n;
 }

@@ -1,5 +1,6 @@
 // The log-file channel: every kind of text appended to "log.log" in the program folder,
-// between a start and a closing banner.
+// between a start and a closing banner. Text is written in whole lines, each batch of them
+// in one write, so that two runs appending to one file never mix inside a line.
 #pragma once
 
 #include "base/output_channel.h"
@@ -28,8 +29,12 @@ public:
 
 private:
     int append(const char* format, va_list args) DUVI_VPRINTF(2);
+    bool write_pending(bool whole);
     void cannot_write(const std::string& reason);
 
     std::FILE* m_file = nullptr;  // null while no file is open (also when it could not be made)
     bool m_reported = false;      // whether standard error was told that the log fails
+    // Text after the last line break written: a line printed in pieces is written once it
+    // is whole, so runs that share the file interleave only between lines.
+    std::string m_pending;
 };

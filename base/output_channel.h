@@ -15,7 +15,7 @@
 #define DUVI_VPRINTF(fmt_index) __attribute__((format(DUVI_PRINTF_KIND, fmt_index, 0)))
 
 // Longest formatted message, in characters; every channel cuts a longer message to it and
-// ends it in "...".
+// ends it in "..." (and the line break the whole message ended in, if it did).
 inline constexpr int output_message_limit = 1000;
 
 class output_channel {
@@ -39,7 +39,8 @@ output_channel& default_output_channel();
 using message_buffer = char[output_message_limit + 1];
 
 // Formats into the buffer; the result is the length kept, at most output_message_limit (a
-// longer text is cut and ends in "..."), or -1 when the format itself failed.
+// longer text is cut and ends in "...", then "\n" when the whole text did), or -1 when the
+// format itself failed.
 int format_message(message_buffer& buffer, const char* format, va_list args) DUVI_VPRINTF(2);
 
 // Trace lines of the subsystems are printed only when `settings.verbose` is set.

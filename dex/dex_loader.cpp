@@ -39,7 +39,9 @@ void load_dex_file(const std::string& name, const dex_record_range& only) {
     output->print("--DEX: Loading file %s\n", name.c_str());
     int handle = pck_open(name, dex_open_mode, dex_severity);
     output->print("--DEX: Opened file %s as %d\n", name.c_str(), handle);
-    int count = pck_part_count(handle, dex_severity);
+    // A failed open was reported under the file's name; asking the failed handle for its
+    // parts, or closing it, would add reports naming the handle ("#FFFFFFFF") instead.
+    int count = handle < 0 ? 0 : pck_part_count(handle, dex_severity);
     output->print("--DEX: There are %d parts in the file.\n", count);
     for (int part = 0; part < count; ++part) {
         const std::string* contents = pck_load_part(handle, part, dex_severity);
@@ -62,7 +64,8 @@ void load_dex_file(const std::string& name, const dex_record_range& only) {
         // inflated part (at most 16 MB) in memory instead of the whole archive's.
         pck_archives().forget_part(handle, part);
     }
-    pck_close(handle, dex_severity);
+    if (handle >= 0)
+        pck_close(handle, dex_severity);
     output->print("--DEX: Closed file %s.\n", name.c_str());
 }
 

@@ -6,19 +6,122 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sanitizer/common_interface_defs.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 
 const std::string* folder = nullptr;
+
+// One place of the scratch folder: its name, the kind it must have, and how it is made.
+struct scratch_place {
+    const char* name;
+    fs::file_type kind;
+    bool (*make)(const std::string& path);
+};
+
+bool make_file(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    return file && std::fputs("data\n", file) >= 0 && std::fclose(file) == 0;
+}
+bool make_folder(const std::string& path) { return mkdir(path.c_str(), 0700) == 0; }
+bool make_fifo(const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }
+bool make_socket(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = s >= 0 && bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (s >= 0)
+        close(s);
+    return bound;
+}
+bool make_null_device(const std::string& path) { return mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; }
+bool make_file_link(const std::string& path) { return symlink("file", path.c_str()) == 0; }
+bool make_folder_link(const std::string& path) { return symlink("d", path.c_str()) == 0; }
+bool make_dangling_link(const std::string& path) { return symlink("missing", path.c_str()) == 0; }
+
+const scratch_place scratch_places[] = {
+    {"file", fs::file_type::regular, make_file},
+    {"d", fs::file_type::directory, make_folder},
+    {"fifo", fs::file_type::fifo, make_fifo},
+    {"socket", fs::file_type::socket, make_socket},
+    {"null", fs::file_type::character, make_null_device},
+    {"link", fs::file_type::symlink, make_file_link},
+    {"dirlink", fs::file_type::symlink, make_folder_link},
+    {"dangling", fs::file_type::symlink, make_dangling_link},
+};
+
+bool root() { return geteuid() == 0; }
+
+fs::file_type kind_of(const std::string& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type();
+}
+
+std::string scratch_path(const char* name) { return *folder + "/" + command_fuzz_scratch + "/" + name; }
+
+// Brings the scratch folder back to exactly its places, each of its kind, "d" empty.
+void restore_scratch() {
+    const std::string scratch = *folder + "/" + command_fuzz_scratch;
+    std::error_code error;
+    if (kind_of(scratch) != fs::file_type::directory) {
+        fs::remove_all(scratch, error);
+        fs::create_directory(scratch, error);
+    }
+    for (const auto& entry : fs::directory_iterator(scratch, error)) {
+        const std::string name = entry.path().filename().string();
+        bool planted = false;
+        for (const scratch_place& place : scratch_places)
+            planted = planted || name == place.name;
+        if (!planted)
+            fs::remove_all(entry.path(), error);
+    }
+    for (const scratch_place& place : scratch_places) {
+        const std::string path = scratch_path(place.name);
+        if (place.kind == fs::file_type::character && !root())
+            continue;
+        const bool regular = place.kind == fs::file_type::regular;
+        if (kind_of(path) != place.kind || regular) {
+            fs::remove_all(path, error);
+            if (!place.make(path))
+                __builtin_trap();
+        }
+    }
+    for (const auto& entry : fs::directory_iterator(scratch_path("d"), error))
+        fs::remove_all(entry.path(), error);
+}
+
+// After a run: every place that is no regular file is still there and of its kind.
+void check_scratch() {
+    for (const scratch_place& place : scratch_places) {
+        if (place.kind == fs::file_type::regular || (place.kind == fs::file_type::character && !root()))
+            continue;
+        if (kind_of(scratch_path(place.name)) != place.kind) {
+            std::fprintf(stderr, "the command replaced or removed %s/%s, which is no regular file\n",
+                         command_fuzz_scratch, place.name);
+            __builtin_trap();
+        }
+    }
+}
 
 }  // namespace
 
 const std::string& command_fuzz_folder(const char* prefix) {
     if (!folder) {
         folder = &make_fuzz_program_folder(prefix);
+        restore_scratch();
         // The sanitizers report on a copy of standard error that the silence of a run
         // leaves open: a report made while a command runs would otherwise go nowhere.
         __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(dup(2))));
@@ -30,6 +133,7 @@ command_run::command_run()
     : m_saved_folder(open(".", O_RDONLY | O_DIRECTORY)), m_saved_out(dup(1)), m_saved_err(dup(2)) {
     if (!folder || chdir(folder->c_str()) != 0)
         __builtin_trap();
+    restore_scratch();
     std::fflush(stdout);
     std::fflush(stderr);
     int quiet = open("/dev/null", O_WRONLY);
@@ -48,6 +152,7 @@ command_run::~command_run() {
     if (fchdir(m_saved_folder) != 0)
         __builtin_trap();
     close(m_saved_folder);
+    check_scratch();
 }
 
 std::string chunk_from(const std::uint8_t* data, std::size_t size, std::size_t& at) {
@@ -58,11 +163,30 @@ std::string chunk_from(const std::uint8_t* data, std::size_t size, std::size_t& 
     return chunk;
 }
 
+namespace {
+
+// Whether a path names a place inside the working folder: relative, and no part "..".
+bool stays_inside(const std::string& word) {
+    if (!word.empty() && word[0] == '/')
+        return false;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = word.find('/', start);
+        if (word.compare(start, end == std::string::npos ? std::string::npos : end - start, "..") == 0)
+            return false;
+        if (end == std::string::npos)
+            return true;
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
 std::vector<std::string> arguments_from(const std::uint8_t* data, std::size_t size, std::size_t& at, std::size_t max) {
     std::vector<std::string> arguments;
     while (at < size && arguments.size() < max) {
         std::string word = chunk_from(data, size, at);
-        arguments.push_back(word.find('/') == std::string::npos && word != ".." ? word : "x");
+        arguments.push_back(stays_inside(word) ? word : "x");
     }
     return arguments;
 }

@@ -7,8 +7,20 @@
 #include <string>
 #include <vector>
 
-// Makes the throw-away folder (once); its path.
+// Makes the throw-away folder (once), with the scratch folder in it; its path.
 const std::string& command_fuzz_folder(const char* prefix);
+
+// The scratch folder "scratch" of the throw-away folder holds one of each kind of place a
+// path can name, so that the arguments can reach the faults of path handling:
+//   scratch/file      a regular file           scratch/link      a link to "file"
+//   scratch/d/        a folder                 scratch/dirlink   a link to "d"
+//   scratch/fifo      a named pipe             scratch/dangling  a link to nothing
+//   scratch/socket    a socket                 scratch/null      the null device (made
+//                                                                 only when run as root)
+// Every run starts with exactly these (anything a command made there is removed, anything
+// it changed is made again). A command that replaced one that is no regular file by
+// anything else, or removed it, is a finding: tools refuse such outputs.
+inline constexpr const char* command_fuzz_scratch = "scratch";
 
 // While it lives: the working folder is the throw-away one, and standard output and standard
 // error go nowhere (the command's messages would drown the fuzzer's log; a crash is still
@@ -27,10 +39,11 @@ private:
     int m_saved_err;
 };
 
-// Up to `max` arguments from `data` from `at` on, each up to a NUL; an argument holding "/",
-// and "..", become "x", so that no command reaches outside the throw-away folder (a program
-// folder of ".." would read, and load libraries from, the system's temporary folder). `at`
-// moves past them.
+// Up to `max` arguments from `data` from `at` on, each up to a NUL. Relative paths with
+// folders are kept (the scratch folder's places among them); an absolute path and a path
+// with a ".." part become "x", so that no command reaches outside the throw-away folder (a
+// program folder of ".." would read, and load libraries from, the system's temporary
+// folder), and the scratch folder's links point only inside it. `at` moves past them.
 std::vector<std::string> arguments_from(const std::uint8_t* data, std::size_t size, std::size_t& at, std::size_t max);
 
 // The bytes from `at` up to the next NUL (or the end); `at` moves past the NUL.

@@ -99,7 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     parsed = &options;
     if (run_command(parse, "skinview", arguments) >= 0)
         return 0;
-    options.png_path = "out.png";
+    // Rendered to a picture, never to a window: to the one the arguments name, if any.
+    if (options.png_path.empty())
+        options.png_path = "out.png";
     stream_output channel(stdout, settings.verbose);
     output = &channel;
     show_skinview(options);

@@ -24,6 +24,8 @@
 //   every top-level window (sdl_video.h has what happens when the display goes away).
 #include "platform/sdl/sdl_window.h"
 
+#include "platform/sdl/sdl_message_box.h"
+
 #include "platform/utf8.h"
 
 #include <SDL.h>
@@ -453,7 +455,7 @@ bool sdl_windows::set_clipboard_text(const std::string& utf8_text) {
 
 bool sdl_windows::show_message_box(const std::string& text, const std::string& caption, message_box_icon icon) {
     Uint32 flags = icon == message_box_icon::error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-    return ensure_video() && SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr) == 0;
+    return ensure_video() && show_message_box_ending_on_signals(flags, caption, text);
 }
 
 int sdl_windows::screen_dpi() {

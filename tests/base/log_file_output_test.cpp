@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -71,6 +72,56 @@ TEST(log_file_output, messages_above_the_limit_are_cut_and_marked) {
     EXPECT_NE(text.find(std::string(997, 'b') + "..."), std::string::npos);
     EXPECT_EQ(text.find(std::string(998, 'b')), std::string::npos);
     EXPECT_NE(text.find(std::string(997, 'c') + "..."), std::string::npos);
+}
+
+// A message cut at the limit keeps the line break it ended in, wherever that came from, so
+// the next message still starts a line; one that ended in none still ends in none.
+TEST(log_file_output, a_cut_message_keeps_its_line_end) {
+    const std::string x(1500, 'x');
+    const struct {
+        const char* what;
+        std::function<int(log_file_output&)> print;
+        std::string cut;
+    } cases[] = {
+        {"line break in the format", [&](log_file_output& log) { return log.print("%s\n", x.c_str()); },
+         std::string(996, 'x') + "...\n"},
+        {"line break in the argument",
+         [&](log_file_output& log) { return log.print_error("%s", (x + "\n").c_str()); },
+         std::string(996, 'x') + "...\n"},
+        {"two lines, the second cut",
+         [&](log_file_output& log) { return log.print_info("a\n%s\n", x.c_str()); },
+         "a\n" + std::string(994, 'x') + "...\n"},
+        {"no line break", [&](log_file_output& log) { return log.print("%s", x.c_str()); },
+         std::string(997, 'x') + "..."},
+    };
+    for (const auto& c : cases) {
+        temp_folder folder;
+        {
+            log_file_output log;
+            log.open();
+            EXPECT_EQ(c.print(log), 1000) << c.what;
+            log.print("next\n");
+        }
+        EXPECT_EQ(masked(folder.read("log.log")), started + c.cut + "next\n" + finished) << c.what;
+    }
+}
+
+// A line printed in pieces reaches the file in one write, together with the whole lines
+// before it: a second writer of the file can only come between lines.
+TEST(log_file_output, lines_printed_in_pieces_are_written_whole) {
+    temp_folder folder;
+    log_file_output log;
+    log.open();
+    log.print("Column 1:");
+    log.print("In data: {");
+    for (int i = 0; i < 5; ++i)
+        log.print(".");
+    EXPECT_EQ(masked(folder.read("log.log")), started) << "nothing of an unfinished line is written";
+    log.print("}\nand the start of the next");
+    EXPECT_EQ(masked(folder.read("log.log")), started + "Column 1:In data: {.....}\n");
+    log.close();
+    EXPECT_EQ(masked(folder.read("log.log")), started + "Column 1:In data: {.....}\nand the start of the next" + finished)
+        << "the rest is written at the close";
 }
 
 TEST(log_file_output, print_needs_an_open_file_but_errors_open_it) {

@@ -78,8 +78,11 @@ TEST_F(dex_loader_test, damaged_archive_is_reported_and_loading_goes_on) {
     EXPECT_EQ(get_string(pokemon_table, 2, 0x100), "B");
     EXPECT_GE(max_bad_file_severity(), 3);
     EXPECT_NE(out.printed.find("--DEX: Opened file dx0.pck as -1\n"), std::string::npos);
-    EXPECT_NE(out.printed.find("File name='#FFFFFFFF'"), std::string::npos);
-    EXPECT_NE(out.printed.find("--DEX: There are 0 parts in the file.\n--FILE!"), std::string::npos);
+    // The archive is reported once, by its name: the failed handle is asked for nothing.
+    EXPECT_NE(out.printed.find("File name='dx0.pck'"), std::string::npos);
+    EXPECT_EQ(out.printed.find("File name='#"), std::string::npos);
+    EXPECT_NE(out.printed.find("--DEX: Opened file dx0.pck as -1\n--DEX: There are 0 parts in the file.\n--DEX: Closed file dx0.pck.\n"),
+              std::string::npos);
 }
 
 TEST_F(dex_loader_test, tmhm_bits_are_folded_in_after_loading) {

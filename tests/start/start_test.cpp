@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <functional>
+#include <set>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -230,6 +232,32 @@ TEST_F(full_program, missing_and_damaged_data_stop_the_run_with_the_user_message
     }
 }
 
+// A Dex archive that cannot be opened is reported once, by its name: asking the failed
+// handle for its parts would add a report naming the handle ("#FFFFFFFF").
+TEST_F(full_program, an_archive_that_cannot_be_opened_is_named_once) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> arrange;
+        const char* report;
+    } cases[] = {
+        {"a named pipe", [](const fs::path& f) { mkfifo((f / "dxpokemon.pck").c_str(), 0600); },
+         "File name='dxpokemon.pck', sector=-1, severity=3, problem=0x4"},
+        // The search for Dex archives passes over folders: it is missing.
+        {"a folder", [](const fs::path& f) { fs::create_directory(f / "dxpokemon.pck"); },
+         "File name='dxpokemon.pck', sector=-1, severity=3, problem=0x8"},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        fs::remove(m_folder / "dxpokemon.pck");
+        c.arrange(m_folder);
+        EXPECT_EQ(run("-cf"), stopped) << c.what;
+        const std::string text = log();
+        EXPECT_NE(text.find(c.report), std::string::npos) << c.what;
+        EXPECT_EQ(text.find("File name='#"), std::string::npos) << c.what << ": a handle is no file name";
+    }
+}
+
 TEST_F(full_program, the_check_covers_what_is_missing_too) {
     fs::remove(m_folder / "ovuidxbg.pck");
     EXPECT_EQ(run("-ok -cf"), stopped);
@@ -275,6 +303,90 @@ TEST_F(full_program, a_log_that_cannot_be_written_is_said_once) {
         EXPECT_NE(text.find("log.log cannot be written: ", at), std::string::npos) << c.what << "\n" << text;
         EXPECT_EQ(text.find("The log file ", at + 1), std::string::npos) << c.what << ": said once";
     }
+}
+
+// DUVI_SCALE is read when the window system is made, before the output channel exists; an
+// unusable value is still said in the log, once, and the run goes on at the screen's density.
+TEST_F(full_program, an_unusable_scale_is_said_in_the_log) {
+    for (const char* value : {"7", "0", "two", "2x"}) {
+        fs::remove(m_folder / "log.log");
+        const std::string environment =
+            std::string("DUVI_PLATFORM=headless DUVI_HEADLESS_CLOSE_MS=100 DUVI_SCALE='") + value + "'";
+        EXPECT_EQ(run("-cf", environment), 0) << value << "\n" << errors();
+        const std::string text = log();
+        const std::string line = std::string("--DUVI: DUVI_SCALE \"") + value + "\" is not 1, 2 or 3; the screen's density decides.\n";
+        const std::size_t at = text.find(line);
+        EXPECT_NE(at, std::string::npos) << value;
+        EXPECT_EQ(text.find(line, at + 1), std::string::npos) << value << ": said once";
+    }
+}
+
+// The window's journal goes only to a regular file: a named pipe (read or not), a folder or a
+// device is refused with a message, and the run neither waits on it nor fails for it.
+TEST_F(full_program, a_journal_that_is_no_regular_file_is_refused) {
+    const struct {
+        const char* what;
+        const char* path;
+        std::function<void(const fs::path&)> arrange;
+        const char* reader;  // a shell command run beside start, or empty
+    } cases[] = {
+        {"a named pipe", "journal", [](const fs::path& f) { mkfifo((f / "journal").c_str(), 0600); }, ""},
+        {"a named pipe with a reader", "journal", [](const fs::path& f) { mkfifo((f / "journal").c_str(), 0600); },
+         "(timeout 30 cat journal >/dev/null &);"},
+        {"a folder", "journal", [](const fs::path& f) { fs::create_directory(f / "journal"); }, ""},
+        {"a device", "/dev/null", [](const fs::path&) {}, ""},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        c.arrange(m_folder);
+        const std::string command = "cd '" + m_folder.string() + "' && " + c.reader +
+                                    " env DUVI_PLATFORM=headless DUVI_HEADLESS_CLOSE_MS=100 DUVI_DEX_JOURNAL='" +
+                                    c.path + "' timeout 60 ./start -cf </dev/null >stdout.txt 2>stderr.txt";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.what;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.what << ": 124 is a run that waited on the journal\n" << errors();
+        const std::string line = std::string("The journal ") + c.path + " cannot be written: ";
+        EXPECT_NE(errors().find(line), std::string::npos) << c.what << "\n" << errors();
+        EXPECT_NE(log().find(line), std::string::npos) << c.what;
+    }
+}
+
+// Two runs in one program folder append to one "log.log": the lines of both, each whole, so
+// every line of the shared log is a line that one run alone writes too.
+TEST_F(full_program, two_runs_at_once_mix_their_logs_only_between_lines) {
+    // Times, addresses and handles differ from run to run: lines are compared without digits
+    // (hexadecimal ones too).
+    auto lines_without_digits = [](const std::string& text) {
+        std::vector<std::string> lines;
+        std::string line;
+        for (char c : text) {
+            if (c == '\n') {
+                lines.push_back(line);
+                line.clear();
+            } else if ((c < '0' || c > '9') && (c < 'A' || c > 'F')) {
+                line += c;
+            }
+        }
+        lines.push_back(line);
+        return lines;
+    };
+    const std::string environment = "DUVI_PLATFORM=headless DUVI_HEADLESS_CLOSE_MS=500";
+    ASSERT_EQ(run("-cf", environment), 0) << errors();
+    const std::vector<std::string> alone = lines_without_digits(log());
+    const std::set<std::string> known(alone.begin(), alone.end());
+    fs::remove(m_folder / "log.log");
+    const std::string one = "env " + environment + " timeout 60 ./start -cf </dev/null";
+    const std::string command =
+        "cd '" + m_folder.string() + "' && { " + one + " & " + one + " & wait; } >stdout.txt 2>stderr.txt";
+    ASSERT_EQ(std::system(command.c_str()), 0) << errors();
+    const std::vector<std::string> both = lines_without_digits(log());
+    EXPECT_EQ(both.size(), 2 * alone.size() - 1);
+    int broken = 0;
+    for (const std::string& line : both)
+        if (!known.count(line) && ++broken <= 5)
+            ADD_FAILURE() << "a line no run writes: " << line.substr(0, 200);
+    EXPECT_EQ(broken, 0);
 }
 
 TEST_F(full_program, a_log_that_fills_the_disk_is_said_once) {

@@ -8,6 +8,7 @@
 #include "tools/dex_compiler/encounter_table_reader.h"
 #include "tools/dex_compiler/pokedex_entries.h"
 #include "tools/pck/pck_writer.h"
+#include "tools/tool_support/output_file.h"
 #include "tools/tool_support/tool_support.h"
 
 #include <cstdio>
@@ -61,19 +62,14 @@ bool store_lines(const std::vector<dex_source_line>& lines, dex_intermediate& ou
 }
 
 bool write_intermediate(const std::string& path, const std::vector<dex_source_line>& lines) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << "# Dex intermediate: kind record field value; see data/README.md\n";
-        for (const auto& line : lines)
-            out << line.text << "\n";
-        if (!out.flush())
-            return fail(temporary + ": cannot be written");
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return fail(path + ": cannot be written");
-    }
+    // Written whole like the archives: a temporary file of a fresh name, created exclusively,
+    // so that no link or pipe planted beside the output is ever opened.
+    std::string text = "# Dex intermediate: kind record field value; see data/README.md\n";
+    for (const auto& line : lines)
+        text += line.text + "\n";
+    std::string error;
+    if (!write_output_file(path, text, error))
+        return fail(error);
     return true;
 }
 
@@ -147,7 +143,7 @@ bool build_parts(const intermediate& in, int kind, std::vector<std::string>& par
 bool write(const std::string& path, const std::vector<std::string>& parts) {
     std::string error;
     if (!pck_write_archive(path, parts, error)) {
-        std::cerr << "dex_compiler: " << path << ": " << error << "\n";
+        std::cerr << "dex_compiler: " << error << "\n";
         return false;
     }
     std::cout << "dex_compiler: " << path << ": " << parts.size() << " parts\n";

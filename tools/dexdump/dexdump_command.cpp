@@ -160,6 +160,14 @@ int dexdump_command(int argc, char** argv) {
         output = &default_output_channel();
         return finish_standard_output("dexdump") ? status : 1;
     }
+    // The loader finds its archives by pattern, so a folder without them (or with a folder
+    // by the archive's name) is no error to it: it is one here, named with what is missing.
+    if (record_count(table) == 0) {
+        std::fprintf(stderr, "dexdump: %s: no Dex archive with the %s records (%s)\n",
+                     (folder.empty() ? program_folder() : folder).c_str(), moves ? "move" : "Pokemon",
+                     moves ? "dxmoves.pck" : "dxpokemon.pck");
+        status = 1;
+    }
     for (int i = 0; i < record_count(table); ++i) {
         const dex_record* r = table.record(i);
         if (!r || (record >= 0 && i != record))

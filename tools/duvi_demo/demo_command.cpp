@@ -9,6 +9,7 @@
 #include "duvi/tw_system.h"
 #include "platform/platform.h"
 #include "tools/duvi_demo/demo_windows.h"
+#include "tools/tool_support/output_file.h"
 #include "tools/tool_support/tool_support.h"
 
 #include <cstdio>
@@ -72,9 +73,10 @@ int parse_demo_options(int argc, char** argv, demo_options& options) {
 int prepare_demo(const demo_options& options, std::FILE*& log_file) {
     log_file = nullptr;
     if (!options.log_path.empty()) {
-        log_file = std::fopen(options.log_path.c_str(), "w");
+        std::string reason;
+        log_file = open_output_stream(options.log_path, reason);
         if (!log_file) {
-            std::fprintf(stderr, "duvi-demo: cannot write %s\n", options.log_path.c_str());
+            std::fprintf(stderr, "duvi-demo: %s\n", reason.c_str());
             return 1;
         }
         set_demo_log(log_file);

@@ -3,6 +3,7 @@
 
 #include "duvi/font.h"
 #include "platform/png_writer.h"
+#include "tools/tool_support/output_file.h"
 
 #include <cstdarg>
 
@@ -187,7 +188,8 @@ tw_result demo_window::message(int code, void* data) {
             for (int y = 0; y < frame.height; ++y)
                 for (int x = 0; x < frame.width; ++x)
                     frame.pixels[static_cast<std::size_t>(y) * frame.width + x] = 0xFF000000u | m_surface.pixel(x, y);
-            demo_log(png_write(m_frame_path, frame) ? "frame written" : "frame not written");
+            std::string reason;
+            demo_log(write_output_file(m_frame_path, png_encode(frame), reason) ? "frame written" : "frame not written");
         }
         break;
     case TWM_KEYUP: demo_log("keyup %d", value()); break;

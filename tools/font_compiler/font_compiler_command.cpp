@@ -121,7 +121,7 @@ int font_compiler_command(int argc, char** argv) {
 
     std::vector<std::string> parts = {build_font_image(glyphs), build_kerning(glyphs, kerning)};
     if (!pck_write_archive(out_path, parts, error)) {
-        std::fprintf(stderr, "font_compiler: %s: %s\n", out_path.c_str(), error.c_str());
+        std::fprintf(stderr, "font_compiler: %s\n", error.c_str());
         return 1;
     }
     if (missing)

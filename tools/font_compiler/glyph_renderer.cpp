@@ -1,14 +1,18 @@
 // FreeType rendering of single characters into column masks.
 #include "tools/font_compiler/glyph_renderer.h"
 
+#include "tools/tool_support/tool_support.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <string>
 
 struct glyph_renderer::state {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
+    std::string font;  // the font file's bytes, which the face reads from as long as it lives
 };
 
 glyph_renderer::glyph_renderer(int pixel_size, int baseline)
@@ -26,7 +30,14 @@ bool glyph_renderer::open(const std::string& path, std::string& error) {
         error = "FreeType could not be started";
         return false;
     }
-    if (FT_New_Face(m_state->library, path.c_str(), 0, &m_state->face) != 0) {
+    // Read as a regular file first: FreeType would open a named pipe and wait on it.
+    std::string reason;
+    if (!read_regular_file(path, m_state->font, reason)) {
+        error = reason;
+        return false;
+    }
+    if (FT_New_Memory_Face(m_state->library, reinterpret_cast<const FT_Byte*>(m_state->font.data()),
+                           static_cast<FT_Long>(m_state->font.size()), 0, &m_state->face) != 0) {
         error = path + ": not a font FreeType can read";
         return false;
     }

@@ -5,6 +5,7 @@
 
 #include "duvi/app_images.h"
 #include "platform/png_writer.h"
+#include "tools/tool_support/output_file.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -118,8 +119,9 @@ int icon_export_command(int argc, char** argv) {
         const std::string dims = std::to_string(size) + "x" + std::to_string(size);
         const std::string path = folder + "/" + dims + "/apps/duvi-dex.png";
         // The folders are made by the build rule; a missing one is reported like any write.
-        if (!png_write(path, icon_resource_image(101, size), png_alpha::keep)) {
-            std::fprintf(stderr, "icon_export: %s: cannot be written\n", path.c_str());
+        std::string reason;
+        if (!write_output_file(path, png_encode(icon_resource_image(101, size), png_alpha::keep), reason)) {
+            std::fprintf(stderr, "icon_export: %s\n", reason.c_str());
             return 1;
         }
     }

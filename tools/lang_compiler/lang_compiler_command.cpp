@@ -65,7 +65,7 @@ int lang_compiler_command(int argc, char** argv) {
 
     std::string problem;
     if (!pck_write_archive(out_path, catalogue_archive_parts(texts), problem)) {
-        std::fprintf(stderr, "%s: %s\n", out_path.c_str(), problem.c_str());
+        std::fprintf(stderr, "lang_compiler: %s\n", problem.c_str());
         return 1;
     }
     return 0;

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "tools/list_demo/list_demo_window.h"
 #include "ovui/skin_elements.h"
+#include "tools/tool_support/output_file.h"
 #include "tools/tool_support/tool_support.h"
 
 #include <cstdio>
@@ -54,9 +55,10 @@ int parse_list_demo_options(int argc, char** argv, list_demo_options& options) {
 
 int prepare_list_demo(const list_demo_options& options, std::FILE*& log) {
     log = stdout;
-    if (!options.log_path.empty() && !(log = std::fopen(options.log_path.c_str(), "w"))) {
+    std::string reason;
+    if (!options.log_path.empty() && !(log = open_output_stream(options.log_path, reason))) {
         log = stdout;
-        std::fprintf(stderr, "list-demo: cannot write %s\n", options.log_path.c_str());
+        std::fprintf(stderr, "list-demo: %s\n", reason.c_str());
         return 1;
     }
     set_program_folder(options.data.empty() ? program_folder() + "/../app" : options.data);

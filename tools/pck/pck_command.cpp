@@ -41,19 +41,14 @@ bool read_file(const char* path, std::string& data, std::string& reason) {
     return true;
 }
 
-// The reader names archives relative to the program folder: point it at the archive's
-// folder. Split by name only, so that neither an empty name nor a deleted working folder
-// can make the split fail; the reader reports what it cannot open.
+// Opened where the user's path points and named by that path in every report, so that a
+// message about "sub/a.pck" or "/tmp" says so rather than "a.pck" or "tmp".
 int open_archive(const char* path) {
-    std::filesystem::path full(path);
-    std::string folder = full.parent_path().string();
-    std::string name = full.filename().string();
-    if (name.empty()) {
+    if (std::filesystem::path(path).filename().empty()) {
         std::fprintf(stderr, "pck: %s: not an archive name\n", *path ? path : "(no name)");
         return -1;
     }
-    set_program_folder(folder.empty() ? "." : folder);
-    return pck_open(name, PCK_MODE_DEFLATED, 3);
+    return pck_archives().open_path(path, PCK_MODE_DEFLATED, 3);
 }
 
 int create(int argc, char** argv) {

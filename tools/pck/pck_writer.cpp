@@ -3,11 +3,8 @@
 
 #include "archive/pck_reader.h"
 #include "base/byte_writer.h"
+#include "tools/tool_support/output_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <random>
 #include <zlib.h>
 
 namespace {
@@ -70,34 +67,14 @@ bool pck_build_archive(const std::vector<std::string>& parts, std::string& archi
 }
 
 bool pck_write_file(const std::string& path, const std::string& bytes, std::string& error) {
-    // A fresh name beside the target (so the rename stays on one file system), created
-    // exclusively: a file the user keeps under any name is never opened, let alone replaced.
-    std::string temporary;
-    std::FILE* file = nullptr;
-    std::random_device entropy;
-    for (int attempt = 0; attempt < 100 && !file; ++attempt) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(entropy()));
-        temporary = path + suffix;
-        file = std::fopen(temporary.c_str(), "wbx");
-        if (!file && errno != EEXIST)
-            break;
-    }
-    if (!file) {
-        error = "cannot create a temporary file beside " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written = (std::fclose(file) == 0) && written;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return write_output_file(path, bytes, error);
 }
 
 bool pck_write_archive(const std::string& path, const std::vector<std::string>& parts, std::string& error) {
     std::string archive;
-    return pck_build_archive(parts, archive, error) && pck_write_file(path, archive, error);
+    if (!pck_build_archive(parts, archive, error)) {
+        error = (path.empty() ? std::string("(no name)") : path) + ": " + error;
+        return false;
+    }
+    return pck_write_file(path, archive, error);
 }

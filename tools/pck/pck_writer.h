@@ -11,10 +11,10 @@ std::string pck_compress_part(const std::string& data);
 // at most 65,535, each at most 16,777,215 bytes). False with a message in `error` otherwise.
 bool pck_build_archive(const std::vector<std::string>& parts, std::string& archive, std::string& error);
 
-// Writes `bytes` to `path` through a temporary file of a fresh name in the same folder and a
-// rename, so a failed write never leaves half a file behind and no other file is touched;
-// false with a message in `error` otherwise.
+// Writes `bytes` to `path` as every tool writes its outputs (write_output_file): only over
+// a regular file, through a temporary file of a fresh name in the same folder and a rename;
+// false with "path: reason" in `error` otherwise.
 bool pck_write_file(const std::string& path, const std::string& bytes, std::string& error);
 
-// Builds an archive and writes it with pck_write_file.
+// Builds an archive and writes it with pck_write_file; `error` starts with the path too.
 bool pck_write_archive(const std::string& path, const std::vector<std::string>& parts, std::string& error);

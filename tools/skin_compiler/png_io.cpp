@@ -1,26 +1,35 @@
 // libpng reading and writing of RGBA images.
 #include "tools/skin_compiler/png_io.h"
 
+#include "tools/tool_support/output_file.h"
+#include "tools/tool_support/tool_support.h"
+
 #include <png.h>
 
 #include <cstdio>
 #include <vector>
 
+namespace {
+
+void append_to_string(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+void no_flush(png_structp) {}
+
+}  // namespace
+
 bool write_png(const std::string& path, const canvas& pixels, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        error = "cannot create " + path;
-        return false;
-    }
+    // Encoded in memory, then written as every tool writes its outputs (output_file.h).
+    std::string bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(file);
         error = "cannot write " + path;
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &bytes, append_to_string, no_flush);
     png_set_IHDR(png, info, static_cast<png_uint_32>(pixels.width()), static_cast<png_uint_32>(pixels.height()), 8,
                  PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -37,13 +46,19 @@ bool write_png(const std::string& path, const canvas& pixels, std::string& error
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0;
+    return write_output_file(path, bytes, error);
 }
 
 bool read_png(const std::string& path, canvas& pixels, std::string& error) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    // Read as a regular file first: libpng would open a named pipe and wait on it.
+    std::string bytes, reason;
+    if (!read_regular_file(path, bytes, reason)) {
+        error = "cannot read PNG " + reason;
+        return false;
+    }
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
         error = "cannot read PNG " + path;
         return false;
     }

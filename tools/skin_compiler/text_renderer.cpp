@@ -2,11 +2,15 @@
 #include "tools/skin_compiler/text_renderer.h"
 
 #include "base/charset.h"
+#include "tools/tool_support/tool_support.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +29,7 @@ std::u32string decode_utf8(const std::string& text) {
 struct text_renderer::impl {
     FT_Library library = nullptr;
     std::map<std::string, FT_Face> faces;
+    std::vector<std::unique_ptr<std::string>> fonts;  // the bytes the faces read from
 };
 
 text_renderer::text_renderer() : m_impl(std::make_unique<impl>()) {
@@ -42,8 +47,15 @@ text_renderer::~text_renderer() {
 bool text_renderer::load(const std::string& style, const std::string& path) {
     if (!m_impl->library)
         return false;
+    // Read as a regular file first: FreeType would open a named pipe and wait on it. The
+    // bytes live as long as the renderer, which outlives every face made from them.
+    std::string bytes, reason;
+    if (!read_regular_file(path, bytes, reason))
+        return false;
+    const std::string& font = *m_impl->fonts.emplace_back(std::make_unique<std::string>(std::move(bytes)));
     FT_Face face = nullptr;
-    if (FT_New_Face(m_impl->library, path.c_str(), 0, &face) != 0)
+    if (FT_New_Memory_Face(m_impl->library, reinterpret_cast<const FT_Byte*>(font.data()),
+                           static_cast<FT_Long>(font.size()), 0, &face) != 0)
         return false;
     if (auto old = m_impl->faces.find(style); old != m_impl->faces.end())
         FT_Done_Face(old->second);

@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/png_writer.h"
 #include "ovui/skin_elements.h"
+#include "tools/tool_support/output_file.h"
 #include "tools/tool_support/tool_support.h"
 
 #include <csignal>
@@ -106,10 +107,15 @@ public:
 
 
 // The window as the screen shows it: its pixels inside the outline, the backdrop outside.
-bool write_png(headless_windows& screen, tw_skinwindow& window, const std::string& path) {
+// Only over a regular file, never blocking on a named pipe: see output_file.h.
+bool write_png(headless_windows& screen, tw_skinwindow& window, const std::string& path, std::string& reason) {
     const tw_rect r = window.rect();
-    const platform_image out = screen.screen_area({r.x, r.y, r.w, r.h});
-    return png_write(path, out);
+    const std::string bytes = png_encode(screen.screen_area({r.x, r.y, r.w, r.h}));
+    if (bytes.empty()) {
+        reason = path + ": the window has no picture";
+        return false;
+    }
+    return write_output_file(path, bytes, reason);
 }
 
 }  // namespace
@@ -196,8 +202,9 @@ int show_skinview(const skinview_options& options) {
     if (!options.png_path.empty()) {
         headless_windows* screen = headless_window_system();
         the_windows().dispatch_events();
-        if (!screen || !write_png(*screen, *window, options.png_path)) {
-            std::fprintf(stderr, "skinview: cannot write %s\n", options.png_path.c_str());
+        std::string reason = options.png_path + ": cannot be written";
+        if (!screen || !write_png(*screen, *window, options.png_path, reason)) {
+            std::fprintf(stderr, "skinview: %s\n", reason.c_str());
             status = 1;
         }
     } else {
