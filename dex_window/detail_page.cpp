@@ -2,6 +2,7 @@
 // filled, so that the other parts see the new Pokémon when they are asked.
 #include "dex_window/detail_page.h"
 
+#include "dex/dex_fields.h"
 #include "dex/dex_table.h"
 #include "dex_window/compare_chart_tab.h"
 #include "dex_window/detail_texts.h"
@@ -22,14 +23,6 @@
 
 namespace {
 
-// Fields of a Pokémon record.
-constexpr int field_type1 = 4, field_type2 = 5;
-constexpr int field_height = 6, field_weight = 7, field_height_in = 8, field_weight_lb = 9;
-constexpr int field_ability1 = 0xA, field_ability2 = 0xB, field_colour = 0xC, field_experience = 0xD;
-constexpr int field_egg_group1 = 0xE, field_egg_group2 = 0xF;
-constexpr int field_special = 0x19, field_catch_rate = 0x1D, field_egg_moves = 0x1E;
-constexpr int field_name = 0x100, field_category = 0x140, field_entry = 0x180;
-constexpr int field_stat_sets = 0x250;
 // An egg group that cannot breed at all.
 constexpr int egg_group_none = 15;
 
@@ -39,8 +32,9 @@ struct stat_row {
     bool is_hp;
 };
 constexpr stat_row base_stats[] = {
-    {" HP", 0x13, true},   {" ATK", 0x14, false}, {" DEF", 0x15, false},
-    {" SPD", 0x16, false}, {" SAT", 0x17, false}, {" SDE", 0x18, false},
+    {" HP", dex_pokemon_hp_field, true},          {" ATK", dex_pokemon_attack_field, false},
+    {" DEF", dex_pokemon_defence_field, false},   {" SPD", dex_pokemon_speed_field, false},
+    {" SAT", dex_pokemon_sp_attack_field, false}, {" SDE", dex_pokemon_sp_defence_field, false},
 };
 
 int pokemon_int(int p, int field) { return get_int(pokemon_table, p, field); }
@@ -72,8 +66,8 @@ void detail_page::fill_detail(int p) {
     m_moves.fill(p);
     const int base = m_evolution.build_evolution(p);
     // Egg moves belong to the Pokémon itself when it has any, else to its family's base form.
-    const int parent = pokemon_int(p, field_egg_moves) != 0 ? p : base;
-    send("BRD~", pokemon_int(parent, field_egg_moves) != 0 ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE);
+    const int parent = pokemon_int(p, dex_pokemon_has_egg_moves_field) != 0 ? p : base;
+    send("BRD~", pokemon_int(parent, dex_pokemon_has_egg_moves_field) != 0 ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE);
     m_moves.show_egg_moves(parent);
 
     m_state.displayed_pokemon = p;
@@ -86,56 +80,59 @@ void detail_page::note_detail(int p) {
     if (!m_journal || !m_journal->on())
         return;
     auto at = [p](int field) { return pokemon_int(p, field); };
-    m_journal->note("detail %d type %d %d height %d weight %d ability %d %d stats %d %d %d %d %d %d special %d "
-                    "entry %zu",
-                    p, at(field_type1), at(field_type2), at(field_height), at(field_weight), at(field_ability1),
-                    at(field_ability2), at(base_stats[0].field), at(base_stats[1].field), at(base_stats[2].field),
-                    at(base_stats[3].field), at(base_stats[4].field), at(base_stats[5].field), at(field_special),
-                    get_string(pokemon_table, p, field_entry).size());
+    m_journal->note(
+        "detail %d type %d %d height %d weight %d ability %d %d stats %d %d %d %d %d %d special %d "
+        "entry %zu",
+        p, at(dex_pokemon_type1_field), at(dex_pokemon_type2_field), at(dex_pokemon_height_cm_field),
+        at(dex_pokemon_weight_g_field), at(dex_pokemon_ability1_field), at(dex_pokemon_ability2_field),
+        at(base_stats[0].field), at(base_stats[1].field), at(base_stats[2].field), at(base_stats[3].field),
+        at(base_stats[4].field), at(base_stats[5].field), at(dex_pokemon_special_field),
+        get_string(pokemon_table, p, dex_pokedex_entry_field).size());
 }
 
 void detail_page::show_basic_data(int p) {
     auto caption = [this](const char* id, const std::string& text) {
         send(id, NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(text.c_str()));
     };
-    caption("dNME", name_in_capitals(get_string(pokemon_table, p, field_name)));
+    caption("dNME", name_in_capitals(get_string(pokemon_table, p, dex_pokemon_name_field)));
 
-    std::string entry = lang_format_text(get_string(pokemon_table, p, field_entry));
+    std::string entry = lang_format_text(get_string(pokemon_table, p, dex_pokedex_entry_field));
     if (!entry.empty() && entry[0] == '[')
         entry.clear();
     caption("dDEX", entry);
 
-    const int t1 = pokemon_int(p, field_type1);
-    const int t2 = pokemon_int(p, field_type2);
+    const int t1 = pokemon_int(p, dex_pokemon_type1_field);
+    const int t2 = pokemon_int(p, dex_pokemon_type2_field);
     caption("dTP1", lang_get_type(t1));
     caption("dTP2", lang_get_type(t2));
-    m_type_chart.show_pokemon(t1, t2, pokemon_int(p, field_ability1), pokemon_int(p, field_ability2));
+    m_type_chart.show_pokemon(t1, t2, pokemon_int(p, dex_pokemon_ability1_field),
+                              pokemon_int(p, dex_pokemon_ability2_field));
 
-    const int g1 = pokemon_int(p, field_egg_group1);
-    const int g2 = pokemon_int(p, field_egg_group2);
+    const int g1 = pokemon_int(p, dex_pokemon_egg_group1_field);
+    const int g2 = pokemon_int(p, dex_pokemon_egg_group2_field);
     caption("dBR1", egg_group_text(g1));
     caption("dBR2", g2 != 0 ? egg_group_text(g2) : std::string());
     send("BRDS", g1 != egg_group_none ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE);
 
-    caption("dAB1", lang_get_ability(pokemon_int(p, field_ability1), 0));
-    caption("dAB2", lang_get_ability(pokemon_int(p, field_ability2), 0));
-    caption("dGEN", get_string(pokemon_table, p, field_category));
+    caption("dAB1", lang_get_ability(pokemon_int(p, dex_pokemon_ability1_field), 0));
+    caption("dAB2", lang_get_ability(pokemon_int(p, dex_pokemon_ability2_field), 0));
+    caption("dGEN", get_string(pokemon_table, p, dex_pokemon_category_field));
 }
 
 void detail_page::show_sizes(int p) {
     auto caption = [this](const char* id, const std::string& text) {
         send(id, NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(text.c_str()));
     };
-    caption("dHTM", height_metric_text(pokemon_int(p, field_height)));
-    caption("dHTU", height_imperial_text(pokemon_int(p, field_height_in)));
-    caption("dWTM", weight_metric_text(pokemon_int(p, field_weight)));
-    caption("dWTU", weight_imperial_text(pokemon_int(p, field_weight_lb)));
-    caption("dCOL", lang_get_color(pokemon_int(p, field_colour)));
-    caption("dEXP", lang_format_int(pokemon_int(p, field_experience)));
+    caption("dHTM", height_metric_text(pokemon_int(p, dex_pokemon_height_cm_field)));
+    caption("dHTU", height_imperial_text(pokemon_int(p, dex_pokemon_height_in_field)));
+    caption("dWTM", weight_metric_text(pokemon_int(p, dex_pokemon_weight_g_field)));
+    caption("dWTU", weight_imperial_text(pokemon_int(p, dex_pokemon_weight_lb_tenths_field)));
+    caption("dCOL", lang_get_color(pokemon_int(p, dex_pokemon_color_field)));
+    caption("dEXP", lang_format_int(pokemon_int(p, dex_pokemon_base_experience_field)));
 }
 
 void detail_page::show_catch_rate(int p) {
-    const int rate = pokemon_int(p, field_catch_rate);
+    const int rate = pokemon_int(p, dex_pokemon_catch_rate_field);
     std::string value, share;
     if (rate != 0) {
         value = lang_format_int(rate);
@@ -150,7 +147,7 @@ void detail_page::show_base_stats(int p) {
     for (const stat_row& s : base_stats)
         show_stats(s.suffix, pokemon_int(p, s.field), s.is_hp);
 
-    const int special = pokemon_int(p, field_special);
+    const int special = pokemon_int(p, dex_pokemon_special_field);
     if (special != 0) {
         const std::string text = lang_format_int(special);
         send("dSPC", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(text.c_str()));
@@ -159,12 +156,12 @@ void detail_page::show_base_stats(int p) {
     for (const char* id : {"dSPC", "sSPC", "cSPC", "-SPC"})
         send(id, special != 0 ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE);  // the dash of an empty range too
 
-    const bool has_sets = list_size(pokemon_table, p, field_stat_sets) > 0;
+    const bool has_sets = list_size(pokemon_table, p, dex_stat_sets_field) > 0;
     for (const char* id : {"Ver:", "STV~", "(ver"})
         send(id, has_sets ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE);
     if (has_sets) {
         const std::string name =
-            lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, field_stat_sets, 0, 0));
+            lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, dex_stat_sets_field, 0, 0));
         send("(ver", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(name.c_str()));
     }
     m_stat_set = 0;
@@ -175,11 +172,12 @@ void detail_page::show_captions(int p) {
         send(id, NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(text.c_str()));
     };
     using namespace text_ids;
-    caption("cTP1", lang_get_text(caption_types, {.p1 = pokemon_int(p, field_type1), .p2 = pokemon_int(p, field_type2)}));
-    caption("cBRG", lang_get_text(caption_egg_groups,
-                                  {.p1 = pokemon_int(p, field_egg_group1), .p2 = pokemon_int(p, field_egg_group2)}));
-    caption("cAB1", lang_get_text(caption_abilities,
-                                  {.p1 = pokemon_int(p, field_ability1), .p2 = pokemon_int(p, field_ability2)}));
+    caption("cTP1", lang_get_text(caption_types, {.p1 = pokemon_int(p, dex_pokemon_type1_field),
+                                                  .p2 = pokemon_int(p, dex_pokemon_type2_field)}));
+    caption("cBRG", lang_get_text(caption_egg_groups, {.p1 = pokemon_int(p, dex_pokemon_egg_group1_field),
+                                                       .p2 = pokemon_int(p, dex_pokemon_egg_group2_field)}));
+    caption("cAB1", lang_get_text(caption_abilities, {.p1 = pokemon_int(p, dex_pokemon_ability1_field),
+                                                      .p2 = pokemon_int(p, dex_pokemon_ability2_field)}));
     caption("cSTA", lang_get_text(caption_base_stats));
     caption("cHP", lang_get_text(caption_hp));
     caption("cATK", lang_get_text(caption_attack));
@@ -193,7 +191,8 @@ void detail_page::show_captions(int p) {
     caption("cWT", lang_get_text(caption_weight));
     caption("cCOL", lang_get_text(caption_colour));
     caption("cEXP", lang_get_text(caption_experience));
-    caption("cCTC", pokemon_int(p, field_catch_rate) != 0 ? lang_get_text(caption_catch_rate) : std::string());
+    caption("cCTC",
+            pokemon_int(p, dex_pokemon_catch_rate_field) != 0 ? lang_get_text(caption_catch_rate) : std::string());
     caption("Ver:", lang_get_text(caption_stat_set));
 }
 
@@ -218,28 +217,29 @@ void detail_page::show_stat_set(int i) {
     const int p = m_state.current_pokemon;
     m_stat_set = i;
     const std::string name =
-        lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, field_stat_sets, i, 0));
+        lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, dex_stat_sets_field, i, 0));
     send("(ver", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(name.c_str()));
     for (int s = 0; s < 6; ++s)
-        show_stats(base_stats[s].suffix, get_list_value(pokemon_table, p, field_stat_sets, i, s + 1),
+        show_stats(base_stats[s].suffix, get_list_value(pokemon_table, p, dex_stat_sets_field, i, s + 1),
                    base_stats[s].is_hp);
 }
 
 int detail_page::ability(int which) const {
     if (m_state.displayed_pokemon < 0)
         return 0;
-    return pokemon_int(m_state.displayed_pokemon, which == 1 ? field_ability1 : field_ability2);
+    return pokemon_int(m_state.displayed_pokemon, which == 1 ? dex_pokemon_ability1_field : dex_pokemon_ability2_field);
 }
 
 void detail_page::open_stat_set_menu() {
     const int p = m_state.current_pokemon;
     menu_items items;
-    const int count = list_size(pokemon_table, p, field_stat_sets);
+    const int count = list_size(pokemon_table, p, dex_stat_sets_field);
     for (int i = 0; i < count; ++i) {
         menu_item item;
         item.item_id = i;
         item.item_flags = MENU_ITEM_RADIO | (i == m_stat_set ? MENU_ITEM_CHECKED : 0u);
-        item.text = lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, field_stat_sets, i, 0));
+        item.text =
+            lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, dex_stat_sets_field, i, 0));
         items.push_back(std::move(item));
     }
     if (!items.empty())

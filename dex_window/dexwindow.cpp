@@ -4,6 +4,7 @@
 
 #include "base/output_channel.h"
 #include "base/settings.h"
+#include "dex/dex_fields.h"
 #include "dex/dex_table.h"
 #include "dex_window/compare_chart_tab.h"
 #include "dex_window/detail_page.h"
@@ -30,8 +31,6 @@ namespace {
 // Records shown in the list: those with at least this completeness.
 constexpr int listed_completeness = 2;
 // The field the list is first sorted by (the starting order).
-constexpr int initial_sort_field = 3;
-constexpr int field_name = 0x100;
 constexpr int tab_count = 9;
 
 int non_negative(tw_result v) { return v < 0 ? 0 : static_cast<int>(v); }
@@ -80,7 +79,7 @@ dexwindow::dexwindow() {
         part->set_journal(&m_journal);
 
     // 2. The starting order.
-    m_state.pokemon_index.sort({list_comparator(compare_by_field, initial_sort_field, 0)});
+    m_state.pokemon_index.sort({list_comparator(compare_by_field, dex_pokemon_list_order_field, 0)});
 
     // 3. The skin and the narrow shape.
     load_skin(3, 1);
@@ -291,7 +290,7 @@ void dexwindow::select_row(bool scroll) {
             if (row < 0 || list.row_int(row, m_state.search_column) != n)
                 text.clear();
         } else {
-            const std::string name = upper_ascii(list.row_text(row, field_name));
+            const std::string name = upper_ascii(list.row_text(row, dex_pokemon_name_field));
             const std::string typed = upper_ascii(text);
             if (row < 0 || typed.size() > name.size() || name.compare(0, typed.size(), typed) != 0)
                 text.clear();
@@ -332,7 +331,7 @@ bool dexwindow::search(bool next) {
             found = list.find_value(n, m_state.search_column, start);
         }
     } else {
-        found = list.find_text(m_state.search_text, field_name, start);
+        found = list.find_text(m_state.search_text, dex_pokemon_name_field, start);
     }
     if (found < 0)
         return false;

@@ -4,6 +4,7 @@
 #include "dex_window/dexwindow.h"
 
 #include "base/output_channel.h"
+#include "dex/dex_fields.h"
 #include "dex/dex_table.h"
 #include "dex_window/detail_page.h"
 #include "dex_window/dex_window_part.h"
@@ -52,7 +53,6 @@ const list_stem* stem_of_list(const char* from) {
 
 std::string companion(const char* stem, char c) { return std::string(stem, 3) + c; }
 
-constexpr int field_name = 0x100;
 constexpr int tab_count = 9;
 constexpr int vk_f3 = 0x72;  // the original platform's F3: find the next match
 
@@ -258,7 +258,7 @@ tw_result dexwindow::on_hint(const char* from, int a) {
                is(from, "LST-")) {
         hint("");
     } else if (is(from, "cEVO")) {
-        hint(get_string(pokemon_table, a, field_name));
+        hint(get_string(pokemon_table, a, dex_pokemon_name_field));
         request(TWR_SETCURSOR, reinterpret_cast<void*>(std::intptr_t{1}));
     } else if (is(from, "LIST")) {
         const index_list& list = m_state.pokemon_index;
@@ -266,7 +266,8 @@ tw_result dexwindow::on_hint(const char* from, int a) {
             hint(lang_get_text(hint_list_filtered, {.p1 = list.count(), .p2 = m_state.full_count}));
             m_journal.note("list hint %d of %d", list.count(), m_state.full_count);
         } else {
-            const std::string name = a >= 0 && a < list.count() ? list.row_text(a, field_name) : std::string();
+            const std::string name =
+                a >= 0 && a < list.count() ? list.row_text(a, dex_pokemon_name_field) : std::string();
             hint(name.empty() ? lang_get_text(hint_list) : lang_get_text(hint_list_pokemon, {.p5 = name.c_str()}));
         }
     } else {

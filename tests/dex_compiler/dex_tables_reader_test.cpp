@@ -32,7 +32,8 @@ std::map<std::string, std::string> small_tables() {
         {"learnsets.csv", "number,move,red_blue,yellow,gold_silver,crystal,ruby_sapphire,emerald,firered,leafgreen\n"
                           "172,344,0,0,0,0,0,250,0,0\n"},
         {"machines.csv", "number,list,version,bits\n25,tm_hm,6,0101\n25,tutor,3,101\n"},
-        {"moves.csv", std::string(moves_header) + "85,Thunderbolt,4,95,100,15,2\n129,Swift,1,60,0,20,1\n"},
+        {"moves.csv", std::string(moves_header) +
+                          "85,Thunderbolt,4,95,100,15,2\n129,Swift,1,60,0,20,1\n344,Volt Tackle,4,120,100,15,1\n"},
     };
 }
 

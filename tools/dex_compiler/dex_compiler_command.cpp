@@ -2,6 +2,8 @@
 // intermediate (tab-separated lines), into the Dex archives of the program folder.
 #include "tools/dex_compiler/dex_compiler_command.h"
 
+#include "dex/dex_fields.h"
+#include "dex/dex_tables.h"
 #include "tools/dex_compiler/dex_intermediate.h"
 #include "tools/dex_compiler/dex_part_writer.h"
 #include "tools/dex_compiler/dex_tables_reader.h"
@@ -9,23 +11,36 @@
 #include "tools/pck/pck_writer.h"
 #include "tools/tool_support/tool_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace {
 
-const char* const usage =
-    "usage: dex_compiler --out FOLDER [--entries FLAVOR_TEXT_CSV] [--intermediate FILE] (--tables TABLES | INTERMEDIATE)\n"
-    "  Compiles the Dex tables in the folder TABLES (species.csv, evolutions.csv, stat_sets.csv,\n"
-    "  learnsets.csv, machines.csv, moves.csv) or the Dex intermediate INTERMEDIATE (lines\n"
-    "  int|str|entry|bits, table kind, record, field id, value) into FOLDER/dxpokemon.pck (Pokemon)\n"
-    "  and FOLDER/dxmoves.pck (moves); see data/README.md. --entries adds the Pokedex entry texts\n"
-    "  from the reference data's flavour-text table; --intermediate also writes every value read\n"
-    "  as an intermediate to FILE (for the other data tools).\n";
+std::string usage() {
+    std::string files, archives;
+    for (const auto& file : dex_table_files())
+        files += (files.empty() ? "" : ", ") + file;
+    for (const auto& table : dex_tables())
+        archives += (archives.empty() ? "" : ", ") + std::string("FOLDER/") + table.archive + " (" +
+                    std::string(table.name) + ")";
+    return "usage: dex_compiler --out FOLDER [--entries FLAVOR_TEXT_CSV] [--intermediate FILE] (--tables TABLES | "
+           "INTERMEDIATE)\n"
+           "  Compiles the Dex tables in the folder TABLES (" +
+           files +
+           ") or the Dex intermediate INTERMEDIATE (lines int|str|entry|bits, table kind, record, field id, value)\n"
+           "  into " +
+           archives +
+           "; see data/README.md. Every value is checked against its field's range and every reference\n"
+           "  against the tables; a fault stops the compiler before it writes anything. --entries adds the\n"
+           "  Pokedex entry texts from the reference data's flavour-text table; --intermediate also writes\n"
+           "  every value read as an intermediate to FILE (for the other data tools).\n";
+}
 
 bool fail(const std::string& message) {
     std::cerr << "dex_compiler: " << message << "\n";
@@ -55,6 +70,51 @@ bool store_lines(const std::vector<dex_source_line>& lines, dex_intermediate& ou
     for (const auto& line : lines)
         if (!add_intermediate_line(line.text, out, error))
             return fail(line.origin + ": " + error);
+    return true;
+}
+
+std::vector<std::string> split_tabs(const std::string& line) {
+    std::vector<std::string> cells(1);
+    for (char c : line) {
+        if (c == '\t')
+            cells.emplace_back();
+        else
+            cells.back() += c;
+    }
+    return cells;
+}
+
+// The references between the records, which the values' own checks cannot see: a Pokémon
+// evolves from another Pokémon of its table, never from itself, and a learnset names moves of
+// the move table (a record of a table is one with its name).
+bool check_references(const std::vector<dex_source_line>& lines, const dex_intermediate& data) {
+    const int pokemon = dex_table_named("pokemon")->kind;
+    const int moves = dex_table_named("move")->kind;
+    auto has = [&](int kind, int field, int record) {
+        auto column = data.strings.find({kind, field});
+        return column != data.strings.end() && column->second.count(record) != 0;
+    };
+    for (const auto& line : lines) {
+        const std::vector<std::string> cells = split_tabs(line.text);
+        if (cells.size() != 5 || cells[1] != std::to_string(pokemon))
+            continue;
+        const int record = std::stoi(cells[2]);
+        const int field = std::stoi(cells[3]);
+        if (cells[0] == "int" && field == dex_pokemon_evolves_from_field) {
+            const int from = std::stoi(cells[4]);
+            if (from == record)
+                return fail(line.origin + ": pokemon field " + cells[3] + " (from): Pokemon " + cells[2] +
+                            " evolves from itself");
+            if (from != 0 && !has(pokemon, dex_pokemon_name_field, from))
+                return fail(line.origin + ": pokemon field " + cells[3] + " (from): Pokemon " + cells[2] +
+                            " evolves from " + cells[4] + ", which the pokemon table does not have");
+        } else if (cells[0] == "entry" && field == dex_learnset_field) {
+            const int move = std::stoi(cells[4]);
+            if (!has(moves, dex_move_name_field, move))
+                return fail(line.origin + ": pokemon field " + cells[3] + " (move): move " + std::to_string(move) +
+                            " is not in the move table");
+        }
+    }
     return true;
 }
 
@@ -159,7 +219,7 @@ int dex_compiler_command(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << usage;
+            std::cout << usage();
             return 0;
         }
         if (arg == "--out" && i + 1 < argc)
@@ -173,12 +233,12 @@ int dex_compiler_command(int argc, char** argv) {
         else if (input.empty() && !arg.empty() && arg[0] != '-')
             input = arg;
         else {
-            std::cerr << "dex_compiler: unexpected argument " << arg << "\n" << usage;
+            std::cerr << "dex_compiler: unexpected argument " << arg << "\n" << usage();
             return 2;
         }
     }
     if (out_folder.empty() || input.empty() == tables.empty()) {
-        std::cerr << usage;
+        std::cerr << usage();
         return 2;
     }
     std::vector<dex_source_line> lines;
@@ -194,7 +254,7 @@ int dex_compiler_command(int argc, char** argv) {
         return 1;
     if (!entries.empty()) {
         std::set<int> numbers;
-        for (const auto& [record, name] : data.strings[{0, 0x100}])
+        for (const auto& [record, name] : data.strings[{dex_table_named("pokemon")->kind, dex_pokemon_name_field}])
             numbers.insert(record);
         std::vector<dex_source_line> texts;
         if (!read_pokedex_entries(entries, numbers, texts, error)) {
@@ -206,15 +266,35 @@ int dex_compiler_command(int argc, char** argv) {
         std::cout << "dex_compiler: " << texts.size() << " Pokedex entries from " << entries << "\n";
         lines.insert(lines.end(), texts.begin(), texts.end());
     }
+    if (!check_references(lines, data))
+        return 1;
     if (!intermediate_out.empty() && !write_intermediate(intermediate_out, lines))
         return 1;
-    std::vector<std::string> pokemon, moves;
-    if (!build_parts(data, 0, pokemon) || !build_parts(data, 1, moves))
-        return 1;
+    // Every archive is built before the first is written, so that a fault writes none.
+    const std::span<const dex_table_row> registry = dex_tables();
+    std::vector<std::vector<std::string>> parts(registry.size());
     const std::string& source = tables.empty() ? input : tables;
-    if (pokemon.empty() || moves.empty()) {
-        std::cerr << "dex_compiler: " << source << ": no Pokemon or no moves\n";
-        return 1;
+    for (std::size_t t = 0; t < registry.size(); ++t) {
+        if (!build_parts(data, registry[t].kind, parts[t]))
+            return 1;
+        if (parts[t].empty() && registry[t].need == dex_table_need::required) {
+            std::cerr << "dex_compiler: " << source << ": no records of the " << registry[t].name << " table\n";
+            return 1;
+        }
     }
-    return write(out_folder + "/dxpokemon.pck", pokemon) && write(out_folder + "/dxmoves.pck", moves) ? 0 : 1;
+    // Tables that share an archive go into it together.
+    std::vector<std::pair<std::string, std::vector<std::string>>> archives;
+    for (std::size_t t = 0; t < registry.size(); ++t) {
+        if (parts[t].empty())
+            continue;
+        auto same = std::find_if(archives.begin(), archives.end(),
+                                 [&](const auto& a) { return a.first == registry[t].archive; });
+        if (same == archives.end())
+            same = archives.insert(archives.end(), {registry[t].archive, {}});
+        same->second.insert(same->second.end(), parts[t].begin(), parts[t].end());
+    }
+    for (const auto& [name, archive_parts] : archives)
+        if (!write(out_folder + "/" + name, archive_parts))
+            return 1;
+    return 0;
 }

@@ -7,6 +7,7 @@
 #include "archive/bad_file_registry.h"
 #include "dex/dex_loader.h"
 #include "dex/dex_table.h"
+#include "dex/dex_tables.h"
 #include "platform/platform.h"
 #include "tools/tool_support/tool_support.h"
 
@@ -18,14 +19,38 @@
 
 namespace {
 
+// The table dexdump prints without an option: the one whose option is empty.
+const dex_table_row& default_table() {
+    for (const auto& row : dex_tables())
+        if (row.option.empty())
+            return row;
+    return dex_tables().front();
+}
+
 int usage(std::FILE* to) {
-    std::fputs("usage: dexdump [--dir FOLDER] [--moves] [--record N] [--verbose]\n"
-               "  Prints the Pokemon records (or with --moves the move records) of the Dex archives in\n"
-               "  FOLDER (default: the folder of dexdump), one JSON object per line:\n"
-               "  {\"record\": N, \"int\": {\"id\": value}, \"str\": {\"id\": \"text\"}, \"list\": {\"id\": [[v, ...]]}}\n"
-               "  with field ids in decimal. --verbose also prints the loader's log to standard error.\n",
-               to);
+    std::string options, tables;
+    for (const auto& row : dex_tables()) {
+        if (row.option.empty())
+            continue;
+        options += " [" + std::string(row.option) + "]";
+        tables += ", with " + std::string(row.option) + " the " + std::string(row.name) + " table";
+    }
+    std::fprintf(to,
+                 "usage: dexdump [--dir FOLDER]%s [--record N] [--verbose]\n"
+                 "  Prints the records of the %s table (%s) of the Dex archives in\n"
+                 "  FOLDER (default: the folder of dexdump), one JSON object per line:\n"
+                 "  {\"record\": N, \"int\": {\"id\": value}, \"str\": {\"id\": \"text\"}, \"list\": {\"id\": [[v, ...]]}}\n"
+                 "  with field ids in decimal. --verbose also prints the loader's log to standard error.\n",
+                 options.c_str(), std::string(default_table().name).c_str(), tables.empty() ? "" : tables.c_str() + 2);
     return to == stdout ? 0 : 2;
+}
+
+// The table whose option `arg` is; null for none.
+const dex_table_row* table_of_option(const char* arg) {
+    for (const auto& row : dex_tables())
+        if (!row.option.empty() && row.option == arg)
+            return &row;
+    return nullptr;
 }
 
 void put_json_string(std::string& out, const std::string& text) {
@@ -102,7 +127,7 @@ bool readable_folder(const std::string& folder) {
 
 int dexdump_command(int argc, char** argv) {
     std::string folder;
-    bool moves = false;
+    const dex_table_row* shown = &default_table();
     bool verbose = false;
     long long record = -1;
     for (int i = 1; i < argc; ++i) {
@@ -114,8 +139,8 @@ int dexdump_command(int argc, char** argv) {
                 std::fprintf(stderr, "dexdump: --dir needs a folder\n");
                 return 2;
             }
-        } else if (!std::strcmp(argv[i], "--moves")) {
-            moves = true;
+        } else if (const dex_table_row* row = table_of_option(argv[i])) {
+            shown = row;
         } else if (!std::strcmp(argv[i], "--verbose")) {
             verbose = true;
         } else if (!std::strcmp(argv[i], "--record") && i + 1 < argc) {
@@ -141,7 +166,7 @@ int dexdump_command(int argc, char** argv) {
     else
         start_dex();
     dump_bad_files();
-    const dex_table& table = moves ? move_table : pokemon_table;
+    const dex_table& table = *shown->table;
     int status = max_bad_file_severity() >= 3 ? 1 : 0;
     for (int i = 0; i < record_count(table); ++i) {
         const dex_record* r = table.record(i);
