@@ -4,6 +4,7 @@
 #include "tools/dex_compiler/dex_compiler_command.h"
 
 #include "tests/dex_compiler/small_dex_tables.h"
+#include "tools/dex_compiler/dex_intermediate.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -44,18 +45,8 @@ std::string with_cell(const std::string& table, int line, const std::string& col
     std::istringstream in(table);
     for (std::string l; std::getline(in, l);)
         lines.push_back(l);
-    auto split = [](const std::string& text) {
-        std::vector<std::string> cells(1);
-        for (char c : text) {
-            if (c == ',')
-                cells.emplace_back();
-            else
-                cells.back() += c;
-        }
-        return cells;
-    };
-    const std::vector<std::string> header = split(lines[0]);
-    std::vector<std::string> cells = split(lines[static_cast<std::size_t>(line - 1)]);
+    const std::vector<std::string> header = split_cells(lines[0], ',');
+    std::vector<std::string> cells = split_cells(lines[static_cast<std::size_t>(line - 1)], ',');
     for (std::size_t i = 0; i < header.size(); ++i)
         if (header[i] == column)
             cells[i] = value;

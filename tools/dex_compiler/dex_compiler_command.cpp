@@ -25,18 +25,19 @@ namespace {
 std::string usage() {
     std::string files, archives;
     for (const auto& file : dex_table_files())
-        files += (files.empty() ? "" : ", ") + file;
+        files += " " + file;
     for (const auto& table : dex_tables())
-        archives += (archives.empty() ? "" : ", ") + std::string("FOLDER/") + table.archive + " (" +
-                    std::string(table.name) + ")";
+        archives += "\n    FOLDER/" + std::string(table.archive) + " (the " + std::string(table.name) + " table)";
     return "usage: dex_compiler --out FOLDER [--entries FLAVOR_TEXT_CSV] [--intermediate FILE] (--tables TABLES | "
            "INTERMEDIATE)\n"
            "  Compiles the Dex tables in the folder TABLES (" +
-           files +
-           ") or the Dex intermediate INTERMEDIATE (lines int|str|entry|bits, table kind, record, field id, value)\n"
-           "  into " +
+           files.substr(1) +
+           ")\n"
+           "  or the Dex intermediate INTERMEDIATE (lines int|str|entry|bits, table kind, record, field id,\n"
+           "  value) into" +
            archives +
-           "; see data/README.md. Every value is checked against its field's range and every reference\n"
+           "\n"
+           "  (see data/README.md). Every value is checked against its field's range and every reference\n"
            "  against the tables; a fault stops the compiler before it writes anything. --entries adds the\n"
            "  Pokedex entry texts from the reference data's flavour-text table; --intermediate also writes\n"
            "  every value read as an intermediate to FILE (for the other data tools).\n";
@@ -73,17 +74,6 @@ bool store_lines(const std::vector<dex_source_line>& lines, dex_intermediate& ou
     return true;
 }
 
-std::vector<std::string> split_tabs(const std::string& line) {
-    std::vector<std::string> cells(1);
-    for (char c : line) {
-        if (c == '\t')
-            cells.emplace_back();
-        else
-            cells.back() += c;
-    }
-    return cells;
-}
-
 // The references between the records, which the values' own checks cannot see: a Pokémon
 // evolves from another Pokémon of its table, never from itself, and a learnset names moves of
 // the move table (a record of a table is one with its name).
@@ -95,7 +85,7 @@ bool check_references(const std::vector<dex_source_line>& lines, const dex_inter
         return column != data.strings.end() && column->second.count(record) != 0;
     };
     for (const auto& line : lines) {
-        const std::vector<std::string> cells = split_tabs(line.text);
+        const std::vector<std::string> cells = split_cells(line.text, '\t');
         if (cells.size() != 5 || cells[1] != std::to_string(pokemon))
             continue;
         const int record = std::stoi(cells[2]);

@@ -16,21 +16,6 @@ namespace {
 constexpr int max_record = dex_max_records - 1;  // the largest record the program's tables hold
 constexpr int max_field = 0xFFFFFF;               // a 24-bit id of the part header
 
-std::vector<std::string> split(const std::string& line, char separator) {
-    std::vector<std::string> cells;
-    std::string cell;
-    for (char c : line) {
-        if (c == separator) {
-            cells.push_back(cell);
-            cell.clear();
-        } else {
-            cell += c;
-        }
-    }
-    cells.push_back(cell);
-    return cells;
-}
-
 std::string unescape(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -45,6 +30,21 @@ std::string unescape(const std::string& text) {
 }
 
 }  // namespace
+
+std::vector<std::string> split_cells(const std::string& line, char separator) {
+    std::vector<std::string> cells;
+    std::string cell;
+    for (char c : line) {
+        if (c == separator) {
+            cells.push_back(cell);
+            cell.clear();
+        } else {
+            cell += c;
+        }
+    }
+    cells.push_back(cell);
+    return cells;
+}
 
 bool parse_intermediate_number(const std::string& text, long long low, long long high, long long& value) {
     if (text.empty() || text[0] == ' ' || text[0] == '+')
@@ -75,7 +75,7 @@ bool add_intermediate_line(const std::string& text, dex_intermediate& out, std::
         error = message;
         return false;
     };
-    std::vector<std::string> cells = split(text, '\t');
+    std::vector<std::string> cells = split_cells(text, '\t');
     if (cells.size() != 5)
         return fail("expected 5 tab-separated columns, found " + std::to_string(cells.size()));
     long long kind = 0, record = 0, field = 0;
@@ -126,7 +126,7 @@ bool add_intermediate_line(const std::string& text, dex_intermediate& out, std::
         out.strings[k][r] = stored;
     } else if (cells[0] == "entry") {
         std::vector<std::int32_t> entry;
-        for (const auto& item : split(value, ' ')) {
+        for (const auto& item : split_cells(value, ' ')) {
             long long v = 0;
             if (!parse_intermediate_number(item, INT32_MIN, INT32_MAX, v))
                 return fail("field " + cells[3] + ": not a 32-bit integer in the entry: \"" + item + "\"");
