@@ -50,7 +50,12 @@ function kind(table) {
   return row.kind;
 }
 
+// The row of an int or string field of a table kind; null for none.
+function field_of(table_kind, id) {
+  return schema.fields.find(f => f.kind === table_kind && f.id === id && (f.type === 'int' || f.type === 'str')) || null;
+}
+
 // The fields whose values are the columns of a committed table, in its column order.
 function columns_of(file) { return schema.fields.filter(f => f.file === file); }
 
-module.exports = {schema, read_schema, field, kind, columns_of};
+module.exports = {schema, read_schema, field, kind, field_of, columns_of};

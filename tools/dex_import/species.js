@@ -78,8 +78,13 @@ function write_species(Dex, reference, out, {program_text, fail, tables}) {
     if (reference && !facts) fail(`the reference data has no species ${n}`);
     const int = (field, value) => out.int(POKEMON, n, field, value);
     int(P('number'), n);
-    int(P('johto'), facts && facts.dex['original-johto'] || 0);
-    int(P('hoenn'), facts && facts.dex['hoenn'] || 0);
+    // Without the reference data the regional numbers, experience and egg cycles are not
+    // known: they are left out (not stored) rather than given as 0, which the fields' ranges
+    // refuse where 0 means nothing.
+    if (facts) {
+      int(P('johto'), facts.dex['original-johto'] || 0);
+      int(P('hoenn'), facts.dex['hoenn'] || 0);
+    }
     int(P('list_order'), n);
     const type = name => {
       if (!(name in tables.types)) fail(`${s.name}: unknown type ${name}`);
@@ -106,14 +111,14 @@ function write_species(Dex, reference, out, {program_text, fail, tables}) {
     int(P('ability2'), ability('1'));
     if (!(s.color in tables.colors)) fail(`${s.name}: unknown colour ${s.color}`);
     int(P('color'), tables.colors[s.color]);
-    int(P('base_experience'), facts && facts.base_experience || 0);
+    if (facts && facts.base_experience) int(P('base_experience'), facts.base_experience);
     const egg = name => {
       if (!(name in tables.egg_groups)) fail(`${s.name}: unknown egg group ${name}`);
       return tables.egg_groups[name];
     };
     int(P('egg_group1'), egg(s.eggGroups[0]));
     int(P('egg_group2'), s.eggGroups[1] ? egg(s.eggGroups[1]) : 0);
-    int(P('egg_cycles'), facts && facts.hatch_counter || 0);
+    if (facts && facts.hatch_counter) int(P('egg_cycles'), facts.hatch_counter);
     int(P('male_percent'), percent_half_even(s.genderRatio.M));
     int(P('female_percent'), percent_half_even(s.genderRatio.F));
     const stats = stat_tuple(s.baseStats);
