@@ -86,7 +86,8 @@ TEST(DexCompilerCommand, RefusesValuesOutOfRangeAndBrokenReferencesInTheTables) 
         const char* message;  // what the message starts with after the folder
     };
     const bad_cell cases[] = {
-        {"HP -1", "species.csv", 2, "hp", "-1", "species.csv:2: column \"hp\": \"-1\" is not a whole number from 1 to 255"},
+        {"HP -1", "species.csv", 2, "hp", "-1",
+         "species.csv:2: column \"hp\": \"-1\" is not a whole number from 1 to 255"},
         {"HP 65536", "species.csv", 2, "hp", "65536", "species.csv:2: column \"hp\""},
         {"HP empty", "species.csv", 3, "hp", "", "species.csv:3: column \"hp\""},
         {"type 999", "species.csv", 2, "type1", "999", "species.csv:2: column \"type1\""},
@@ -144,7 +145,8 @@ TEST(DexCompilerCommand, RefusesTheSameFaultsInAnIntermediate) {
         {"a move's type 18", "int\t1\t85\t1\t18", "move field 1 (type): 18 is not from 0 to 17"},
         {"a name of 30 characters", "str\t0\t25\t256\taaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
          "pokemon field 256 (name): 30 characters, not from 1 to 24"},
-        {"a machine table of version 9", "bits\t0\t25\t537\t0101", "pokemon field 537 is not a field of the pokemon table"},
+        {"a machine table of version 9", "bits\t0\t25\t537\t0101",
+         "pokemon field 537 is not a field of the pokemon table"},
         {"a table kind without a table", "int\t2\t1\t256\t1", "table kind must be one of 0 pokemon, 1 move: \"2\""},
         {"a string for an int field", "str\t0\t25\t19\tmany", "pokemon field 19 (hp) does not take \"str\" values"},
         {"an evolution from a missing Pokémon", "int\t0\t25\t26\t9999",

@@ -112,7 +112,8 @@ bool read_records(reading& r, std::string_view file, std::string_view table_name
         if (!table.number(row, "number", 1, max_number, number, r.error))
             return false;
         if (!numbers.insert(number).second) {
-            r.error = table.origin(row) + ": " + std::string(table_name) + " " + std::to_string(number) + " a second time";
+            r.error =
+                table.origin(row) + ": " + std::string(table_name) + " " + std::to_string(number) + " a second time";
             return false;
         }
         for (const dex_field_row* field : fields) {
@@ -170,8 +171,8 @@ bool read_evolutions(reading& r) {
         }
         if (!r.pokemon.count(from) || from == number) {
             r.error = table.origin(row) + ": column \"from\": Pokemon " + std::to_string(number) +
-                      (from == number ? " evolves from itself" : " evolves from " + std::to_string(from) +
-                                                                     ", which is not in species.csv");
+                      (from == number ? " evolves from itself"
+                                      : " evolves from " + std::to_string(from) + ", which is not in species.csv");
             return false;
         }
         const std::string& method = table.cell(row, "method");
@@ -201,7 +202,8 @@ bool read_evolutions(reading& r) {
         if (evolving.count(number))
             continue;
         r.out.push_back({line_of("int", kind, number, dex_pokemon_evolves_from_field, "0"), origin});
-        r.out.push_back({line_of("int", kind, number, dex_pokemon_evolution_method_field, std::to_string('-')), origin});
+        r.out.push_back(
+            {line_of("int", kind, number, dex_pokemon_evolution_method_field, std::to_string('-')), origin});
         r.out.push_back({line_of("int", kind, number, dex_pokemon_evolution_parameter_field, "0"), origin});
     }
     return true;
@@ -209,8 +211,8 @@ bool read_evolutions(reading& r) {
 
 // A table whose every row is one list entry of a Pokémon: the value of the field's column (a
 // record of `targets` when given), then the values of `value_columns` in the field's range.
-bool read_entries(reading& r, int field_id, const std::vector<std::string>& value_columns,
-                  const std::set<int>* targets, const char* target_file) {
+bool read_entries(reading& r, int field_id, const std::vector<std::string>& value_columns, const std::set<int>* targets,
+                  const char* target_file) {
     const dex_field_row& field = field_row("pokemon", field_id);
     const std::string first_column(field.column);
     table_reader table(r.folder, std::string(field.file) + ".csv");
@@ -258,8 +260,8 @@ bool read_machines(reading& r) {
         const std::string& list = table.cell(row, "list");
         const dex_field_row* field = list == tm_hm.column ? &tm_hm : list == tutor.column ? &tutor : nullptr;
         if (!field) {
-            r.error = table.origin(row) + ": column \"list\": \"" + list + "\" is neither " + std::string(tm_hm.column) +
-                      " nor " + std::string(tutor.column);
+            r.error = table.origin(row) + ": column \"list\": \"" + list + "\" is neither " +
+                      std::string(tm_hm.column) + " nor " + std::string(tutor.column);
             return false;
         }
         const std::string& bits = table.cell(row, "bits");

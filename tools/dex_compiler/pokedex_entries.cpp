@@ -79,8 +79,8 @@ bool read_pokedex_entries(const std::string& path, const std::set<int>& numbers,
             std::string text = pokedex_entry_text(cell(*it->second, "flavor_text"));
             if (text.empty())
                 continue;
-            out.push_back({"str\t0\t" + std::to_string(species) + "\t" + std::to_string(dex_pokedex_entry_field) + "\t" +
-                               escape_intermediate_text(text),
+            out.push_back({"str\t0\t" + std::to_string(species) + "\t" + std::to_string(dex_pokedex_entry_field) +
+                               "\t" + escape_intermediate_text(text),
                            path + ":" + std::to_string(it->second->line)});
             break;
         }

@@ -35,13 +35,14 @@ int usage(std::FILE* to) {
         options += " [" + std::string(row.option) + "]";
         tables += ", with " + std::string(row.option) + " the " + std::string(row.name) + " table";
     }
-    std::fprintf(to,
-                 "usage: dexdump [--dir FOLDER]%s [--record N] [--verbose]\n"
-                 "  Prints the records of the %s table (%s) of the Dex archives in\n"
-                 "  FOLDER (default: the folder of dexdump), one JSON object per line:\n"
-                 "  {\"record\": N, \"int\": {\"id\": value}, \"str\": {\"id\": \"text\"}, \"list\": {\"id\": [[v, ...]]}}\n"
-                 "  with field ids in decimal. --verbose also prints the loader's log to standard error.\n",
-                 options.c_str(), std::string(default_table().name).c_str(), tables.empty() ? "" : tables.c_str() + 2);
+    std::fprintf(
+        to,
+        "usage: dexdump [--dir FOLDER]%s [--record N] [--verbose]\n"
+        "  Prints the records of the %s table (%s) of the Dex archives in\n"
+        "  FOLDER (default: the folder of dexdump), one JSON object per line:\n"
+        "  {\"record\": N, \"int\": {\"id\": value}, \"str\": {\"id\": \"text\"}, \"list\": {\"id\": [[v, ...]]}}\n"
+        "  with field ids in decimal. --verbose also prints the loader's log to standard error.\n",
+        options.c_str(), std::string(default_table().name).c_str(), tables.empty() ? "" : tables.c_str() + 2);
     return to == stdout ? 0 : 2;
 }
 
