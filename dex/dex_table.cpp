@@ -15,7 +15,9 @@ constexpr std::size_t dex_usual_int_fields = 0x20;
 
 #define DEX_FIELD(name, table, type, id, file, column, low, high, need)
 #define DEX_TABLE(name, kind, archive, option, need) dex_table name##_table;
+#define DEX_REFERENCE(field, table, none)
 #include "dex/dex_schema.def"
+#undef DEX_REFERENCE
 #undef DEX_TABLE
 #undef DEX_FIELD
 

@@ -75,7 +75,9 @@ private:
 // Pokédex number, `move_table`: moves by move number); dex/dex_tables.h has them by kind.
 #define DEX_FIELD(name, table, type, id, file, column, low, high, need)
 #define DEX_TABLE(name, kind, archive, option, need) extern dex_table name##_table;
+#define DEX_REFERENCE(field, table, none)
 #include "dex/dex_schema.def"
+#undef DEX_REFERENCE
 #undef DEX_TABLE
 #undef DEX_FIELD
 

@@ -9,7 +9,9 @@ constexpr dex_table_row rows[] = {
 #define DEX_FIELD(name, table, type, id, file, column, low, high, need)
 #define DEX_TABLE(name, kind, archive, option, need) \
     {#name, kind, &name##_table, archive, option, dex_table_need::need},
+#define DEX_REFERENCE(field, table, none)
 #include "dex/dex_schema.def"
+#undef DEX_REFERENCE
 #undef DEX_TABLE
 #undef DEX_FIELD
 };

@@ -150,10 +150,10 @@ TEST(DexCompilerCommand, RefusesTheSameFaultsInAnIntermediate) {
         {"a table kind without a table", "int\t2\t1\t256\t1", "table kind must be one of 0 pokemon, 1 move: \"2\""},
         {"a string for an int field", "str\t0\t25\t19\tmany", "pokemon field 19 (hp) does not take \"str\" values"},
         {"an evolution from a missing Pokémon", "int\t0\t25\t26\t9999",
-         "pokemon field 26 (from): Pokemon 25 evolves from 9999, which the pokemon table does not have"},
-        {"an evolution from itself", "int\t0\t25\t26\t25", "pokemon field 26 (from): Pokemon 25 evolves from itself"},
+         "pokemon field 26 (from): 9999 is not a record of the pokemon table"},
+        {"an evolution from itself", "int\t0\t25\t26\t25", "pokemon field 26 (from): record 25 refers to itself"},
         {"a learnset move the moves do not have", "entry\t0\t25\t512\t999 0 0 0 0 0 1 0 0",
-         "pokemon field 512 (move): move 999 is not in the move table"},
+         "pokemon field 512 (move): 999 is not a record of the move table"},
     };
     int line_number = 0;
     for (char c : intermediate)

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -74,36 +75,44 @@ bool store_lines(const std::vector<dex_source_line>& lines, dex_intermediate& ou
     return true;
 }
 
-// The references between the records, which the values' own checks cannot see: a Pokémon
-// evolves from another Pokémon of its table, never from itself, and a learnset names moves of
-// the move table (a record of a table is one with its name).
+// The references between the records (DEX_REFERENCE), which the values' own checks cannot
+// see: a Pokémon evolves from a Pokémon of its table and not from itself, a learnset names
+// moves of the move table. A record of a table is one that has any value.
 bool check_references(const std::vector<dex_source_line>& lines, const dex_intermediate& data) {
-    const int pokemon = dex_table_named("pokemon")->kind;
-    const int moves = dex_table_named("move")->kind;
-    auto has = [&](int kind, int field, int record) {
-        auto column = data.strings.find({kind, field});
-        return column != data.strings.end() && column->second.count(record) != 0;
+    std::map<int, std::set<int>> records;
+    auto collect = [&](const auto& column) {
+        for (const auto& [key, values] : column)
+            for (const auto& value : values)
+                records[key.first].insert(value.first);
     };
+    collect(data.ints);
+    collect(data.strings);
+    collect(data.lists);
+    collect(data.bits);
     for (const auto& line : lines) {
         const std::vector<std::string> cells = split_cells(line.text, '\t');
-        if (cells.size() != 5 || cells[1] != std::to_string(pokemon))
+        if (cells.size() != 5 || (cells[0] != "int" && cells[0] != "entry"))
+            continue;
+        const dex_table_row* table = dex_table_of_kind(std::stoi(cells[1]));
+        const dex_field_row* field = table ? find_dex_field(table->name, std::stoi(cells[3])) : nullptr;
+        const dex_reference_row* reference = nullptr;
+        for (const auto& row : dex_reference_rows)
+            if (field && row.field == field->name)
+                reference = &row;
+        if (!reference)
             continue;
         const int record = std::stoi(cells[2]);
-        const int field = std::stoi(cells[3]);
-        if (cells[0] == "int" && field == dex_pokemon_evolves_from_field) {
-            const int from = std::stoi(cells[4]);
-            if (from == record)
-                return fail(line.origin + ": pokemon field " + cells[3] + " (from): Pokemon " + cells[2] +
-                            " evolves from itself");
-            if (from != 0 && !has(pokemon, dex_pokemon_name_field, from))
-                return fail(line.origin + ": pokemon field " + cells[3] + " (from): Pokemon " + cells[2] +
-                            " evolves from " + cells[4] + ", which the pokemon table does not have");
-        } else if (cells[0] == "entry" && field == dex_learnset_field) {
-            const int move = std::stoi(cells[4]);
-            if (!has(moves, dex_move_name_field, move))
-                return fail(line.origin + ": pokemon field " + cells[3] + " (move): move " + std::to_string(move) +
-                            " is not in the move table");
-        }
+        const int value = std::stoi(split_cells(cells[4], ' ').front());
+        const dex_table_row* target = dex_table_named(reference->table);
+        const std::string where = line.origin + ": " + std::string(table->name) + " field " + cells[3] + " (" +
+                                  std::string(dex_first_column(*field)) + "): ";
+        if (value == reference->none)
+            continue;
+        if (target == table && value == record)
+            return fail(where + "record " + cells[2] + " refers to itself");
+        if (!records[target->kind].count(value))
+            return fail(where + std::to_string(value) + " is not a record of the " + std::string(target->name) +
+                        " table");
     }
     return true;
 }

@@ -97,10 +97,10 @@ bool add_intermediate_line(const std::string& text, dex_intermediate& out, std::
     const std::string field_name = std::string(table->name) + " field " + cells[3];
     auto check = [&](dex_field_type type, const std::string& fault) {
         if (schema->type != type)
-            return fail(field_name + " (" + std::string(schema->column) + ") does not take \"" + cells[0] +
+            return fail(field_name + " (" + std::string(dex_first_column(*schema)) + ") does not take \"" + cells[0] +
                         "\" values");
         if (!fault.empty())
-            return fail(field_name + " (" + std::string(schema->column) + "): " + fault);
+            return fail(field_name + " (" + std::string(dex_first_column(*schema)) + "): " + fault);
         return true;
     };
     if (!schema)

@@ -10,7 +10,9 @@
 #include "tools/dex_compiler/dex_intermediate.h"
 #include "tools/dex_compiler/dex_schema_check.h"
 
+#include <algorithm>
 #include <climits>
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -18,9 +20,6 @@ namespace {
 
 constexpr int max_number = 65535;
 
-const std::vector<std::string> slot_columns = {"red_blue",      "yellow",  "gold_silver", "crystal",
-                                               "ruby_sapphire", "emerald", "firered",     "leafgreen"};
-const std::vector<std::string> stat_columns = {"hp", "attack", "defence", "speed", "sp_attack", "sp_defence"};
 
 int kind_of(std::string_view table) { return dex_table_named(table)->kind; }
 
@@ -87,18 +86,21 @@ struct reading {
     const std::string& folder;
     std::vector<dex_source_line>& out;
     std::string& error;
-    std::set<int> pokemon;
-    std::set<int> moves;
+    std::map<std::string, std::set<int>, std::less<>> records;  // by table name
+
+    std::set<int>& pokemon() { return records["pokemon"]; }
 };
 
 // A table of one row per record ("number") and one column per field of the schema whose FILE
-// it is, in the schema's order: species.csv and moves.csv. An empty cell is a field that is
-// not stored, which only an optional field may be.
-bool read_records(reading& r, std::string_view file, std::string_view table_name, std::set<int>& numbers) {
+// it is, in the schema's order (species.csv, moves.csv). An empty cell is a field that is not
+// stored, which only an optional field may be.
+bool read_records(reading& r, std::string_view file) {
+    std::string_view table_name;
     std::vector<const dex_field_row*> fields;
     std::vector<std::string> columns = {"number"};
     for (const auto& field : dex_field_rows)
-        if (field.file == file && field.table == table_name) {
+        if (field.file == file) {
+            table_name = field.table;
             fields.push_back(&field);
             if (field.column != "number")
                 columns.emplace_back(field.column);
@@ -107,6 +109,7 @@ bool read_records(reading& r, std::string_view file, std::string_view table_name
     if (!table.open(columns, r.error))
         return false;
     const int kind = kind_of(table_name);
+    std::set<int>& numbers = r.records[std::string(table_name)];
     for (const auto& row : table.rows()) {
         int number = 0;
         if (!table.number(row, "number", 1, max_number, number, r.error))
@@ -148,10 +151,6 @@ bool read_records(reading& r, std::string_view file, std::string_view table_name
     return true;
 }
 
-bool read_species(reading& r) { return read_records(r, "species", "pokemon", r.pokemon); }
-
-bool read_moves(reading& r) { return read_records(r, "moves", "move", r.moves); }
-
 // Every Pokémon gets the three evolution fields; one without a line evolves from nothing.
 bool read_evolutions(reading& r) {
     table_reader table(r.folder, "evolutions.csv");
@@ -162,14 +161,14 @@ bool read_evolutions(reading& r) {
     std::set<int> evolving;
     for (const auto& row : table.rows()) {
         int number = 0, from = 0, parameter = 0;
-        if (!table.species(row, r.pokemon, number, r.error) ||
+        if (!table.species(row, r.pokemon(), number, r.error) ||
             !table.number(row, "from", from_field.low, from_field.high, from, r.error))
             return false;
         if (!evolving.insert(number).second) {
             r.error = table.origin(row) + ": Pokemon " + std::to_string(number) + " a second time";
             return false;
         }
-        if (!r.pokemon.count(from) || from == number) {
+        if (!r.pokemon().count(from) || from == number) {
             r.error = table.origin(row) + ": column \"from\": Pokemon " + std::to_string(number) +
                       (from == number ? " evolves from itself"
                                       : " evolves from " + std::to_string(from) + ", which is not in species.csv");
@@ -198,7 +197,7 @@ bool read_evolutions(reading& r) {
                          table.origin(row)});
     }
     const std::string origin = r.folder + "/evolutions.csv";
-    for (int number : r.pokemon) {
+    for (int number : r.pokemon()) {
         if (evolving.count(number))
             continue;
         r.out.push_back({line_of("int", kind, number, dex_pokemon_evolves_from_field, "0"), origin});
@@ -209,31 +208,66 @@ bool read_evolutions(reading& r) {
     return true;
 }
 
-// A table whose every row is one list entry of a Pokémon: the value of the field's column (a
-// record of `targets` when given), then the values of `value_columns` in the field's range.
-bool read_entries(reading& r, int field_id, const std::vector<std::string>& value_columns, const std::set<int>* targets,
-                  const char* target_file) {
-    const dex_field_row& field = field_row("pokemon", field_id);
-    const std::string first_column(field.column);
+// The table a field's values are records of (DEX_REFERENCE), or null.
+const dex_reference_row* reference_of(const dex_field_row& field) {
+    for (const auto& reference : dex_reference_rows)
+        if (reference.field == field.name)
+            return &reference;
+    return nullptr;
+}
+
+// The committed table of a table's records ("moves.csv" for the move table).
+std::string file_of_records(std::string_view table) {
+    for (const auto& field : dex_field_rows)
+        if (field.table == table && field.type != dex_field_type::list_field && field.type != dex_field_type::bits_field)
+            return std::string(field.file) + ".csv";
+    return std::string(table);
+}
+
+std::vector<std::string> words(std::string_view text) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        out.emplace_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
+}
+
+// A table of entries (stat_sets.csv, learnsets.csv): every row one entry of a list field of a
+// record, "number" and the field's columns; the first value a number (a record of the table
+// DEX_REFERENCE names, if any), the others in the field's range.
+bool read_entries(reading& r, const dex_field_row& field) {
+    const std::vector<std::string> value_columns = words(field.column);
+    const std::string& first_column = value_columns.front();
     table_reader table(r.folder, std::string(field.file) + ".csv");
-    std::vector<std::string> columns = {"number", first_column};
+    std::vector<std::string> columns = {"number"};
     columns.insert(columns.end(), value_columns.begin(), value_columns.end());
     if (!table.open(columns, r.error))
         return false;
-    const int kind = kind_of("pokemon");
+    const dex_reference_row* reference = reference_of(field);
+    const std::set<int>& owners = r.records[std::string(field.table)];
+    const std::set<int>* targets = reference ? &r.records[std::string(reference->table)] : nullptr;
+    const int kind = kind_of(field.table);
     for (const auto& row : table.rows()) {
         int number = 0, value = 0;
-        if (!table.species(row, r.pokemon, number, r.error) ||
-            !table.number(row, first_column, 1, max_number, value, r.error))
+        if (!table.number(row, "number", 1, max_number, number, r.error))
+            return false;
+        if (!owners.count(number)) {
+            r.error = table.origin(row) + ": " + (field.table == "pokemon" ? "Pokemon" : std::string(field.table)) + " " +
+                      std::to_string(number) + " is not in " + file_of_records(field.table);
+            return false;
+        }
+        if (!table.number(row, first_column, 1, max_number, value, r.error))
             return false;
         if (targets && !targets->count(value)) {
             r.error = table.origin(row) + ": column \"" + first_column + "\": " + std::to_string(value) +
-                      " is not in " + target_file;
+                      " is not in " + file_of_records(reference->table);
             return false;
         }
         std::string entry = std::to_string(value);
-        for (const auto& column : value_columns) {
-            if (!table.number(row, column, field.low, field.high, value, r.error))
+        for (std::size_t c = 1; c < value_columns.size(); ++c) {
+            if (!table.number(row, value_columns[c], field.low, field.high, value, r.error))
                 return false;
             entry += " " + std::to_string(value);
         }
@@ -241,10 +275,6 @@ bool read_entries(reading& r, int field_id, const std::vector<std::string>& valu
     }
     return true;
 }
-
-bool read_stat_sets(reading& r) { return read_entries(r, dex_stat_sets_field, stat_columns, nullptr, nullptr); }
-
-bool read_learnsets(reading& r) { return read_entries(r, dex_learnset_field, slot_columns, &r.moves, "moves.csv"); }
 
 bool read_machines(reading& r) {
     table_reader table(r.folder, "machines.csv");
@@ -254,7 +284,7 @@ bool read_machines(reading& r) {
     const dex_field_row& tutor = field_row("pokemon", dex_tutor_bits_field);
     for (const auto& row : table.rows()) {
         int number = 0, version = 0;
-        if (!table.species(row, r.pokemon, number, r.error) ||
+        if (!table.species(row, r.pokemon(), number, r.error) ||
             !table.number(row, "version", 0, dex_bits_versions - 1, version, r.error))
             return false;
         const std::string& list = table.cell(row, "list");
@@ -283,18 +313,50 @@ struct table_file {
     bool (*read)(reading&);
 };
 
-// In the order they are read: the tables that others refer to first.
-constexpr table_file table_files[] = {
-    {"species.csv", read_species},     {"moves.csv", read_moves},         {"evolutions.csv", read_evolutions},
-    {"stat_sets.csv", read_stat_sets}, {"learnsets.csv", read_learnsets}, {"machines.csv", read_machines},
+// The tables that have a reader of their own, read after the tables they refer to.
+constexpr table_file own_readers[] = {
+    {"evolutions.csv", read_evolutions},
+    {"machines.csv", read_machines},
 };
+
+bool has_own_reader(std::string_view file) {
+    return std::any_of(std::begin(own_readers), std::end(own_readers),
+                       [&](const table_file& t) { return std::string(file) + ".csv" == t.name; });
+}
+
+// The schema's FILEs that are tables of records: those of int and string fields, but the
+// tables with a reader of their own, the Pokédex entries and the derived fields.
+std::vector<std::string_view> record_files() {
+    std::vector<std::string_view> files;
+    for (const auto& field : dex_field_rows)
+        if ((field.type == dex_field_type::int_field || field.type == dex_field_type::str_field) &&
+            field.file != "entries" && field.file != "derived" && !has_own_reader(field.file) &&
+            std::find(files.begin(), files.end(), field.file) == files.end())
+            files.push_back(field.file);
+    return files;
+}
+
+// The list fields that are tables of entries.
+std::vector<const dex_field_row*> entry_tables() {
+    std::vector<const dex_field_row*> fields;
+    for (const auto& field : dex_field_rows)
+        if (field.type == dex_field_type::list_field && !has_own_reader(field.file))
+            fields.push_back(&field);
+    return fields;
+}
 
 }  // namespace
 
+// Tables of records first, then of entries, then those with a reader of their own: each
+// after the tables it refers to. A new table of records or entries needs no code here.
 const std::vector<std::string>& dex_table_files() {
     static const std::vector<std::string> files = [] {
         std::vector<std::string> names;
-        for (const auto& file : table_files)
+        for (std::string_view file : record_files())
+            names.push_back(std::string(file) + ".csv");
+        for (const dex_field_row* field : entry_tables())
+            names.push_back(std::string(field->file) + ".csv");
+        for (const auto& file : own_readers)
             names.emplace_back(file.name);
         return names;
     }();
@@ -302,8 +364,14 @@ const std::vector<std::string>& dex_table_files() {
 }
 
 bool read_dex_tables(const std::string& folder, std::vector<dex_source_line>& out, std::string& error) {
-    reading r{folder, out, error, {}, {}};
-    for (const auto& file : table_files)
+    reading r{folder, out, error, {}};
+    for (std::string_view file : record_files())
+        if (!read_records(r, file))
+            return false;
+    for (const dex_field_row* field : entry_tables())
+        if (!read_entries(r, *field))
+            return false;
+    for (const auto& file : own_readers)
         if (!file.read(r))
             return false;
     return true;

@@ -9,14 +9,16 @@ const path = require('path');
 const schema_file = path.join(__dirname, '..', '..', 'dex', 'dex_schema.def');
 
 const table_line = /^DEX_TABLE\((\w+), (\d+), "([^"]*)", "([^"]*)", (required|optional)\)$/;
+const reference_line = /^DEX_REFERENCE\((\w+), (\w+), (-?\d+)\)$/;
 const field_line =
   /^DEX_FIELD\((\w+), (\w+), (int|str|list|bits), (0x[0-9A-Fa-f]+|\d+), (\w+), "([^"]*)", (-?\d+), (-?\d+), (required|optional)\)$/;
 
-// Every line is a table, a field, a comment or blank; anything else stops the import, as it
-// would stop the build.
+// Every line is a table, a field, a reference, a comment or blank; anything else stops the
+// import, as it would stop the build.
 function read_schema(file = schema_file) {
   const tables = new Map();
   const fields = [];
+  const references = [];
   fs.readFileSync(file, 'utf8').split('\n').forEach((text, i) => {
     const line = text.trim();
     if (line === '' || line.startsWith('//')) return;
@@ -25,13 +27,20 @@ function read_schema(file = schema_file) {
       tables.set(m[1], {name: m[1], kind: Number(m[2]), archive: m[3], option: m[4], need: m[5]});
       return;
     }
+    m = reference_line.exec(line);
+    if (m) {
+      if (!fields.some(f => f.name === m[1]) || !tables.has(m[2]))
+        throw new Error(`${file}:${i + 1}: a reference from an unknown field or to an unknown table`);
+      references.push({field: m[1], table: m[2], none: Number(m[3])});
+      return;
+    }
     m = field_line.exec(line);
-    if (!m) throw new Error(`${file}:${i + 1}: not a DEX_TABLE or DEX_FIELD line`);
+    if (!m) throw new Error(`${file}:${i + 1}: not a DEX_TABLE, DEX_FIELD or DEX_REFERENCE line`);
     if (!tables.has(m[2])) throw new Error(`${file}:${i + 1}: no table ${m[2]} before the field`);
     fields.push({name: m[1], table: m[2], kind: tables.get(m[2]).kind, type: m[3], id: Number(m[4]), file: m[5],
       column: m[6], low: Number(m[7]), high: Number(m[8]), need: m[9]});
   });
-  return {tables, fields};
+  return {tables, fields, references};
 }
 
 const schema = read_schema();

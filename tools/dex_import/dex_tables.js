@@ -6,22 +6,24 @@
 
 const fs = require('fs');
 const path = require('path');
-const {field, kind, columns_of} = require('./dex_schema');
+const {schema, field, kind, columns_of} = require('./dex_schema');
 
 const POKEMON = kind('pokemon');
-const MOVES = kind('move');
 
-// A table of one row per record: "number", then one column per field of the schema whose file
-// it is. An empty cell is a field that is not stored.
+// The tables laid out by code of their own below; every other FILE of the schema (but the
+// Pokédex entries and the derived fields) is a table of records (int and string fields) or
+// of entries (a list field), as the compiler reads them.
+const own_layouts = ['evolutions', 'machines'];
+const record_files = [...new Set(schema.fields.filter(f => f.type === 'int' || f.type === 'str').map(f => f.file))]
+  .filter(file => !own_layouts.includes(file) && file !== 'entries' && file !== 'derived');
+const entry_fields = schema.fields.filter(f => f.type === 'list' && !own_layouts.includes(f.file));
+
+// A table of records (species.csv, moves.csv): one row per record, "number", then one column
+// per field of the schema whose file it is. An empty cell is a field that is not stored.
 function record_columns(file) {
   const fields = columns_of(file).filter(f => f.column !== 'number');
   return [{column: 'number', type: 'int', id: -1}, ...fields];
 }
-// species.csv: one line per Pokémon. The list order is the number again and not a column.
-const species_columns = record_columns('species');
-// moves.csv: one line per move.
-const move_columns = record_columns('moves');
-const slot_columns = ['red_blue', 'yellow', 'gold_silver', 'crystal', 'ruby_sapphire', 'emerald', 'firered', 'leafgreen'];
 
 function csv_cell(text) {
   const value = String(text);
@@ -68,7 +70,15 @@ function tables_of(lines) {
     return value === undefined ? '' : value;
   }));
 
-  tables['species.csv'] = csv(species_columns.map(c => c.column), record_rows(species_columns, POKEMON, numbers));
+  // Every record that has a value of one of the table's fields, by number.
+  for (const file of record_files) {
+    const columns = record_columns(file);
+    const table_kind = columns_of(file)[0].kind;
+    const records = new Set();
+    for (const {type, id} of columns.slice(1)) for (const n of get(type, table_kind, id).keys()) records.add(n);
+    tables[`${file}.csv`] = csv(columns.map(c => c.column),
+      record_rows(columns, table_kind, [...records].sort((a, b) => a - b)));
+  }
 
   // evolutions.csv: the Pokémon that evolve from another; the method a character code, its
   // parameter a level for 'L' and a character otherwise.
@@ -80,16 +90,13 @@ function tables_of(lines) {
     return [n, from.get(n), m, m === 'L' ? parameter.get(n) : String.fromCharCode(parameter.get(n))];
   }));
 
-  const rows_of_list = (list_field, map_entry) => {
-    const records = get('entry', POKEMON, list_field);
+  // Every entry of a list field, by record number and then in the list's order.
+  for (const list of entry_fields) {
+    const records = get('entry', list.kind, list.id);
     const rows = [];
-    for (const n of numbers) for (const entry of records.get(n) || []) rows.push(map_entry(n, entry));
-    return rows;
-  };
-  tables['stat_sets.csv'] = csv(['number', 'version_row', 'hp', 'attack', 'defence', 'speed', 'sp_attack', 'sp_defence'],
-    rows_of_list(field('dex_stat_sets_field'), (n, entry) => [n, ...entry]));
-  tables['learnsets.csv'] = csv(['number', 'move', ...slot_columns],
-    rows_of_list(field('dex_learnset_field'), (n, entry) => [n, ...entry]));
+    for (const n of [...records.keys()].sort((a, b) => a - b)) for (const entry of records.get(n)) rows.push([n, ...entry]);
+    tables[`${list.file}.csv`] = csv(['number', ...list.column.split(' ')], rows);
+  }
 
   // machines.csv: the TM/HM bits (list tm_hm, fields 0x210 + version) and tutor bits (list
   // tutor, 0x220 + version), bit 0 first.
@@ -101,12 +108,6 @@ function tables_of(lines) {
         if (bits !== undefined) machine_rows.push([n, list, version, bits]);
       }
   tables['machines.csv'] = csv(['number', 'list', 'version', 'bits'], machine_rows);
-
-  // moves.csv: one line per move with its name and int fields. A value the intermediate lacks
-  // is an empty cell, which the compiler refuses: every move has all of them.
-  const move_names = get('str', MOVES, field('dex_move_name_field'));
-  tables['moves.csv'] = csv(move_columns.map(c => c.column),
-    record_rows(move_columns, MOVES, [...move_names.keys()].sort((a, b) => a - b)));
   return tables;
 }
 
