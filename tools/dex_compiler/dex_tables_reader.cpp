@@ -20,7 +20,6 @@ namespace {
 
 constexpr int max_number = 65535;
 
-
 int kind_of(std::string_view table) { return dex_table_named(table)->kind; }
 
 const dex_field_row& field_row(std::string_view table, int id) { return *find_dex_field(table, id); }
@@ -30,6 +29,7 @@ std::string line_of(const char* type, int kind, int record, int field, const std
            std::to_string(field) + "\t" + value;
 }
 
+// One table being read: its rows, the positions of the columns it needs, and the messages.
 class table_reader {
 public:
     table_reader(const std::string& folder, const std::string& name) : m_file(folder + "/" + name) {}
