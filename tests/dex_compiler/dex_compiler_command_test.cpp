@@ -134,10 +134,11 @@ TEST(DexCompilerCommand, RefusesTheSameFaultsInAnIntermediate) {
     ASSERT_FALSE(intermediate.empty());
     ASSERT_EQ(run({"--out", work.path(), good}).status, 0) << "the intermediate compiles as it is";
 
+    using namespace std::string_literals;
     const struct {
         const char* what;
-        const char* line;
-        const char* message;  // after "FILE:LINE: "
+        std::string line;
+        std::string message;  // after "FILE:LINE: "
     } cases[] = {
         {"HP 65536", "int\t0\t25\t19\t65536", "pokemon field 19 (hp): 65536 is not from 1 to 255"},
         {"type -3", "int\t0\t25\t5\t-3", "pokemon field 5 (type2): -3 is not from 0 to 17"},
@@ -152,6 +153,9 @@ TEST(DexCompilerCommand, RefusesTheSameFaultsInAnIntermediate) {
         {"an evolution from a missing Pokémon", "int\t0\t25\t26\t9999",
          "pokemon field 26 (from): 9999 is not a record of the pokemon table"},
         {"an evolution from itself", "int\t0\t25\t26\t25", "pokemon field 26 (from): record 25 refers to itself"},
+        // A NUL ends the text of a C string: the number before it must not pass for the cell.
+        {"a table kind of NULs", "int\t\0\0\t1\t256\t1"s, "table kind must be one of 0 pokemon, 1 move: \"\0\0\""s},
+        {"a record with a NUL", "int\t0\t1\0x\t19\t45"s, "record must be 0 to 65535: \"1\0x\""s},
         {"a learnset move the moves do not have", "entry\t0\t25\t512\t999 0 0 0 0 0 1 0 0",
          "pokemon field 512 (move): 999 is not a record of the move table"},
     };

@@ -12,6 +12,7 @@
 #include "tools/tool_support/tool_support.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -93,16 +94,21 @@ bool check_references(const std::vector<dex_source_line>& lines, const dex_inter
         const std::vector<std::string> cells = split_cells(line.text, '\t');
         if (cells.size() != 5 || (cells[0] != "int" && cells[0] != "entry"))
             continue;
-        const dex_table_row* table = dex_table_of_kind(std::stoi(cells[1]));
-        const dex_field_row* field = table ? find_dex_field(table->name, std::stoi(cells[3])) : nullptr;
+        // The lines have been stored, so their numbers are known to be whole numbers.
+        auto number = [](const std::string& text) {
+            long long value = 0;
+            return parse_intermediate_number(text, INT32_MIN, INT32_MAX, value) ? static_cast<int>(value) : -1;
+        };
+        const dex_table_row* table = dex_table_of_kind(number(cells[1]));
+        const dex_field_row* field = table ? find_dex_field(table->name, number(cells[3])) : nullptr;
         const dex_reference_row* reference = nullptr;
         for (const auto& row : dex_reference_rows)
             if (field && row.field == field->name)
                 reference = &row;
         if (!reference)
             continue;
-        const int record = std::stoi(cells[2]);
-        const int value = std::stoi(split_cells(cells[4], ' ').front());
+        const int record = number(cells[2]);
+        const int value = number(split_cells(cells[4], ' ').front());
         const dex_table_row* target = dex_table_named(reference->table);
         const std::string where = line.origin + ": " + std::string(table->name) + " field " + cells[3] + " (" +
                                   std::string(dex_first_column(*field)) + "): ";

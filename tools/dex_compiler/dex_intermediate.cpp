@@ -52,7 +52,10 @@ bool parse_intermediate_number(const std::string& text, long long low, long long
     char* end = nullptr;
     errno = 0;
     value = std::strtoll(text.c_str(), &end, 10);
-    return errno == 0 && *end == 0 && value >= low && value <= high;
+    // The whole text: a NUL inside it would otherwise end the number early ("5\0x" as 5, and
+    // a text of NULs as 0).
+    return errno == 0 && end == text.c_str() + text.size() && end != text.c_str() && value >= low &&
+           value <= high;
 }
 
 std::string escape_intermediate_text(const std::string& text) {
