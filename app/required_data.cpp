@@ -5,14 +5,17 @@
 
 #include "archive/bad_file_registry.h"
 #include "dex/dex_table.h"
+#include "dex/dex_tables.h"
 #include "duvi/ui_data.h"
 
 void check_required_data() {
     for (int file = ui_file_first; file <= ui_file_last; ++file)
         ui_data_part(file, 0);
-    // The Dex archives are found by pattern, so no archive at all is no report at all.
-    if (record_count(pokemon_table) == 0)
-        report_bad_file(required_pokemon_archive, -1, 3, BAD_FILE_NOT_FOUND);
-    if (record_count(move_table) == 0)
-        report_bad_file(required_move_archive, -1, 3, BAD_FILE_NOT_FOUND);
+    // The Dex archives are found by pattern, so no archive at all is no report at all; and
+    // an archive whose table has no usable record would otherwise show an empty window.
+    for (const auto& row : dex_tables()) {
+        if (row.need != dex_table_need::required || dex_table_has_records(row))
+            continue;
+        report_bad_file(row.archive, -1, 3, record_count(*row.table) == 0 ? BAD_FILE_NOT_FOUND : BAD_FILE_CORRUPT_DATA);
+    }
 }

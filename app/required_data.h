@@ -3,11 +3,8 @@
 // stops the run with the user message (unless bad files are ignored).
 #pragma once
 
-// Names of the Dex archives reported when their table is empty after loading.
-inline constexpr const char* required_pokemon_archive = "dxpokemon.pck";
-inline constexpr const char* required_move_archive = "dxmoves.pck";
-
 // Opens every UI archive and reads its first part (each failure reaches the registry through
-// the archive reader), and reports a Dex archive as missing when its table holds no record.
-// Call after the Dex has been loaded.
+// the archive reader), and reports the archive of every required Dex table (dex/dex_tables.h)
+// whose table is of no use: missing when it holds no record at all, damaged when none of its
+// records has the fields the table requires. Call after the Dex has been loaded.
 void check_required_data();

@@ -2,13 +2,12 @@
 // and move-tutor bits of each game version into it.
 #pragma once
 
+#include "dex/dex_fields.h"
 #include "dex/dex_table.h"
 
-inline constexpr int dex_learnset_field = 0x200;
-inline constexpr int dex_tmhm_bits_field = 0x210;   // + game version 0..6
-inline constexpr int dex_tutor_bits_field = 0x220;  // + game version 0..6
-
-inline constexpr int dex_version_count = 7;
+// The learnset is dex_learnset_field, the bits dex_tmhm_bits_field and dex_tutor_bits_field
+// + game version 0..6 (dex/dex_fields.h).
+inline constexpr int dex_version_count = dex_bits_versions;
 inline constexpr int dex_cluster_count = 3;
 inline constexpr int dex_tmhm_count = 58;  // TM 1..50, then HM 1..8
 

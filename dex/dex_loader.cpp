@@ -8,6 +8,7 @@
 #include "dex/dex_learnsets.h"
 #include "dex/dex_part_parser.h"
 #include "dex/dex_table.h"
+#include "dex/dex_tables.h"
 
 namespace {
 
@@ -16,12 +17,8 @@ constexpr int dex_open_mode = PCK_MODE_DEFLATED;
 constexpr int dex_severity = 3;
 
 dex_table* table_of_kind(unsigned char kind) {
-    switch (kind) {
-    case 0: return &pokemon_table;
-    case 1: return &move_table;
-    case 2: return &kind2_table;
-    default: return nullptr;
-    }
+    const dex_table_row* row = dex_table_of_kind(kind);
+    return row ? row->table : nullptr;
 }
 
 void load_matches(const char* pattern, const dex_record_range& only) {
@@ -80,8 +77,7 @@ void start_dex(const dex_record_range& only) {
 }
 
 void clear_dex() {
-    pokemon_table.clear();
-    move_table.clear();
-    kind2_table.clear();
+    for (const auto& row : dex_tables())
+        row.table->clear();
     encounter_table.clear();
 }

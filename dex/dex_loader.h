@@ -13,5 +13,5 @@ void start_dex(const dex_record_range& only);
 // Loads one Dex archive by its archive name (relative to the program folder).
 void load_dex_file(const std::string& name);
 void load_dex_file(const std::string& name, const dex_record_range& only);
-// Empties the tables (for tests and tools that load more than once).
+// Empties every table (for tests and tools that load more than once).
 void clear_dex();

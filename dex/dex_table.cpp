@@ -1,6 +1,8 @@
 // The Dex tables and their store and read accessors.
 #include "dex/dex_table.h"
 
+#include "dex/dex_fields.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -11,9 +13,13 @@ constexpr std::size_t dex_usual_int_fields = 0x20;
 
 }  // namespace
 
-dex_table pokemon_table;
-dex_table move_table;
-dex_table kind2_table;
+#define DEX_FIELD(name, table, type, id, file, column, low, high, need)
+#define DEX_TABLE(name, kind, archive, option, need) dex_table name##_table;
+#define DEX_REFERENCE(field, table, none)
+#include "dex/dex_schema.def"
+#undef DEX_REFERENCE
+#undef DEX_TABLE
+#undef DEX_FIELD
 
 dex_table::dex_table() : m_lists(std::make_unique<dex_list_store>()) {}
 
@@ -168,8 +174,13 @@ struct completeness_cap {
     int cap;
 };
 constexpr completeness_cap completeness_caps[] = {
-    {0x100, 0x100, 1}, {0x0, 0x3, 3}, {0x4, 0x5, 1}, {0x6, 0x12, 3},
-    {0x13, 0x18, 1},   {0x19, 0x1C, 3}, {0x1D, 0x1D, 5},
+    {dex_pokemon_name_field, dex_pokemon_name_field, 1},
+    {dex_pokemon_number_field, dex_pokemon_list_order_field, 3},
+    {dex_pokemon_type1_field, dex_pokemon_type2_field, 1},
+    {dex_pokemon_height_cm_field, dex_pokemon_female_percent_field, 3},
+    {dex_pokemon_hp_field, dex_pokemon_sp_defence_field, 1},
+    {dex_pokemon_special_field, dex_pokemon_evolution_parameter_field, 3},
+    {dex_pokemon_catch_rate_field, dex_pokemon_catch_rate_field, 5},
 };
 
 }  // namespace

@@ -71,10 +71,15 @@ private:
     std::unique_ptr<dex_list_store> m_lists;
 };
 
-// The three process-wide tables, by the kind byte of a Dex part.
-extern dex_table pokemon_table;  // kind 0: Pokémon by Pokédex number
-extern dex_table move_table;     // kind 1: moves by move number
-extern dex_table kind2_table;    // kind 2: loaded like the others, read by nobody
+// The process-wide tables, one per row of dex/dex_schema.def (`pokemon_table`: Pokémon by
+// Pokédex number, `move_table`: moves by move number); dex/dex_tables.h has them by kind.
+#define DEX_FIELD(name, table, type, id, file, column, low, high, need)
+#define DEX_TABLE(name, kind, archive, option, need) extern dex_table name##_table;
+#define DEX_REFERENCE(field, table, none)
+#include "dex/dex_schema.def"
+#undef DEX_REFERENCE
+#undef DEX_TABLE
+#undef DEX_FIELD
 
 // Store operations; negative record numbers, entry numbers or value positions store nothing.
 void set_int(dex_table& table, int record, int field, std::int32_t value);

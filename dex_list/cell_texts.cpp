@@ -2,13 +2,13 @@
 #include "dex_list/cell_texts.h"
 
 #include "base/charset.h"
+#include "dex/dex_fields.h"
 #include "dex/dex_table.h"
 #include "dex_list/evolution_method_text.h"
 #include "lang/lang_wrappers.h"
 
 namespace {
 
-constexpr int field_name = 0x100;
 constexpr std::size_t entry_text_limit = 20;
 
 std::string abilities_of_row(const index_list& list, int row, int field, int variant) {
@@ -127,7 +127,7 @@ std::string cell_pre_evolution(const index_list& list, int row, int field) {
     const std::int32_t from = list.row_int(row, field);
     if (from == 0 || !list.table())
         return "---";
-    return get_string(*list.table(), from, field_name);
+    return get_string(*list.table(), from, dex_pokemon_name_field);
 }
 
 std::string cell_evolution_method(const index_list& list, int row, int) {

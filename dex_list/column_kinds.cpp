@@ -1,6 +1,7 @@
 // The column catalogue of the Pokémon list and its operations.
 #include "dex_list/column_kinds.h"
 
+#include "dex/dex_fields.h"
 #include "dex/dex_table.h"
 #include "dex_list/cell_texts.h"
 #include "dex_list/evolution_method_text.h"
@@ -94,7 +95,9 @@ void filter_pair_match(index_list& list, int field, int value) { filter_with(lis
 
 void filter_equals(index_list& list, int field, int value) { filter_with(list, predicate_equals, field, value); }
 
-void filter_gender(index_list& list, int, int value) { filter_with(list, predicate_gender, 0x11, value); }
+void filter_gender(index_list& list, int, int value) {
+    filter_with(list, predicate_gender, dex_pokemon_male_percent_field, value);
+}
 
 constexpr unsigned char digit_low = '0';
 constexpr unsigned char digit_high = '9';
@@ -112,54 +115,55 @@ constexpr column_kind number_kind(int field, int caption_index, int menu_break =
 
 const std::array<column_kind, column_kind_count> column_kinds = {{
     // field, cell text, caption group, short group, index, radio, break, align, sort ends, sort, submenu, filter
-    {0, cell_number, int_caption, int_short, 0, 1, 0, 2, digit_low, digit_high, sort_by_field, submenu_no_items,
-     nullptr},
-    {1, cell_number, int_caption, int_short, 1, 1, 0, 2, digit_low, digit_high, sort_by_field, submenu_no_items,
-     nullptr},
-    {2, cell_number, int_caption, int_short, 2, 1, 0, 2, digit_low, digit_high, sort_by_field, submenu_no_items,
-     nullptr},
+    {dex_pokemon_number_field, cell_number, int_caption, int_short, 0, 1, 0, 2, digit_low, digit_high, sort_by_field,
+     submenu_no_items, nullptr},
+    {dex_pokemon_johto_field, cell_number, int_caption, int_short, 1, 1, 0, 2, digit_low, digit_high, sort_by_field,
+     submenu_no_items, nullptr},
+    {dex_pokemon_hoenn_field, cell_number, int_caption, int_short, 2, 1, 0, 2, digit_low, digit_high, sort_by_field,
+     submenu_no_items, nullptr},
     {-1, cell_record_number, int_caption, int_short, 5, 1, 0, 2, digit_low, digit_high, sort_by_number,
      submenu_no_items, nullptr},
-    {-1, cell_row_number, int_caption, int_short, 8, 1, 1, 2, digit_low, digit_high, sort_by_position,
-     submenu_no_items, nullptr},
-    {0x100, cell_formatted_text, text_caption, text_short, 0, 0, 0, 0, 'A', 'Z', sort_by_field, submenu_letters,
-     filter_first_letter},
-    {4, cell_types, int_caption, int_short, 4, 0, 0, 1, 0xE1, 0xF1, sort_by_pair, submenu_types, filter_pair_match},
-    {0xA, cell_abilities_short, int_caption, int_short, 10, 0, 0, 0, 'A', 'Z', sort_by_short_ability_names,
-     submenu_abilities, filter_pair_match},
-    {0xA, cell_abilities_other, int_caption, int_short, 11, 0, 1, 0, 'A', 'Z', sort_by_other_ability_names,
-     submenu_abilities, filter_pair_match},
-    number_kind(0xD, 13),
-    number_kind(0x1D, 29, 1),
-    {6, cell_height, int_caption, int_short, 6, 0, 0, 0, digit_low, digit_high, sort_by_field, submenu_no_items,
+    {-1, cell_row_number, int_caption, int_short, 8, 1, 1, 2, digit_low, digit_high, sort_by_position, submenu_no_items,
      nullptr},
-    {7, cell_weight, int_caption, int_short, 7, 0, 0, 0, digit_low, digit_high, sort_by_field, submenu_no_items,
-     nullptr},
-    {0xC, cell_colour, int_caption, int_short, 12, 0, 2, 0, digit_low, digit_high, sort_by_field, submenu_colours,
-     filter_equals},
-    number_kind(0x13, 19),
-    number_kind(0x14, 20),
-    number_kind(0x15, 21),
-    number_kind(0x16, 22),
-    number_kind(0x17, 23),
-    number_kind(0x18, 24),
-    {0x19, cell_number_or_dashes, int_caption, int_short, 25, 0, 1, 2, digit_low, digit_high, sort_by_field,
-     submenu_no_items, nullptr},
-    {0xE, cell_egg_groups, int_caption, int_short, 14, 0, 0, 0, '1', 'F', sort_by_pair, submenu_egg_groups,
+    {dex_pokemon_name_field, cell_formatted_text, text_caption, text_short, 0, 0, 0, 0, 'A', 'Z', sort_by_field,
+     submenu_letters, filter_first_letter},
+    {dex_pokemon_type1_field, cell_types, int_caption, int_short, 4, 0, 0, 1, 0xE1, 0xF1, sort_by_pair, submenu_types,
      filter_pair_match},
-    number_kind(0x10, 16),
-    {0x11, cell_percent, int_caption, int_short, 17, 0, 0, 2, digit_low, digit_high, sort_by_field, submenu_genders,
-     filter_gender},
-    {0x12, cell_percent, int_caption, int_short, 18, 0, 1, 2, digit_low, digit_high, sort_by_field, submenu_genders,
-     filter_gender},
-    {0x1A, cell_pre_evolution, int_caption, int_short, 26, 0, 0, 0, '1', '9', sort_by_pre_evolution,
+    {dex_pokemon_ability1_field, cell_abilities_short, int_caption, int_short, 10, 0, 0, 0, 'A', 'Z',
+     sort_by_short_ability_names, submenu_abilities, filter_pair_match},
+    {dex_pokemon_ability1_field, cell_abilities_other, int_caption, int_short, 11, 0, 1, 0, 'A', 'Z',
+     sort_by_other_ability_names, submenu_abilities, filter_pair_match},
+    number_kind(dex_pokemon_base_experience_field, 13),
+    number_kind(dex_pokemon_catch_rate_field, 29, 1),
+    {dex_pokemon_height_cm_field, cell_height, int_caption, int_short, 6, 0, 0, 0, digit_low, digit_high, sort_by_field,
      submenu_no_items, nullptr},
-    {0x1B, cell_evolution_method, int_caption, int_short, 27, 0, 1, 0, 0xF4, 0xFB, sort_by_evolution_method,
+    {dex_pokemon_weight_g_field, cell_weight, int_caption, int_short, 7, 0, 0, 0, digit_low, digit_high, sort_by_field,
      submenu_no_items, nullptr},
-    {0x140, cell_formatted_text, text_caption, text_short, 1, 0, 0, 0, 'A', 'Z', sort_by_field, submenu_letters,
-     filter_first_letter},
-    {0x180, cell_short_entry, text_caption, text_short, 2, 0, 0, 0, 'A', 'Z', sort_by_entry_text, submenu_no_items,
-     nullptr},
+    {dex_pokemon_color_field, cell_colour, int_caption, int_short, 12, 0, 2, 0, digit_low, digit_high, sort_by_field,
+     submenu_colours, filter_equals},
+    number_kind(dex_pokemon_hp_field, 19),
+    number_kind(dex_pokemon_attack_field, 20),
+    number_kind(dex_pokemon_defence_field, 21),
+    number_kind(dex_pokemon_speed_field, 22),
+    number_kind(dex_pokemon_sp_attack_field, 23),
+    number_kind(dex_pokemon_sp_defence_field, 24),
+    {dex_pokemon_special_field, cell_number_or_dashes, int_caption, int_short, 25, 0, 1, 2, digit_low, digit_high,
+     sort_by_field, submenu_no_items, nullptr},
+    {dex_pokemon_egg_group1_field, cell_egg_groups, int_caption, int_short, 14, 0, 0, 0, '1', 'F', sort_by_pair,
+     submenu_egg_groups, filter_pair_match},
+    number_kind(dex_pokemon_egg_cycles_field, 16),
+    {dex_pokemon_male_percent_field, cell_percent, int_caption, int_short, 17, 0, 0, 2, digit_low, digit_high,
+     sort_by_field, submenu_genders, filter_gender},
+    {dex_pokemon_female_percent_field, cell_percent, int_caption, int_short, 18, 0, 1, 2, digit_low, digit_high,
+     sort_by_field, submenu_genders, filter_gender},
+    {dex_pokemon_evolves_from_field, cell_pre_evolution, int_caption, int_short, 26, 0, 0, 0, '1', '9',
+     sort_by_pre_evolution, submenu_no_items, nullptr},
+    {dex_pokemon_evolution_method_field, cell_evolution_method, int_caption, int_short, 27, 0, 1, 0, 0xF4, 0xFB,
+     sort_by_evolution_method, submenu_no_items, nullptr},
+    {dex_pokemon_category_field, cell_formatted_text, text_caption, text_short, 1, 0, 0, 0, 'A', 'Z', sort_by_field,
+     submenu_letters, filter_first_letter},
+    {dex_pokedex_entry_field, cell_short_entry, text_caption, text_short, 2, 0, 0, 0, 'A', 'Z', sort_by_entry_text,
+     submenu_no_items, nullptr},
 }};
 
 bool is_submenu_marker(const std::string& label) {

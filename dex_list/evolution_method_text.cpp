@@ -1,15 +1,13 @@
 // The evolution method texts.
 #include "dex_list/evolution_method_text.h"
 
+#include "dex/dex_fields.h"
 #include "dex/dex_table.h"
 #include "lang/lang_wrappers.h"
 
 #include <cstring>
 
 namespace {
-
-constexpr int field_method = 0x1B;
-constexpr int field_parameter = 0x1C;
 
 // A method whose parameter is not one the language module has a text for: its tag and the
 // raw parameter, so the data fault shows on screen.
@@ -34,8 +32,8 @@ std::string with_item_name(text_ids::text_id text, text_ids::text_range names, i
 
 std::string evolution_method_text(const dex_table& table, int record) {
     using namespace text_ids;
-    const std::int32_t method = get_int(table, record, field_method);
-    const std::int32_t q = get_int(table, record, field_parameter);
+    const std::int32_t method = get_int(table, record, dex_pokemon_evolution_method_field);
+    const std::int32_t q = get_int(table, record, dex_pokemon_evolution_parameter_field);
     switch (method) {
     case '-':
         return lang_get_text(evolution_none);

@@ -1,6 +1,7 @@
 // The comparators and predicates of the index list.
 #include "dex_list/list_comparators.h"
 
+#include "dex/dex_fields.h"
 #include "dex/dex_table.h"
 #include "lang/lang_wrappers.h"
 
@@ -276,8 +277,8 @@ bool predicate_first_letter(const dex_table& table, int record, int key, int val
 }
 
 bool predicate_gender(const dex_table& table, int record, int, int value, std::intptr_t) {
-    const bool male = get_int(table, record, 0x11) != 0;
-    const bool female = get_int(table, record, 0x12) != 0;
+    const bool male = get_int(table, record, dex_pokemon_male_percent_field) != 0;
+    const bool female = get_int(table, record, dex_pokemon_female_percent_field) != 0;
     switch (value) {
     case 1:
         return male && !female;

@@ -3,13 +3,11 @@
 #include "dex_window/clipboard_text.h"
 
 #include "base/charset.h"
+#include "dex/dex_fields.h"
 #include "dex/dex_table.h"
 #include "lang/lang_wrappers.h"
 
 namespace {
-
-constexpr int field_type1 = 4, field_type2 = 5, field_ability1 = 0xA, field_ability2 = 0xB;
-constexpr int field_name = 0x100;
 
 void add_line(std::string& out, const std::string& text) { out += charset_to_utf8(text) + "\n"; }
 
@@ -54,15 +52,17 @@ std::string pokemon_clipboard_text(int record, const text_table* moves) {
         return {};
     using namespace text_ids;
     std::string out;
-    add_line(out, get_string(pokemon_table, record, field_name) + " #" + lang_format_int(record));
+    add_line(out, get_string(pokemon_table, record, dex_pokemon_name_field) + " #" + lang_format_int(record));
 
-    const int t1 = get_int(pokemon_table, record, field_type1), t2 = get_int(pokemon_table, record, field_type2);
+    const int t1 = get_int(pokemon_table, record, dex_pokemon_type1_field),
+              t2 = get_int(pokemon_table, record, dex_pokemon_type2_field);
     std::string types = lang_get_type(t1);
     if (t2 != 0)
         types += " / " + lang_get_type(t2);
     add_line(out, lang_get_text(caption_types, {.p1 = t1, .p2 = t2}) + ": " + types);
 
-    const int a1 = get_int(pokemon_table, record, field_ability1), a2 = get_int(pokemon_table, record, field_ability2);
+    const int a1 = get_int(pokemon_table, record, dex_pokemon_ability1_field),
+              a2 = get_int(pokemon_table, record, dex_pokemon_ability2_field);
     std::string abilities = lang_get_ability(a1, 0);
     if (a2 != 0)
         abilities += " / " + lang_get_ability(a2, 0);
@@ -72,8 +72,12 @@ std::string pokemon_clipboard_text(int record, const text_table* moves) {
         text_id caption;
         int field;
     };
-    const stat_name stats[] = {{caption_hp, 0x13},     {caption_attack, 0x14},         {caption_defence, 0x15},
-                               {caption_speed, 0x16},  {caption_special_attack, 0x17}, {caption_special_defence, 0x18}};
+    const stat_name stats[] = {{caption_hp, dex_pokemon_hp_field},
+                               {caption_attack, dex_pokemon_attack_field},
+                               {caption_defence, dex_pokemon_defence_field},
+                               {caption_speed, dex_pokemon_speed_field},
+                               {caption_special_attack, dex_pokemon_sp_attack_field},
+                               {caption_special_defence, dex_pokemon_sp_defence_field}};
     std::string line = lang_get_text(caption_base_stats) + ":";
     for (std::size_t i = 0; i < std::size(stats); ++i)
         line += (i == 0 ? " " : ", ") + lang_get_text(stats[i].caption) + " " +

@@ -2,6 +2,7 @@
 // chosen measures and subjects, the statistics over the list, and the selector menus.
 #include "dex_window/compare_chart_tab.h"
 
+#include "dex/dex_fields.h"
 #include "dex/dex_table.h"
 #include "dex_window/dex_journal.h"
 #include "dex_window/dex_window_state.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int measure_positions = 6;
 constexpr int subject_positions = 5;
 constexpr int subject_count = 5;
-constexpr int name_field = 0x100;
 constexpr int empty_measure_colour = 15;
 // Record numbers in a subject slot are below the first subject code.
 constexpr int first_subject_code = subject_none;
@@ -110,7 +110,7 @@ std::string compare_chart_tab::subject_label(int subject) const {
     case subject_none:
         return {};
     case subject_current:
-        return get_string(pokemon_table, m_state.current_pokemon, name_field);
+        return get_string(pokemon_table, m_state.current_pokemon, dex_pokemon_name_field);
     case subject_minimum:
         return lang_get_text(text_ids::subject_minimum);
     case subject_average:
@@ -118,7 +118,7 @@ std::string compare_chart_tab::subject_label(int subject) const {
     case subject_maximum:
         return lang_get_text(text_ids::subject_maximum);
     default:
-        return get_string(pokemon_table, subject, name_field);
+        return get_string(pokemon_table, subject, dex_pokemon_name_field);
     }
 }
 
@@ -193,7 +193,7 @@ void compare_chart_tab::open_subject_menu(int n) {
     menu_items items;
     items.push_back(radio(subject_none, "---"));
     items.push_back(separator());
-    items.push_back(radio(subject_current, get_string(pokemon_table, m_state.current_pokemon, name_field)));
+    items.push_back(radio(subject_current, get_string(pokemon_table, m_state.current_pokemon, dex_pokemon_name_field)));
     items.push_back(separator());
     items.push_back(radio(subject_minimum, lang_get_text(text_ids::subject_minimum)));
     items.push_back(radio(subject_average, lang_get_text(text_ids::subject_average)));
@@ -254,7 +254,7 @@ bool compare_chart_tab::on_menu_notify(int msg, int kind, int id, void* ptr, tw_
         for (int r = 0; r < count; ++r) {
             if (completeness(pokemon_table, r) < letter_menu_completeness)
                 continue;
-            const std::string name = get_string(pokemon_table, r, name_field);
+            const std::string name = get_string(pokemon_table, r, dex_pokemon_name_field);
             if (name.empty() || name[0] != letter)
                 continue;
             if (listed > 0 && listed % names_per_column == 0)

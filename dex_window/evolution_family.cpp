@@ -1,6 +1,7 @@
 // Walking the evolution family and placing its members.
 #include "dex_window/evolution_family.h"
 
+#include "dex/dex_fields.h"
 #include "dex/dex_table.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ int evolution_base(const dex_table& table, int p) {
     std::unordered_set<int> met{p};
     int b = p;
     for (;;) {
-        const int from = get_int(table, b, evolves_from_field);
+        const int from = get_int(table, b, dex_pokemon_evolves_from_field);
         if (from == 0 || !met.insert(from).second)
             return b;
         b = from;
@@ -71,7 +72,7 @@ evolution_stages collect_evolution_family(const dex_table& table, int base) {
     std::unordered_map<int, std::vector<int>> evolutions;
     const int count = record_count(table);
     for (int r = 0; r < count; ++r) {
-        const int from = get_int(table, r, evolves_from_field);
+        const int from = get_int(table, r, dex_pokemon_evolves_from_field);
         if (from != 0)
             evolutions[from].push_back(r);
     }

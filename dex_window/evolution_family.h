@@ -33,7 +33,6 @@ inline constexpr int evolution_picture_w = 430;
 inline constexpr int evolution_picture_h = 381;
 
 // Field 0x1A of the Pokémon table: the record a Pokémon evolves from (0 = none).
-inline constexpr int evolves_from_field = 0x1A;
 
 // Follows field 0x1A from p to the first record that evolves from nothing. Damaged data may
 // close a loop; the walk then stops at the last record not met before, so it always ends.

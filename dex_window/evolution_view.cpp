@@ -3,6 +3,7 @@
 #include "dex_window/evolution_view.h"
 
 #include "base/output_channel.h"
+#include "dex/dex_fields.h"
 #include "dex/dex_table.h"
 #include "dex_window/dex_journal.h"
 #include "dex_window/dex_window_state.h"
@@ -58,7 +59,7 @@ std::unique_ptr<tw_template> evolution_view::make_evolution_member(int record, b
     else
         output->print_info("--OVUI: Byly nejake problemy s obrazkem v Evoluci....\n");
 
-    const std::string name = get_string(pokemon_table, record, 0x100);
+    const std::string name = get_string(pokemon_table, record, dex_pokemon_name_field);
     local.array2control("eNAM", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(name.c_str()));
 
     auto* hotspot = new tw_hotspot;

@@ -1,21 +1,22 @@
 // The fixed rows of the measures and their statistics.
 #include "dex_window/measure_table.h"
 
+#include "dex/dex_fields.h"
 #include "dex/dex_table.h"
 #include "dex_list/index_list.h"
 
 measure_table::measure_table()
     : m_rows{{
-          {-1, 0, 15, 0, true},
-          {11, 0x06, 0, 1, false},
-          {12, 0x07, 1, 2, true},
-          {14, 0x13, 2, 3, false},
-          {15, 0x14, 3, 3, false},
-          {16, 0x15, 4, 3, false},
-          {17, 0x16, 5, 3, false},
-          {18, 0x17, 6, 3, false},
-          {19, 0x18, 7, 3, false},
-          {20, 0x19, 15, 3, false},
+          {-1, dex_pokemon_number_field, 15, 0, true},
+          {11, dex_pokemon_height_cm_field, 0, 1, false},
+          {12, dex_pokemon_weight_g_field, 1, 2, true},
+          {14, dex_pokemon_hp_field, 2, 3, false},
+          {15, dex_pokemon_attack_field, 3, 3, false},
+          {16, dex_pokemon_defence_field, 4, 3, false},
+          {17, dex_pokemon_speed_field, 5, 3, false},
+          {18, dex_pokemon_sp_attack_field, 6, 3, false},
+          {19, dex_pokemon_sp_defence_field, 7, 3, false},
+          {20, dex_pokemon_special_field, 15, 3, false},
       }} {}
 
 const measure_row& measure_table::row(int j) const {

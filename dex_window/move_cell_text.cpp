@@ -2,6 +2,7 @@
 #include "dex_window/move_cell_text.h"
 
 #include "dex/dex_move_fields.h"
+#include "dex/dex_fields.h"
 #include "dex/dex_table.h"
 #include "dex_list/cell_texts.h"
 #include "dex_window/move_columns.h"
@@ -91,7 +92,7 @@ std::string move_data_text(int move, int column) {
 }
 
 std::string move_name(int move) {
-    std::string name = get_string(move_table, move, 0x100);
+    std::string name = get_string(move_table, move, dex_move_name_field);
     if (name.size() > move_name_limit)
         name.resize(move_name_limit);
     return name;

@@ -3,6 +3,7 @@
 #include "dex_window/move_lists.h"
 
 #include "dex/dex_move_fields.h"
+#include "dex/dex_fields.h"
 #include "dex/dex_table.h"
 #include "dex_list/learns_move.h"
 #include "dex_window/dex_journal.h"
@@ -44,8 +45,6 @@ constexpr int last_leaf_entry = 24;
 
 constexpr int version_column_width = 30;
 constexpr int name_column_width = 75;
-constexpr int pokemon_name_field = 0x100;
-constexpr int egg_move_field = 0x1E;  // non-zero: the Pokémon has egg moves of its own
 
 // Learn codes that put an entry into a list, by the meaning of the codes: levels 1 to 100
 // (1 is level 0) and the code for moves listed with the level moves; TMs and HMs 101 to 200
@@ -192,7 +191,7 @@ bool move_lists::copy_text(std::string& text) const {
 void move_lists::show_egg_moves(int e) {
     if (e == m_egg_parent)
         return;
-    const std::string name = get_string(pokemon_table, e, pokemon_name_field);
+    const std::string name = get_string(pokemon_table, e, dex_pokemon_name_field);
     const std::string caption = lang_get_text(text_ids::caption_egg_moves, {.p5 = name.c_str()});
     set_caption("cEGG", caption);
     m_egg_parent = e;
@@ -461,9 +460,9 @@ void move_lists::open_caption_menu(int list, int column) {
 void move_lists::open_parent_menu() {
     menu_items items;
     for (int r : m_state.family)
-        if (get_int(pokemon_table, r, egg_move_field) != 0)
+        if (get_int(pokemon_table, r, dex_pokemon_has_egg_moves_field) != 0)
             items.push_back(make_menu_item(r, MENU_ITEM_RADIO | checked_if(r == m_egg_parent),
-                                  get_string(pokemon_table, r, pokemon_name_field)));
+                                           get_string(pokemon_table, r, dex_pokemon_name_field)));
     if (!items.empty())
         m_menus.open(items, 0, DEX_MENU_PARENT, &m_window, &m_window, -1, -1);
 }
@@ -601,7 +600,7 @@ void move_lists::open_row_menu(int list, int row) {
     if (row < 0 || row >= static_cast<int>(l.rows.size()))
         return;
     const int move = learnset_of(list).code(l.rows[static_cast<std::size_t>(row)], 0);
-    const std::string name = get_string(move_table, move, 0x100);
+    const std::string name = get_string(move_table, move, dex_move_name_field);
     if (move <= 0 || name.empty())
         return;
     m_row_menu_clusters = shown_clusters(l.id);

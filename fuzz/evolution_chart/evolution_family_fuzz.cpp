@@ -4,6 +4,7 @@
 //
 // Input: groups of 6 bytes: a record number (16 bits, big-endian) and the record it evolves
 // from (signed 32 bits, big-endian). The first group's record is the Pokémon shown.
+#include "dex/dex_fields.h"
 #include "dex/dex_table.h"
 #include "dex_window/evolution_family.h"
 
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int record = data[at] << 8 | data[at + 1];
         if (at == 0)
             shown = record;
-        set_int(table, record, evolves_from_field, read32(data + at + 2));
+        set_int(table, record, dex_pokemon_evolves_from_field, read32(data + at + 2));
     }
     const int base = evolution_base(table, shown);
     evolution_stages stages = collect_evolution_family(table, base);

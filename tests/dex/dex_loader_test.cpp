@@ -4,6 +4,7 @@
 #include "archive/bad_file_registry.h"
 #include "dex/dex_learnsets.h"
 #include "dex/dex_table.h"
+#include "dex/dex_tables.h"
 #include "tests/dex/dex_test_bytes.h"
 #include "tests/support/capture_output.h"
 #include "tests/support/temp_folder.h"
@@ -43,7 +44,8 @@ TEST_F(dex_loader_test, parts_go_to_the_table_of_their_kind) {
     start_dex();
     EXPECT_EQ(get_string(pokemon_table, 25, 0x100), "Pika");
     EXPECT_EQ(get_string(move_table, 85, 0x100), "Tb");
-    EXPECT_EQ(get_string(kind2_table, 1, 0x100), "K");
+    // Kind 2 has no table: its part is skipped as unknown.
+    EXPECT_NE(out.printed.find("--DEX: Unknown dex part 2!\n"), std::string::npos);
     EXPECT_NE(out.printed.find("--DEX: Loading file dx1.pck\n--DEX: Opened file dx1.pck as 0\n"
                                "--DEX: There are 3 parts in the file.\n"),
               std::string::npos);
@@ -64,7 +66,8 @@ TEST_F(dex_loader_test, unknown_and_empty_parts_are_skipped) {
     folder.write_archive("dx1.pck", {dex_part(4, 0x100, 1, 1, "STR", 0, "00000001 41"), "", name_part(0, 2, "B")});
     start_dex();
     EXPECT_EQ(get_string(pokemon_table, 2, 0x100), "B");
-    EXPECT_EQ(record_count(kind2_table), 0);
+    for (const auto& row : dex_tables())
+        EXPECT_EQ(get_string(*row.table, 1, 0x100), "") << row.name;
     EXPECT_NE(out.printed.find("--DEX: Unknown dex part 0!\n"), std::string::npos);
     EXPECT_NE(out.printed.find("--DEX: Empty dex part 1!\n"), std::string::npos);
     EXPECT_EQ(out.infos, "Neznamy dex pro soubor dx1.pck, \x83" "ast 0!\n"

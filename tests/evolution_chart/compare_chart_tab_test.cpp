@@ -2,6 +2,7 @@
 // state, the measure and subject menus and their choices, the statistics over the list and
 // what the chart draws from them.
 #include "dex/dex_loader.h"
+#include "dex/dex_fields.h"
 #include "dex/dex_table.h"
 #include "dex_window/compare_chart_tab.h"
 #include "ovui/tw_popupmenu.h"
@@ -17,8 +18,6 @@
 #include <climits>
 
 namespace {
-
-constexpr int height_field = 6, attack_field = 0x14, hp_field = 0x13;
 
 class compare_chart_tab_test : public part_window_test {
 protected:
@@ -154,8 +153,9 @@ TEST_F(compare_chart_tab_test, choosing_the_empty_measure_moves_the_later_ones_u
 }
 
 TEST_F(compare_chart_tab_test, attack_half_the_maximum_is_half_the_chart_height) {
-    pokemon(1, "Weak", {{attack_field, 100}, {height_field, 5}, {hp_field, 1}});
-    pokemon(2, "Strong", {{attack_field, 200}, {height_field, 20}, {hp_field, 2}});
+    pokemon(1, "Weak", {{dex_pokemon_attack_field, 100}, {dex_pokemon_height_cm_field, 5}, {dex_pokemon_hp_field, 1}});
+    pokemon(2, "Strong",
+            {{dex_pokemon_attack_field, 200}, {dex_pokemon_height_cm_field, 20}, {dex_pokemon_hp_field, 2}});
     state.pokemon_index.assign(pokemon_table, {1, 2});
     state.current_pokemon = 1;
     choose(0x2000000, 4);
@@ -178,13 +178,13 @@ TEST_F(compare_chart_tab_test, attack_half_the_maximum_is_half_the_chart_height)
     EXPECT_EQ(label("CMo3"), "Strong");
     // Only the current Pokémon's subject follows a new Pokémon with refresh_subjects(true).
     state.current_pokemon = 2;
-    set_int(pokemon_table, 2, attack_field, 150);
+    set_int(pokemon_table, 2, dex_pokemon_attack_field, 150);
     tab->refresh_subjects(true);
     EXPECT_EQ(values(0), (std::vector<std::int32_t>{100, 150, 150, 200, 200}));  // the average stays
 }
 
 TEST_F(compare_chart_tab_test, an_empty_list_gives_zero_statistics_and_no_bars) {
-    pokemon(1, "Only", {{height_field, 9}});
+    pokemon(1, "Only", {{dex_pokemon_height_cm_field, 9}});
     state.pokemon_index.assign(pokemon_table, {});
     tab->refresh_statistics();
     EXPECT_EQ(values(0), (std::vector<std::int32_t>{0, 0, 0, 0, 0}));
@@ -196,7 +196,8 @@ TEST_F(compare_chart_tab_test, an_empty_list_gives_zero_statistics_and_no_bars) 
 
 TEST_F(compare_chart_tab_test, statistics_of_extreme_values_are_summed_without_overflow) {
     for (int r = 1; r <= 4; ++r)
-        pokemon(r, "P", {{height_field, r % 2 ? INT_MAX : INT_MIN + 1}, {attack_field, INT_MAX}});
+        pokemon(r, "P",
+                {{dex_pokemon_height_cm_field, r % 2 ? INT_MAX : INT_MIN + 1}, {dex_pokemon_attack_field, INT_MAX}});
     state.pokemon_index.assign(pokemon_table, {1, 2, 3, 4});
     tab->refresh_statistics();
     EXPECT_EQ(tab->measures().row(1).minimum, INT_MIN + 1);

@@ -1,6 +1,7 @@
 // The evolution family on hand-made tables: the depth-first stages, the scheme of every shape,
 // the places of the schemes and of the grid, loops in field 0x1A, and labels grown to their
 // texts.
+#include "dex/dex_fields.h"
 #include "dex/dex_table.h"
 #include "dex_window/evolution_family.h"
 
@@ -18,7 +19,7 @@ dex_table table_of(const links& evolutions) {
     dex_table t;
     for (const auto& [record, from] : evolutions) {
         set_string(t, record, 0x100, "P" + std::to_string(record));
-        set_int(t, record, evolves_from_field, from);
+        set_int(t, record, dex_pokemon_evolves_from_field, from);
     }
     return t;
 }
@@ -131,7 +132,7 @@ TEST(evolution_family, a_long_chain_and_records_outside_the_table_are_harmless) 
     dex_table t;
     constexpr int length = 20000;
     for (int r = 1; r < length; ++r)
-        set_int(t, r + 1, evolves_from_field, r);
+        set_int(t, r + 1, dex_pokemon_evolves_from_field, r);
     EXPECT_EQ(evolution_base(t, length), 1);
     const evolution_stages stages = collect_evolution_family(t, 1);
     EXPECT_EQ(static_cast<int>(stages.size()), length);

@@ -2,6 +2,7 @@
 // schemes' places, the highlight, the labels, the grid fallback, loops in field 0x1A, bad
 // record numbers and presses on a member.
 #include "dex/dex_loader.h"
+#include "dex/dex_fields.h"
 #include "dex/dex_table.h"
 #include "dex_window/evolution_family.h"
 #include "dex_window/evolution_view.h"
@@ -38,7 +39,7 @@ protected:
     // A Pokémon that evolves from `from` by level `level`.
     static void pokemon(int record, const std::string& name, int from = 0, int level = 0) {
         set_string(pokemon_table, record, 0x100, name);
-        set_int(pokemon_table, record, evolves_from_field, from);
+        set_int(pokemon_table, record, dex_pokemon_evolves_from_field, from);
         if (from) {
             set_int(pokemon_table, record, 0x1B, 'L');
             set_int(pokemon_table, record, 0x1C, level);

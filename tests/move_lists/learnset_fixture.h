@@ -13,9 +13,9 @@ public:
     learnset_fixture(std::initializer_list<std::vector<int>> entries) { add(entries); }
     void add(std::initializer_list<std::vector<int>> entries) {
         for (const std::vector<int>& e : entries) {
-            const int j = list_size(m_table, 1, learnset_field);
+            const int j = list_size(m_table, 1, dex_learnset_field);
             for (std::size_t k = 0; k < e.size(); ++k)
-                set_list_value(m_table, 1, learnset_field, j, static_cast<int>(k), e[k]);
+                set_list_value(m_table, 1, dex_learnset_field, j, static_cast<int>(k), e[k]);
         }
         if (!m_table.record(1))
             m_table.make_record(1);

@@ -603,9 +603,9 @@ protected:
     int spare = next_spare++;
     void learnset(std::initializer_list<std::vector<int>> entries) {
         for (const std::vector<int>& e : entries) {
-            const int j = list_size(pokemon_table, spare, learnset_field);
+            const int j = list_size(pokemon_table, spare, dex_learnset_field);
             for (std::size_t k = 0; k < e.size(); ++k)
-                set_list_value(pokemon_table, spare, learnset_field, j, static_cast<int>(k), e[k]);
+                set_list_value(pokemon_table, spare, dex_learnset_field, j, static_cast<int>(k), e[k]);
         }
     }
 };

@@ -1,5 +1,6 @@
 // The real `start` in a folder of its own: the "-ok" check over a good and a damaged
 // archive, the stop with its exit code and messages, "-f", and the console channels.
+#include "tools/dex_compiler/dex_part_writer.h"
 #include "tools/pck/pck_writer.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +219,15 @@ TEST_F(full_program, missing_and_damaged_data_stop_the_run_with_the_user_message
          "File: lang.pck\n - Problem(s): [Corrupt header] \n"},
         {"a named pipe as archive", [](const fs::path& f) { mkfifo((f / "dxextra.pck").c_str(), 0600); },
          "File: dxextra.pck\n - Problem(s): [Corrupt header] \n"},
+        // A Pokémon table whose only record has a name and nothing else would be an empty list.
+        {"a Pokémon archive without a whole Pokémon",
+         [](const fs::path& f) {
+             std::string error;
+             EXPECT_TRUE(pck_write_archive((f / "dxpokemon.pck").string(),
+                                           {dex_string_part(0, 0x100, 1, {"Bulbasaur"})}, error))
+                 << error;
+         },
+         "File: dxpokemon.pck\n - Problem(s): [Corrupt data] \n"},
     };
     for (const auto& c : cases) {
         TearDown();

@@ -76,12 +76,12 @@ TEST(tool_arguments, places_that_are_no_files_are_reported) {
         {"mkdir -p sub && mkfifo sub/p.pck && $APP/pck extract sub/p.pck 0", 1, "souborem 'sub/p.pck' (sektor -1)"},
         // Folders without the Dex: the loader finds nothing, which is said.
         {"mkdir -p empty && $APP/dexdump --dir empty", 1,
-         "dexdump: empty: no Dex archive with the Pokemon records (dxpokemon.pck)"},
+         "dexdump: empty: no Dex archive with the pokemon table (dxpokemon.pck)"},
         {"mkdir -p empty && $APP/dexdump --dir empty --moves", 1,
-         "dexdump: empty: no Dex archive with the move records (dxmoves.pck)"},
-        {"$APP/dexdump --dir /etc", 1, "dexdump: /etc: no Dex archive with the Pokemon records (dxpokemon.pck)"},
+         "dexdump: empty: no Dex archive with the move table (dxmoves.pck)"},
+        {"$APP/dexdump --dir /etc", 1, "dexdump: /etc: no Dex archive with the pokemon table (dxpokemon.pck)"},
         {"mkdir -p f/dxpokemon.pck && $APP/dexdump --dir f --record 1", 1,
-         "dexdump: f: no Dex archive with the Pokemon records (dxpokemon.pck)"},
+         "dexdump: f: no Dex archive with the pokemon table (dxpokemon.pck)"},
     };
     for (const auto& c : cases) {
         result r = run_in(folder, c.command);

@@ -2,6 +2,8 @@
 // intermediate (tab-separated lines), into the Dex archives of the program folder.
 #include "tools/dex_compiler/dex_compiler_command.h"
 
+#include "dex/dex_fields.h"
+#include "dex/dex_tables.h"
 #include "tools/dex_compiler/dex_intermediate.h"
 #include "tools/dex_compiler/dex_part_writer.h"
 #include "tools/dex_compiler/dex_tables_reader.h"
@@ -11,24 +13,39 @@
 #include "tools/tool_support/output_file.h"
 #include "tools/tool_support/tool_support.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace {
 
-const char* const usage =
-    "usage: dex_compiler --out FOLDER [--entries FLAVOR_TEXT_CSV] [--intermediate FILE] (--tables TABLES | INTERMEDIATE)\n"
-    "  Compiles the Dex tables in the folder TABLES (species.csv, evolutions.csv, stat_sets.csv,\n"
-    "  learnsets.csv, machines.csv, moves.csv; encounters.csv when there) or the Dex intermediate\n"
-    "  INTERMEDIATE (lines int|str|entry|bits, table kind, record, field id, value) into\n"
-    "  FOLDER/dxpokemon.pck (Pokemon, with the encounters)\n"
-    "  and FOLDER/dxmoves.pck (moves); see data/README.md. --entries adds the Pokedex entry texts\n"
-    "  from the reference data's flavour-text table; --intermediate also writes every value read\n"
-    "  as an intermediate to FILE (for the other data tools).\n";
+std::string usage() {
+    std::string files, archives;
+    for (const auto& file : dex_table_files())
+        files += " " + file;
+    for (const auto& table : dex_tables())
+        archives += "\n    FOLDER/" + std::string(table.archive) + " (the " + std::string(table.name) + " table)";
+    return "usage: dex_compiler --out FOLDER [--entries FLAVOR_TEXT_CSV] [--intermediate FILE] (--tables TABLES | "
+           "INTERMEDIATE)\n"
+           "  Compiles the Dex tables in the folder TABLES (" +
+           files.substr(1) +
+           "; encounters.csv when there, into the Pokemon table's archive)\n"
+           "  or the Dex intermediate INTERMEDIATE (lines int|str|entry|bits, table kind, record, field id,\n"
+           "  value) into" +
+           archives +
+           "\n"
+           "  (see data/README.md). Every value is checked against its field's range and every reference\n"
+           "  against the tables; a fault stops the compiler before it writes anything. --entries adds the\n"
+           "  Pokedex entry texts from the reference data's flavour-text table; --intermediate also writes\n"
+           "  every value read as an intermediate to FILE (for the other data tools).\n";
+}
 
 bool fail(const std::string& message) {
     std::cerr << "dex_compiler: " << message << "\n";
@@ -58,6 +75,53 @@ bool store_lines(const std::vector<dex_source_line>& lines, dex_intermediate& ou
     for (const auto& line : lines)
         if (!add_intermediate_line(line.text, out, error))
             return fail(line.origin + ": " + error);
+    return true;
+}
+
+// The references between the records (DEX_REFERENCE), which the values' own checks cannot
+// see: a Pokémon evolves from a Pokémon of its table and not from itself, a learnset names
+// moves of the move table. A record of a table is one that has any value.
+bool check_references(const std::vector<dex_source_line>& lines, const dex_intermediate& data) {
+    std::map<int, std::set<int>> records;
+    auto collect = [&](const auto& column) {
+        for (const auto& [key, values] : column)
+            for (const auto& value : values)
+                records[key.first].insert(value.first);
+    };
+    collect(data.ints);
+    collect(data.strings);
+    collect(data.lists);
+    collect(data.bits);
+    for (const auto& line : lines) {
+        const std::vector<std::string> cells = split_cells(line.text, '\t');
+        if (cells.size() != 5 || (cells[0] != "int" && cells[0] != "entry"))
+            continue;
+        // The lines have been stored, so their numbers are known to be whole numbers.
+        auto number = [](const std::string& text) {
+            long long value = 0;
+            return parse_intermediate_number(text, INT32_MIN, INT32_MAX, value) ? static_cast<int>(value) : -1;
+        };
+        const dex_table_row* table = dex_table_of_kind(number(cells[1]));
+        const dex_field_row* field = table ? find_dex_field(table->name, number(cells[3])) : nullptr;
+        const dex_reference_row* reference = nullptr;
+        for (const auto& row : dex_reference_rows)
+            if (field && row.field == field->name)
+                reference = &row;
+        if (!reference)
+            continue;
+        const int record = number(cells[2]);
+        const int value = number(split_cells(cells[4], ' ').front());
+        const dex_table_row* target = dex_table_named(reference->table);
+        const std::string where = line.origin + ": " + std::string(table->name) + " field " + cells[3] + " (" +
+                                  std::string(dex_first_column(*field)) + "): ";
+        if (value == reference->none)
+            continue;
+        if (target == table && value == record)
+            return fail(where + "record " + cells[2] + " refers to itself");
+        if (!records[target->kind].count(value))
+            return fail(where + std::to_string(value) + " is not a record of the " + std::string(target->name) +
+                        " table");
+    }
     return true;
 }
 
@@ -157,7 +221,7 @@ int dex_compiler_command(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << usage;
+            std::cout << usage();
             return 0;
         }
         if (arg == "--out" && i + 1 < argc)
@@ -171,12 +235,12 @@ int dex_compiler_command(int argc, char** argv) {
         else if (input.empty() && !arg.empty() && arg[0] != '-')
             input = arg;
         else {
-            std::cerr << "dex_compiler: unexpected argument " << arg << "\n" << usage;
+            std::cerr << "dex_compiler: unexpected argument " << arg << "\n" << usage();
             return 2;
         }
     }
     if (out_folder.empty() || input.empty() == tables.empty()) {
-        std::cerr << usage;
+        std::cerr << usage();
         return 2;
     }
     std::vector<dex_source_line> lines;
@@ -192,7 +256,7 @@ int dex_compiler_command(int argc, char** argv) {
         return 1;
     if (!entries.empty()) {
         std::set<int> numbers;
-        for (const auto& [record, name] : data.strings[{0, 0x100}])
+        for (const auto& [record, name] : data.strings[{dex_table_named("pokemon")->kind, dex_pokemon_name_field}])
             numbers.insert(record);
         std::vector<dex_source_line> texts;
         if (!read_pokedex_entries(entries, numbers, texts, error)) {
@@ -204,17 +268,40 @@ int dex_compiler_command(int argc, char** argv) {
         std::cout << "dex_compiler: " << texts.size() << " Pokedex entries from " << entries << "\n";
         lines.insert(lines.end(), texts.begin(), texts.end());
     }
+    if (!check_references(lines, data))
+        return 1;
     if (!intermediate_out.empty() && !write_intermediate(intermediate_out, lines))
         return 1;
-    std::vector<std::string> pokemon, moves;
-    if (!build_parts(data, 0, pokemon) || !build_parts(data, 1, moves))
-        return 1;
-    if (!tables.empty() && !add_encounter_part(tables, data.strings[{0, 0x100}], pokemon))
-        return 1;
+    // Every archive is built before the first is written, so that a fault writes none.
+    const std::span<const dex_table_row> registry = dex_tables();
+    std::vector<std::vector<std::string>> parts(registry.size());
     const std::string& source = tables.empty() ? input : tables;
-    if (pokemon.empty() || moves.empty()) {
-        std::cerr << "dex_compiler: " << source << ": no Pokemon or no moves\n";
-        return 1;
+    for (std::size_t t = 0; t < registry.size(); ++t) {
+        if (!build_parts(data, registry[t].kind, parts[t]))
+            return 1;
+        if (parts[t].empty() && registry[t].need == dex_table_need::required) {
+            std::cerr << "dex_compiler: " << source << ": no records of the " << registry[t].name << " table\n";
+            return 1;
+        }
     }
-    return write(out_folder + "/dxpokemon.pck", pokemon) && write(out_folder + "/dxmoves.pck", moves) ? 0 : 1;
+    // The encounters, a part of their own in the Pokémon table's archive, from the table folder.
+    for (std::size_t t = 0; t < registry.size(); ++t)
+        if (registry[t].kind == 0 && !tables.empty() &&
+            !add_encounter_part(tables, data.strings[{0, 0x100}], parts[t]))
+            return 1;
+    // Tables that share an archive go into it together.
+    std::vector<std::pair<std::string, std::vector<std::string>>> archives;
+    for (std::size_t t = 0; t < registry.size(); ++t) {
+        if (parts[t].empty())
+            continue;
+        auto same = std::find_if(archives.begin(), archives.end(),
+                                 [&](const auto& a) { return a.first == registry[t].archive; });
+        if (same == archives.end())
+            same = archives.insert(archives.end(), {registry[t].archive, {}});
+        same->second.insert(same->second.end(), parts[t].begin(), parts[t].end());
+    }
+    for (const auto& [name, archive_parts] : archives)
+        if (!write(out_folder + "/" + name, archive_parts))
+            return 1;
+    return 0;
 }

@@ -27,5 +27,8 @@ bool add_intermediate_line(const std::string& line, dex_intermediate& out, std::
 // The text of a string value as the text form writes it: backslash, tab and line break escaped.
 std::string escape_intermediate_text(const std::string& text);
 
+// The cells of a line between the separators (an empty line is one empty cell).
+std::vector<std::string> split_cells(const std::string& line, char separator);
+
 // Strict decimal number in [low, high]; false for anything else (blanks, signs alone, junk).
 bool parse_intermediate_number(const std::string& text, long long low, long long high, long long& value);

@@ -1,6 +1,7 @@
 // Picking and cleaning the Pokédex entries of the flavour-text table.
 #include "tools/dex_compiler/pokedex_entries.h"
 
+#include "dex/dex_fields.h"
 #include "tools/dex_compiler/csv_reader.h"
 #include "tools/dex_compiler/dex_intermediate.h"
 
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr int entry_field = 0x180;
 constexpr int english = 9;
 // Versions by preference: Emerald's entries, then FireRed's.
 constexpr int versions[] = {9, 10};
@@ -86,8 +86,8 @@ bool read_pokedex_entries(const std::string& path, const std::set<int>& numbers,
             std::string text = pokedex_entry_text(cell(*it->second, "flavor_text"));
             if (text.empty())
                 continue;
-            out.push_back({"str\t0\t" + std::to_string(species) + "\t" + std::to_string(entry_field) + "\t" +
-                               escape_intermediate_text(text),
+            out.push_back({"str\t0\t" + std::to_string(species) + "\t" + std::to_string(dex_pokedex_entry_field) +
+                               "\t" + escape_intermediate_text(text),
                            path + ":" + std::to_string(it->second->line)});
             break;
         }

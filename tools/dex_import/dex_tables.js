@@ -1,29 +1,29 @@
 // The Dex tables of the repository (data/dex/*.csv): the intermediate's values laid out as
-// one readable table per kind of fact, which the Dex compiler reads back. The layout of each
-// table is described in data/README.md; the compiler's reader (tools/dex_compiler) must agree.
+// one readable table per kind of fact, which the Dex compiler reads back. Their columns are
+// the fields of dex/dex_schema.def, which the compiler's reader (tools/dex_compiler) reads by
+// too; data/README.md describes each table.
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
+const {schema, field, kind, columns_of} = require('./dex_schema');
 
-// species.csv: one line per Pokémon, one column per int or string field. An empty cell is a
-// field that is not stored. Field 3 (the list order) is the number again and not a column.
-const species_columns = [
-  ['number', 'int', 0x0], ['name', 'str', 0x100], ['category', 'str', 0x140], ['johto', 'int', 0x1],
-  ['hoenn', 'int', 0x2], ['type1', 'int', 0x4], ['type2', 'int', 0x5], ['height_cm', 'int', 0x6],
-  ['weight_g', 'int', 0x7], ['height_in', 'int', 0x8], ['weight_lb_tenths', 'int', 0x9], ['ability1', 'int', 0xA],
-  ['ability2', 'int', 0xB], ['color', 'int', 0xC], ['base_experience', 'int', 0xD], ['egg_group1', 'int', 0xE],
-  ['egg_group2', 'int', 0xF], ['egg_cycles', 'int', 0x10], ['male_percent', 'int', 0x11],
-  ['female_percent', 'int', 0x12], ['hp', 'int', 0x13], ['attack', 'int', 0x14], ['defence', 'int', 0x15],
-  ['speed', 'int', 0x16], ['sp_attack', 'int', 0x17], ['sp_defence', 'int', 0x18], ['special', 'int', 0x19],
-  ['catch_rate', 'int', 0x1D], ['has_egg_moves', 'int', 0x1E],
-];
-// moves.csv: the move's number, name and int fields (dex/dex_move_fields.h).
-const move_columns = [
-  ['number', 'int', -1], ['name', 'str', 0x100], ['type', 'int', 0x1], ['power', 'int', 0x2], ['accuracy', 'int', 0x3],
-  ['pp', 'int', 0x4], ['damage_class', 'int', 0x5],
-];
-const slot_columns = ['red_blue', 'yellow', 'gold_silver', 'crystal', 'ruby_sapphire', 'emerald', 'firered', 'leafgreen'];
+const POKEMON = kind('pokemon');
+
+// The tables laid out by code of their own below; every other FILE of the schema (but the
+// Pokédex entries and the derived fields) is a table of records (int and string fields) or
+// of entries (a list field), as the compiler reads them.
+const own_layouts = ['evolutions', 'machines'];
+const record_files = [...new Set(schema.fields.filter(f => f.type === 'int' || f.type === 'str').map(f => f.file))]
+  .filter(file => !own_layouts.includes(file) && file !== 'entries' && file !== 'derived');
+const entry_fields = schema.fields.filter(f => f.type === 'list' && !own_layouts.includes(f.file));
+
+// A table of records (species.csv, moves.csv): one row per record, "number", then one column
+// per field of the schema whose file it is. An empty cell is a field that is not stored.
+function record_columns(file) {
+  const fields = columns_of(file).filter(f => f.column !== 'number');
+  return [{column: 'number', type: 'int', id: -1}, ...fields];
+}
 
 function csv_cell(text) {
   const value = String(text);
@@ -62,54 +62,52 @@ function parse_lines(lines) {
 function tables_of(lines) {
   const values = parse_lines(lines);
   const get = (type, kind, field) => values[type].get(`${kind}:${field}`) || new Map();
-  const numbers = [...get('int', 0, 0x0).keys()].sort((a, b) => a - b);
+  const numbers = [...get('int', POKEMON, field('dex_pokemon_number_field')).keys()].sort((a, b) => a - b);
   const tables = {};
-
-  tables['species.csv'] = csv(species_columns.map(c => c[0]), numbers.map(n => species_columns.map(([, type, field]) => {
-    const value = get(type, 0, field).get(n);
+  const record_rows = (columns, table_kind, records) => records.map(n => columns.map(({column, type, id}) => {
+    if (column === 'number') return n;
+    const value = get(type, table_kind, id).get(n);
     return value === undefined ? '' : value;
-  })));
+  }));
+
+  // Every record that has a value of one of the table's fields, by number.
+  for (const file of record_files) {
+    const columns = record_columns(file);
+    const table_kind = columns_of(file)[0].kind;
+    const records = new Set();
+    for (const {type, id} of columns.slice(1)) for (const n of get(type, table_kind, id).keys()) records.add(n);
+    tables[`${file}.csv`] = csv(columns.map(c => c.column),
+      record_rows(columns, table_kind, [...records].sort((a, b) => a - b)));
+  }
 
   // evolutions.csv: the Pokémon that evolve from another; the method a character code, its
   // parameter a level for 'L' and a character otherwise.
-  const from = get('int', 0, 0x1A);
-  const method = get('int', 0, 0x1B);
-  const parameter = get('int', 0, 0x1C);
+  const from = get('int', POKEMON, field('dex_pokemon_evolves_from_field'));
+  const method = get('int', POKEMON, field('dex_pokemon_evolution_method_field'));
+  const parameter = get('int', POKEMON, field('dex_pokemon_evolution_parameter_field'));
   tables['evolutions.csv'] = csv(['number', 'from', 'method', 'parameter'], numbers.filter(n => from.get(n)).map(n => {
     const m = String.fromCharCode(method.get(n));
     return [n, from.get(n), m, m === 'L' ? parameter.get(n) : String.fromCharCode(parameter.get(n))];
   }));
 
-  const rows_of_list = (field, map_entry) => {
-    const records = get('entry', 0, field);
+  // Every entry of a list field, by record number and then in the list's order.
+  for (const list of entry_fields) {
+    const records = get('entry', list.kind, list.id);
     const rows = [];
-    for (const n of numbers) for (const entry of records.get(n) || []) rows.push(map_entry(n, entry));
-    return rows;
-  };
-  tables['stat_sets.csv'] = csv(['number', 'version_row', 'hp', 'attack', 'defence', 'speed', 'sp_attack', 'sp_defence'],
-    rows_of_list(0x250, (n, entry) => [n, ...entry]));
-  tables['learnsets.csv'] = csv(['number', 'move', ...slot_columns], rows_of_list(0x200, (n, entry) => [n, ...entry]));
+    for (const n of [...records.keys()].sort((a, b) => a - b)) for (const entry of records.get(n)) rows.push([n, ...entry]);
+    tables[`${list.file}.csv`] = csv(['number', ...list.column.split(' ')], rows);
+  }
 
   // machines.csv: the TM/HM bits (list tm_hm, fields 0x210 + version) and tutor bits (list
   // tutor, 0x220 + version), bit 0 first.
   const machine_rows = [];
   for (const n of numbers)
-    for (const [list, base] of [['tm_hm', 0x210], ['tutor', 0x220]])
+    for (const {column: list, id: base} of columns_of('machines'))
       for (let version = 0; version < 16; ++version) {
-        const bits = get('bits', 0, base + version).get(n);
+        const bits = get('bits', POKEMON, base + version).get(n);
         if (bits !== undefined) machine_rows.push([n, list, version, bits]);
       }
   tables['machines.csv'] = csv(['number', 'list', 'version', 'bits'], machine_rows);
-
-  // moves.csv: one line per move with its name and int fields. A value the intermediate lacks
-  // is an empty cell, which the compiler refuses: every move has all of them.
-  const move_names = get('str', 1, 0x100);
-  tables['moves.csv'] = csv(move_columns.map(c => c[0]), [...move_names.keys()].sort((a, b) => a - b).map(n =>
-    move_columns.map(([name, type, field]) => {
-      if (name === 'number') return n;
-      const value = get(type, 1, field).get(n);
-      return value === undefined ? '' : value;
-    })));
   return tables;
 }
 

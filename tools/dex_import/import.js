@@ -10,6 +10,7 @@ const path = require('path');
 const {read_reference, read_csv} = require('./reference');
 const tables = require('./tables');
 const {write_tables, csv} = require('./dex_tables');
+const {field_of} = require('./dex_schema');
 const encounters = require('./encounters');
 
 function usage() {
@@ -48,6 +49,10 @@ class intermediate {
   constructor() { this.lines = []; }
   int(kind, record, field, value) {
     if (!Number.isInteger(value)) fail(`record ${record} field 0x${field.toString(16)}: ${value} is not an integer`);
+    // The range of the field (dex/dex_schema.def), which the Dex compiler would refuse later.
+    const row = field_of(kind, field);
+    if (row && (value < row.low || value > row.high))
+      fail(`record ${record} field ${row.column}: ${value} is not from ${row.low} to ${row.high}`);
     this.lines.push(`int\t${kind}\t${record}\t${field}\t${value}`);
   }
   str(kind, record, field, text) {

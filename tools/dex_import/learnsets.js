@@ -3,11 +3,13 @@
 // 7 FireRed, 8 LeafGreen), and the TM/HM and tutor bits of the game versions 0 to 6.
 'use strict';
 
-const POKEMON = 0;
-const LEARNSET = 0x200;
-const TMHM_BITS = 0x210;
-const TUTOR_BITS = 0x220;
-const EGG_FLAG = 0x1E;
+const {field, kind} = require('./dex_schema');
+
+const POKEMON = kind('pokemon');
+const LEARNSET = field('dex_learnset_field');
+const TMHM_BITS = field('dex_tmhm_bits_field');
+const TUTOR_BITS = field('dex_tutor_bits_field');
+const EGG_FLAG = field('dex_pokemon_has_egg_moves_field');
 const SLOTS = 8;
 const TMHM_COUNT = 58;
 const CODE_EGG = 250;

@@ -2,8 +2,12 @@
 // type, power, accuracy, PP and damage class.
 'use strict';
 
-const POKEMON = 0;
-const MOVES = 1;
+const {field, kind} = require('./dex_schema');
+
+const POKEMON = kind('pokemon');
+const MOVES = kind('move');
+// A field of the Pokémon table by its constant's middle part: P('hp') is dex_pokemon_hp_field.
+const P = name => field(`dex_pokemon_${name}_field`);
 const LAST_SPECIES = 386;
 const LAST_MOVE = 354;
 // Version rows whose names label the alternative stat sets: generations 1, 2 and 3.
@@ -15,7 +19,7 @@ const DEOXYS_FORMS = [[14, 'deoxys'], [15, 'deoxysspeed'], [17, 'deoxysattack'],
 
 const ch = c => c.charCodeAt(0);
 
-// Evolution method and parameter (fields 0x1B, 0x1C) of a species from its pre-evolution.
+// Evolution method and parameter of a species from its pre-evolution.
 function evolution(s, tables, fail) {
   const condition = s.evoCondition || '';
   if (s.evoType === 'levelFriendship') {
@@ -77,22 +81,27 @@ function write_species(Dex, reference, out, {program_text, fail, tables}) {
     const facts = reference ? reference.species.get(n) : null;
     if (reference && !facts) fail(`the reference data has no species ${n}`);
     const int = (field, value) => out.int(POKEMON, n, field, value);
-    int(0x0, n);
-    int(0x1, facts && facts.dex['original-johto'] || 0);
-    int(0x2, facts && facts.dex['hoenn'] || 0);
-    int(0x3, n);
+    int(P('number'), n);
+    // Without the reference data the regional numbers, experience and egg cycles are not
+    // known: they are left out (not stored) rather than given as 0, which the fields' ranges
+    // refuse where 0 means nothing.
+    if (facts) {
+      int(P('johto'), facts.dex['original-johto'] || 0);
+      int(P('hoenn'), facts.dex['hoenn'] || 0);
+    }
+    int(P('list_order'), n);
     const type = name => {
       if (!(name in tables.types)) fail(`${s.name}: unknown type ${name}`);
       return tables.types[name];
     };
-    int(0x4, type(s.types[0]));
-    int(0x5, s.types[1] ? type(s.types[1]) : 0);
+    int(P('type1'), type(s.types[0]));
+    int(P('type2'), s.types[1] ? type(s.types[1]) : 0);
     const centimetres = Math.round(s.heightm * 100);
     const grams = Math.round(s.weightkg * 1000);
-    int(0x6, centimetres);
-    int(0x7, grams);
-    int(0x8, Math.round(centimetres / 2.54));
-    int(0x9, tenths_of_a_pound(Math.round(s.weightkg * 10)));
+    int(P('height_cm'), centimetres);
+    int(P('weight_g'), grams);
+    int(P('height_in'), Math.round(centimetres / 2.54));
+    int(P('weight_lb_tenths'), tenths_of_a_pound(Math.round(s.weightkg * 10)));
     const ability = key => {
       const name = s.abilities[key];
       if (!name) return 0;
@@ -102,38 +111,38 @@ function write_species(Dex, reference, out, {program_text, fail, tables}) {
       // so the games' Air Lock is 77 where the package says 76.
       return a.num >= 76 ? a.num + 1 : a.num;
     };
-    int(0xA, ability('0'));
-    int(0xB, ability('1'));
+    int(P('ability1'), ability('0'));
+    int(P('ability2'), ability('1'));
     if (!(s.color in tables.colors)) fail(`${s.name}: unknown colour ${s.color}`);
-    int(0xC, tables.colors[s.color]);
-    int(0xD, facts && facts.base_experience || 0);
+    int(P('color'), tables.colors[s.color]);
+    if (facts && facts.base_experience) int(P('base_experience'), facts.base_experience);
     const egg = name => {
       if (!(name in tables.egg_groups)) fail(`${s.name}: unknown egg group ${name}`);
       return tables.egg_groups[name];
     };
-    int(0xE, egg(s.eggGroups[0]));
-    int(0xF, s.eggGroups[1] ? egg(s.eggGroups[1]) : 0);
-    int(0x10, facts && facts.hatch_counter || 0);
-    int(0x11, percent_half_even(s.genderRatio.M));
-    int(0x12, percent_half_even(s.genderRatio.F));
+    int(P('egg_group1'), egg(s.eggGroups[0]));
+    int(P('egg_group2'), s.eggGroups[1] ? egg(s.eggGroups[1]) : 0);
+    if (facts && facts.hatch_counter) int(P('egg_cycles'), facts.hatch_counter);
+    int(P('male_percent'), percent_half_even(s.genderRatio.M));
+    int(P('female_percent'), percent_half_even(s.genderRatio.F));
     const stats = stat_tuple(s.baseStats);
-    stats.forEach((value, i) => int(0x13 + i, value));
+    stats.forEach((value, i) => int(P('hp') + i, value));
     const old = n <= 151 ? gen1.species.get(s.id) : null;
-    int(0x19, old ? old.baseStats.spa : 0);
+    int(P('special'), old ? old.baseStats.spa : 0);
     const prevo = s.prevo ? gen3.species.get(s.prevo) : null;
     if (prevo && prevo.num >= 1 && prevo.num <= LAST_SPECIES) {
       const [method, parameter] = evolution(s, tables, fail);
-      int(0x1A, prevo.num);
-      int(0x1B, ch(method));
-      int(0x1C, typeof parameter === 'number' ? parameter : ch(parameter));
+      int(P('evolves_from'), prevo.num);
+      int(P('evolution_method'), ch(method));
+      int(P('evolution_parameter'), typeof parameter === 'number' ? parameter : ch(parameter));
     } else {
-      int(0x1A, 0);
-      int(0x1B, ch('-'));
-      int(0x1C, 0);
+      int(P('evolves_from'), 0);
+      int(P('evolution_method'), ch('-'));
+      int(P('evolution_parameter'), 0);
     }
-    if (facts && facts.capture_rate) int(0x1D, facts.capture_rate);
-    out.str(POKEMON, n, 0x100, program_text(s.name));
-    if (facts && facts.genus) out.str(POKEMON, n, 0x140, program_text(facts.genus));
+    if (facts && facts.capture_rate) int(P('catch_rate'), facts.capture_rate);
+    out.str(POKEMON, n, P('name'), program_text(s.name));
+    if (facts && facts.genus) out.str(POKEMON, n, P('category'), program_text(facts.genus));
 
     // Alternative stat sets: one per generation the species lives in, newest first, written
     // only when they are not all the same. Generation 1's Special stands for both halves.
@@ -151,17 +160,17 @@ function write_species(Dex, reference, out, {program_text, fail, tables}) {
         sets.push([row, stat_tuple(gen3.species.get(form).baseStats)]);
     }
     if (sets.some(([, set]) => set.join() !== stats.join()))
-      for (const [row, set] of sets) out.entry(POKEMON, n, 0x250, [row, ...set]);
+      for (const [row, set] of sets) out.entry(POKEMON, n, field('dex_stat_sets_field'), [row, ...set]);
   }
   return list;
 }
 
-// Int fields of the move table (dex/dex_move_fields.h names them for the program).
-const MOVE_TYPE = 0x1;
-const MOVE_POWER = 0x2;
-const MOVE_ACCURACY = 0x3;
-const MOVE_PP = 0x4;
-const MOVE_DAMAGE_CLASS = 0x5;
+// Int fields of the move table.
+const MOVE_TYPE = field('dex_move_type_field');
+const MOVE_POWER = field('dex_move_power_field');
+const MOVE_ACCURACY = field('dex_move_accuracy_field');
+const MOVE_PP = field('dex_move_pp_field');
+const MOVE_DAMAGE_CLASS = field('dex_move_class_field');
 
 // The type number of a move. Curse has the type "???" in these games, which no Pokémon has
 // and the type chart does not know: it gets 0, no type, as a Pokémon's missing second type.
@@ -204,7 +213,7 @@ function write_moves(Dex, out, {program_text, fail, tables}) {
   for (let n = 1; n <= LAST_MOVE; ++n) {
     if (!moves.has(n)) fail(`the package has no move ${n}`);
     const move = moves.get(n);
-    out.str(MOVES, n, 0x100, program_text(move.name));
+    out.str(MOVES, n, field('dex_move_name_field'), program_text(move.name));
     out.int(MOVES, n, MOVE_TYPE, move_type(move, tables, fail));
     // Power 0: no power of its own (status moves, fixed damage, power worked out in battle).
     out.int(MOVES, n, MOVE_POWER, move_number(move, 'power', move.basePower, 0, 255, fail));

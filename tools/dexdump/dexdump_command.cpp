@@ -8,6 +8,7 @@
 #include "dex/dex_encounters.h"
 #include "dex/dex_loader.h"
 #include "dex/dex_table.h"
+#include "dex/dex_tables.h"
 #include "platform/platform.h"
 #include "tools/dexdump/encounter_json.h"
 #include "tools/tool_support/tool_support.h"
@@ -21,16 +22,41 @@
 
 namespace {
 
+// The table dexdump prints without an option: the one whose option is empty.
+const dex_table_row& default_table() {
+    for (const auto& row : dex_tables())
+        if (row.option.empty())
+            return row;
+    return dex_tables().front();
+}
+
 int usage(std::FILE* to) {
-    std::fputs("usage: dexdump [--dir FOLDER] [--moves | --encounters] [--record N] [--verbose]\n"
-               "  Prints the Pokemon records (or with --moves the move records) of the Dex archives in\n"
-               "  FOLDER (default: the folder of dexdump), one JSON object per line:\n"
-               "  {\"record\": N, \"int\": {\"id\": value}, \"str\": {\"id\": \"text\"}, \"list\": {\"id\": [[v, ...]]}}\n"
-               "  with field ids in decimal. --encounters prints where each Pokemon is found instead, one\n"
-               "  object per row: {\"record\": N, \"version\": \"red\", \"location\": ..., \"method\": ...};\n"
-               "  with --record only that Pokemon's. --verbose also prints the loader's log to standard error.\n",
-               to);
+    std::string options, tables;
+    for (const auto& row : dex_tables()) {
+        if (row.option.empty())
+            continue;
+        options += " [" + std::string(row.option) + "]";
+        tables += ", with " + std::string(row.option) + " the " + std::string(row.name) + " table";
+    }
+    std::fprintf(
+        to,
+        "usage: dexdump [--dir FOLDER]%s [--encounters] [--record N] [--verbose]\n"
+        "  Prints the records of the %s table (%s) of the Dex archives in\n"
+        "  FOLDER (default: the folder of dexdump), one JSON object per line:\n"
+        "  {\"record\": N, \"int\": {\"id\": value}, \"str\": {\"id\": \"text\"}, \"list\": {\"id\": [[v, ...]]}}\n"
+        "  with field ids in decimal. --encounters prints where each Pokemon is found instead, one\n"
+        "  object per row: {\"record\": N, \"version\": \"red\", \"location\": ..., \"method\": ...};\n"
+        "  with --record only that Pokemon's. --verbose also prints the loader's log to standard error.\n",
+        options.c_str(), std::string(default_table().name).c_str(), tables.empty() ? "" : tables.c_str() + 2);
     return to == stdout ? 0 : 2;
+}
+
+// The table whose option `arg` is; null for none.
+const dex_table_row* table_of_option(const char* arg) {
+    for (const auto& row : dex_tables())
+        if (!row.option.empty() && row.option == arg)
+            return &row;
+    return nullptr;
 }
 
 void put_json_string(std::string& out, const std::string& text) {
@@ -107,7 +133,7 @@ bool readable_folder(const std::string& folder) {
 
 int dexdump_command(int argc, char** argv) {
     std::string folder;
-    bool moves = false;
+    const dex_table_row* shown = &default_table();
     bool verbose = false;
     bool encounters = false;
     long long record = -1;
@@ -120,10 +146,10 @@ int dexdump_command(int argc, char** argv) {
                 std::fprintf(stderr, "dexdump: --dir needs a folder\n");
                 return 2;
             }
-        } else if (!std::strcmp(argv[i], "--moves")) {
-            moves = true;
         } else if (!std::strcmp(argv[i], "--encounters")) {
             encounters = true;
+        } else if (const dex_table_row* row = table_of_option(argv[i])) {
+            shown = row;
         } else if (!std::strcmp(argv[i], "--verbose")) {
             verbose = true;
         } else if (!std::strcmp(argv[i], "--record") && i + 1 < argc) {
@@ -150,7 +176,7 @@ int dexdump_command(int argc, char** argv) {
     else
         start_dex();
     dump_bad_files();
-    const dex_table& table = moves ? move_table : pokemon_table;
+    const dex_table& table = *shown->table;
     int status = max_bad_file_severity() >= 3 ? 1 : 0;
     if (encounters) {
         const auto rows = record >= 0 ? encounter_table.rows_of(static_cast<int>(std::min(record, 0x10000LL)))
@@ -163,9 +189,9 @@ int dexdump_command(int argc, char** argv) {
     // The loader finds its archives by pattern, so a folder without them (or with a folder
     // by the archive's name) is no error to it: it is one here, named with what is missing.
     if (record_count(table) == 0) {
-        std::fprintf(stderr, "dexdump: %s: no Dex archive with the %s records (%s)\n",
-                     (folder.empty() ? program_folder() : folder).c_str(), moves ? "move" : "Pokemon",
-                     moves ? "dxmoves.pck" : "dxpokemon.pck");
+        std::fprintf(stderr, "dexdump: %s: no Dex archive with the %s table (%s)\n",
+                     (folder.empty() ? program_folder() : folder).c_str(), std::string(shown->name).c_str(),
+                     std::string(shown->archive).c_str());
         status = 1;
     }
     for (int i = 0; i < record_count(table); ++i) {

@@ -2,6 +2,7 @@
 #include "tools/skin_compiler/icon_maker.h"
 
 #include "base/byte_writer.h"
+#include "dex/dex_fields.h"
 #include "ovui/icon_part.h"
 #include "tools/skin_compiler/palette_builder.h"
 
@@ -188,17 +189,17 @@ bool read_dex_species(const std::string& name, const std::string& text, std::vec
         species_facts& f = by_record[static_cast<int>(record)];
         f.number = static_cast<int>(record);
         if (cells[0] == "str") {
-            if (field == 0x100)
+            if (field == dex_pokemon_name_field)
                 f.name = cells[4];
             continue;
         }
         if (!parse_int(cells[4], -2147483647LL, 2147483647LL, value))
             continue;
-        if (field == 4 && value >= 0 && value <= 17)
+        if (field == dex_pokemon_type1_field && value >= 0 && value <= 17)
             f.type1 = static_cast<int>(value);
-        else if (field == 5 && value >= 0 && value <= 17)
+        else if (field == dex_pokemon_type2_field && value >= 0 && value <= 17)
             f.type2 = static_cast<int>(value);
-        else if (field == 0xC && value >= 0 && value <= 9)
+        else if (field == dex_pokemon_color_field && value >= 0 && value <= 9)
             f.colour = colour_of_dex[value];
     }
     // Lines of other tables are skipped, so a file of the wrong kind shows only here: without
