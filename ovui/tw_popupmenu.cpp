@@ -66,10 +66,8 @@ tw_popupmenu::tw_popupmenu(const menu_items& items, std::uint32_t menu_flags, in
     m_timer_hwnd = request(TWR_GETHWND, nullptr);
     if (owner_window)
         set_owner(owner_window);
-    for (tw_container*& layer : m_layers) {
-        layer = new tw_container;
-        link(layer);
-    }
+    for (tw_container*& layer : m_layers)
+        layer = &add<tw_container>();
     m_layout = measure_menu(m_items, m_menu_flags, [](std::string_view text) { return text_width(text); });
     // The menu gets its size before anything is placed on it, so that the layers need no
     // anchors.
@@ -124,20 +122,17 @@ void tw_popupmenu::build_rows() {
         const bool is_title = title && i == 0;
         const bool marked = menu_item_has_mark(item);
         const bool arrow = (item.item_flags & MENU_ITEM_SUBMENU) != 0;
-        auto* row = new menu_row(item.item_id, static_cast<int>(i));
         tw_container& layer = (is_title || (item.item_flags & MENU_ITEM_DISABLED)) ? *m_layers[2] : *m_layers[1];
-        layer.link(row);
+        auto* row = &layer.add<menu_row>(item.item_id, static_cast<int>(i));
         row->move({column.x, place.y, column.width + menu_slot_extra, menu_row_h});
         item.row = row;
 
         const int text_x = (is_title ? 2 * menu_margin : menu_margin) + (marked ? menu_icon_slot : 0);
-        auto* left = new tw_label(std::string(menu_left_part(item.text)), 0);
-        row->link(left);
-        left->move({text_x, label_y, std::max(1, menu_margin + column.width - text_x), 16});
+        row->add<tw_label>(std::string(menu_left_part(item.text)), 0)
+            .move({text_x, label_y, std::max(1, menu_margin + column.width - text_x), 16});
         if (menu_has_right_part(item.text)) {
-            auto* right = new tw_label(std::string(menu_right_part(item.text)), LABEL_RIGHT);
-            row->link(right);
-            right->move({menu_margin, label_y, std::max(1, column.width - (arrow ? menu_icon_slot : 0)), 16});
+            row->add<tw_label>(std::string(menu_right_part(item.text)), LABEL_RIGHT)
+                .move({menu_margin, label_y, std::max(1, column.width - (arrow ? menu_icon_slot : 0)), 16});
         }
         if (is_title)
             set_text_colour(row, ramp_colour(menu_title_entry));
