@@ -94,7 +94,7 @@ tw_msgwindow::tw_msgwindow(const std::string& text, const std::string& title) {
 }
 
 tw_msgwindow::~tw_msgwindow() {
-    *m_alive = false;
+    m_lifetime.end();
     duvi_lifecycle("~tw_msgwindow");
 }
 

@@ -84,7 +84,7 @@ tw_popupmenu::tw_popupmenu(const menu_items& items, std::uint32_t menu_flags, in
 }
 
 tw_popupmenu::~tw_popupmenu() {
-    *m_alive = false;
+    m_lifetime.end();
     duvi_lifecycle("~tw_popupmenu");
     stop_timer();
     close_submenu();
@@ -242,9 +242,9 @@ bool tw_popupmenu::on_mousemove(int, int, int x, int y) {
         if (triwindow* row = rows.get(i))
             set_text_colour(row, row == over ? white : black);
     if (over) {
-        std::shared_ptr<bool> alive = m_alive;
+        tw_weak<tw_popupmenu> self(this);
         control2array(NOTIFY_TYPE_MENU_MOUSEOVER, m_tag, over->item_id(), 0, this);
-        if (!*alive)
+        if (!self)
             return true;
     }
     if (over != m_hover_row) {
@@ -281,10 +281,10 @@ bool tw_popupmenu::on_ldragend(int, int, int x, int y) {
         show_mark(pressed, checked);
         became_checked = checked ? 1 : 0;
     }
-    std::shared_ptr<bool> alive = m_alive;
+    tw_weak<tw_popupmenu> self(this);
     control2array(NOTIFY_TYPE_MENU, m_tag, item.item_id, became_checked, this);
     // The owner usually destroys the menu while it handles the choice.
-    if (*alive && !(m_menu_flags & MENU_STAYS_OPEN))
+    if (self && !(m_menu_flags & MENU_STAYS_OPEN))
         close_after_choice(pressed);
     return true;
 }
@@ -351,9 +351,9 @@ void tw_popupmenu::on_hover_timer() {
     if (!(item.item_flags & MENU_ITEM_SUBMENU))
         return;
     if (item.submenu.empty()) {
-        std::shared_ptr<bool> alive = m_alive;
+        tw_weak<tw_popupmenu> self(this);
         control2array(NOTIFY_TYPE_MENU_FILLSUBMENU, m_tag, item.item_id, 0, &item.submenu);
-        if (!*alive)
+        if (!self)
             return;
     }
     tw_popupmenu* sub = open_menu(item.submenu, item.submenu_flags, item.item_id, array(), this,
