@@ -180,9 +180,9 @@ void dexwindow::show(bool v) {
 }
 
 void dexwindow::on_platform_event(const platform_event& event) {
-    std::shared_ptr<bool> alive = m_alive;
+    tw_weak<dexwindow> self(this);
     tw_skinwindow::on_platform_event(event);
-    if (!*alive || event.type != platform_event_type::paint || m_first_frame_noted || !m_journal.on())
+    if (!self || event.type != platform_event_type::paint || m_first_frame_noted || !m_journal.on())
         return;
     m_first_frame_noted = true;
     const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();

@@ -62,9 +62,9 @@ std::unique_ptr<tw_template> evolution_view::make_evolution_member(int record, b
     const std::string name = get_string(pokemon_table, record, dex_pokemon_name_field);
     local.array2control("eNAM", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(name.c_str()));
 
-    auto* hotspot = new tw_hotspot;
-    hotspot->move({0, 0, size.w, size.h});
-    view->link(hotspot);
+    auto made_hotspot = std::make_unique<tw_hotspot>();
+    made_hotspot->move({0, 0, size.w, size.h});
+    auto* hotspot = &view->adopt(std::move(made_hotspot));
     hotspot->attach(&m_window, "cEVO");
     hotspot->set_value(record);
 
@@ -86,10 +86,9 @@ int evolution_view::build_evolution(int p) {
 
     const int scheme = evolution_scheme(stages);
     if (scheme) {
-        auto* background = new tw_ovback(evolution_picture_w, evolution_picture_h, background_file, background_part,
-                                         background_palette_file, background_palette_part, background_file, scheme);
-        box.link(background);
-        background->move({0, 0, evolution_picture_w, evolution_picture_h});
+        box.add<tw_ovback>(evolution_picture_w, evolution_picture_h, background_file, background_part,
+                           background_palette_file, background_palette_part, background_file, scheme)
+            .move({0, 0, evolution_picture_w, evolution_picture_h});
         place_in_scheme(stages, scheme);
     } else {
         output->print_info("--OVUI: Nezname evolucni schema pokemona!\n");
@@ -108,12 +107,12 @@ int evolution_view::build_evolution(int p) {
             std::unique_ptr<tw_template> view = make_evolution_member(m.record, m.record == p);
             const tw_rect size = view->rect();
             view->move({m.x, m.y, size.w, size.h});
-            box.link(view.release());
+            box.adopt(std::move(view));
             if (s > 0) {
-                auto* label = new tw_label(evolution_method_text(m.record), LABEL_CENTRE);
+                auto label = std::make_unique<tw_label>(evolution_method_text(m.record), LABEL_CENTRE);
                 label->move({m.label_x, m.label_y, evolution_label_w, evolution_label_h});
                 label->move(widened_label(label->rect(), label->content_w(), area.w));
-                box.link(label);
+                box.adopt(std::move(label));
             }
         }
     if (noting)

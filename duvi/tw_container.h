@@ -5,6 +5,9 @@
 #include "duvi/triwindow.h"
 #include "duvi/twlist.h"
 
+#include <memory>
+#include <utility>
+
 class tw_container : public triwindow {
 public:
     tw_container();
@@ -35,6 +38,14 @@ public:
     // Takes ownership: sets the child's parent, invalidates it, appends it; the index, or -1
     // for a null child.
     virtual int link(triwindow* child);
+    // Builds a child of type T in this container and links it: the container owns it from
+    // the start, and the reference stays valid as long as the child is linked.
+    template <class T, class... A>
+    T& add(A&&... args);
+    // Links a child that had to be set up before it joined the tree (or came from a
+    // factory); `child` must not be null.
+    template <class T>
+    T& adopt(std::unique_ptr<T> child);
 
     twlist& children() { return m_children; }
     const twlist& children() const { return m_children; }
@@ -50,6 +61,18 @@ protected:
 
 // The new rectangle of a child with `anchor` when its parent grows by (dw, dh).
 tw_rect tw_anchored(tw_rect child, int anchor, int dw, int dh);
+
+template <class T, class... A>
+T& tw_container::add(A&&... args) {
+    return adopt(std::make_unique<T>(std::forward<A>(args)...));
+}
+
+template <class T>
+T& tw_container::adopt(std::unique_ptr<T> child) {
+    T& added = *child;
+    link(child.release());
+    return added;
+}
 
 template <typename Call>
 bool tw_container::route(int x, int y, Call call) {

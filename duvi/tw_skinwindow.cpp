@@ -25,8 +25,7 @@ void tw_skinwindow::load_skin(int file, int part) {
     }
     if (data->size() < static_cast<std::size_t>(skin_header_size))
         return;
-    auto* root = new tw_skinroot();
-    link(root);
+    auto* root = &tw_container::add<tw_skinroot>();
     root->show(true);
     m_root = root;
     root->build_from_template(reinterpret_cast<const std::uint8_t*>(data->data()), static_cast<int>(data->size()), 0,

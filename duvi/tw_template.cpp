@@ -118,8 +118,7 @@ void tw_template::build_from_template(const std::uint8_t* data, int length, int 
         element->set_id(r.id4);
         element->set_anchor(r.ali);
         element->move({r.x, r.y, w, h});
-        triwindow* placed = element.release();
-        link(placed);
+        triwindow* placed = &adopt(std::move(element));
         DUVI_TRACE("Loaded\n");
         if (r.opt & element_option_hidden)
             placed->show(false);

@@ -98,7 +98,7 @@ tw_toplevel::tw_toplevel() {
 void tw_toplevel::forget_window_class() { class_registered = false; }
 
 tw_toplevel::~tw_toplevel() {
-    *m_alive = false;
+    m_lifetime.end();
     duvi_lifecycle("~tw_toplevel");
     if (m_hwnd) {
         if (m_pressed || m_dragging)
@@ -306,14 +306,14 @@ void tw_toplevel::broadcast(int code) { toplevel_list().broadcast(code, this, m_
 void tw_toplevel::cancel_drag(int b, int x, int y) { (this->*handlers(b).drag_cancel)(x, y); }
 
 void tw_toplevel::press(int b, const platform_event& event) {
-    std::shared_ptr<bool> alive = m_alive;
+    tw_weak<tw_toplevel> self(this);
     int x = event.x, y = event.y;
     (this->*handlers(b).down)(x, y);
-    if (!*alive)
+    if (!self)
         return;
     if (m_dragging) {
         cancel_drag(m_button, x, y);
-        if (!*alive)
+        if (!self)
             return;
     }
     m_last_x = m_press_x = x;
@@ -331,48 +331,48 @@ void tw_toplevel::press(int b, const platform_event& event) {
 }
 
 void tw_toplevel::release(int b, int x, int y) {
-    std::shared_ptr<bool> alive = m_alive;
+    tw_weak<tw_toplevel> self(this);
     if (m_pressed || m_dragging) {
         if (m_button != b) {
             m_pressed = false;
             if (m_dragging) {
                 cancel_drag(m_button, x, y);
-                if (!*alive)
+                if (!self)
                     return;
             }
             m_dragging = false;
         }
         if (m_dragging) {
             (this->*handlers(b).drag)(m_last_x, m_last_y, x, y);
-            if (!*alive)
+            if (!self)
                 return;
             (this->*handlers(b).drag_end)(m_press_x, m_press_y, x, y);
-            if (!*alive)
+            if (!self)
                 return;
         }
     }
     if (m_pressed) {
         (this->*handlers(b).click)(x, y);
-        if (!*alive)
+        if (!self)
             return;
     }
     m_dragging = false;
     m_pressed = false;
     (this->*handlers(b).up)(x, y);
-    if (!*alive)
+    if (!self)
         return;
     the_windows().release_capture();
 }
 
 void tw_toplevel::mouse_move(const platform_event& event) {
-    std::shared_ptr<bool> alive = m_alive;
+    tw_weak<tw_toplevel> self(this);
     int x = event.x, y = event.y;
     m_cursor_no = 0;
     broadcast(TWM_OTHERMOVE);
-    if (!*alive)
+    if (!self)
         return;
     on_mousemove(m_last_x, m_last_y, x, y);
-    if (!*alive)
+    if (!self)
         return;
     if (m_pressed || m_dragging) {
         bool left = (event.buttons & PLATFORM_BUTTON_LEFT) != 0;
@@ -381,7 +381,7 @@ void tw_toplevel::mouse_move(const platform_event& event) {
             m_pressed = false;
             if (m_dragging) {
                 cancel_drag(m_button, x, y);
-                if (!*alive)
+                if (!self)
                     return;
             }
             m_dragging = false;
@@ -390,14 +390,14 @@ void tw_toplevel::mouse_move(const platform_event& event) {
     if (m_pressed && !m_dragging) {
         m_dragging = true;
         (this->*handlers(m_button).drag_start)(m_last_x, m_last_y, x, y);
-        if (!*alive)
+        if (!self)
             return;
     }
     if (x != m_last_x || y != m_last_y)
         m_pressed = false;
     if (m_dragging) {
         (this->*handlers(m_button).drag)(m_last_x, m_last_y, x, y);
-        if (!*alive)
+        if (!self)
             return;
         m_last_x = x;
         m_last_y = y;
@@ -409,7 +409,7 @@ void tw_toplevel::mouse_move(const platform_event& event) {
 }
 
 void tw_toplevel::on_platform_event(const platform_event& event) {
-    std::shared_ptr<bool> alive = m_alive;
+    tw_weak<tw_toplevel> self(this);
     switch (event.type) {
     case platform_event_type::paint:
         repaint(event.area);
@@ -421,7 +421,7 @@ void tw_toplevel::on_platform_event(const platform_event& event) {
         std::int32_t key = event.key;
         if (!event.repeat) {
             message(TWM_KEYPRESS, &key);
-            if (!*alive)
+            if (!self)
                 return;
             key = event.key;
         }
@@ -453,7 +453,7 @@ void tw_toplevel::on_platform_event(const platform_event& event) {
         if (event.double_click || event.button > 1)
             return;
         press(event.button, event);
-        if (!*alive)
+        if (!self)
             return;
         if (event.button == 1) {
             platform_event up = event;
@@ -472,7 +472,7 @@ void tw_toplevel::on_platform_event(const platform_event& event) {
         if (steps != 0) {
             std::int32_t sent = steps;
             message(TWM_WHEEL, &sent);
-            if (!*alive)
+            if (!self)
                 return;
             m_wheel_rest -= steps * 120;
         }

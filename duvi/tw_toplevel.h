@@ -4,9 +4,8 @@
 #pragma once
 
 #include "duvi/tw_interactive.h"
+#include "duvi/tw_weak.h"
 #include "platform/platform.h"
-
-#include <memory>
 
 class tw_region;
 
@@ -58,9 +57,10 @@ public:
     // A window of this tree is being destroyed: it must never be called again.
     void on_descendant_destroyed(const triwindow* window) override;
 
-    // Expires when the window is destroyed: owners that keep a pointer to a top-level window
-    // (a menu may close itself) check it before they use or destroy the window.
-    std::weak_ptr<bool> alive_token() const { return m_alive; }
+    // Ends when the window is destroyed: owners that keep a pointer to a top-level window
+    // (a menu may close itself) keep a `tw_weak` to it and ask it before they use or destroy
+    // the window.
+    const tw_lifetime& lifetime() const { return m_lifetime; }
 
     void on_platform_event(const platform_event& event) override;
 
@@ -70,10 +70,10 @@ public:
 protected:
     void repaint(const platform_rect& area);
 
-    // Cleared by the destructor (derived windows clear it first thing in theirs): code that
-    // calls out to handlers that may destroy this window keeps a copy and stops when it turns
-    // false.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Ended by the destructor (derived windows end it first thing in theirs): code that calls
+    // out to handlers that may destroy this window holds a `tw_weak` to itself and stops when
+    // it reads null.
+    tw_lifetime m_lifetime;
 
 private:
     void press(int b, const platform_event& event);

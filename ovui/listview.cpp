@@ -38,9 +38,9 @@ listview::listview(int header_h, int spacing, int sep_file, int sep_part, int se
       m_sep_pal_file(sep_pal_file),
       m_sep_pal_part(sep_pal_part) {
     m_columns.push_back({22, 2, "#", 0, true});
-    m_search_label = new tw_label("", search_label_style);
-    m_search_label->show(false);
-    link(m_search_label);
+    auto search_label = std::make_unique<tw_label>("", search_label_style);
+    search_label->show(false);
+    m_search_label = &adopt(std::move(search_label));
     announce_width();
 }
 

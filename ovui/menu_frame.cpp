@@ -12,9 +12,7 @@ constexpr int band = menu_margin;
 
 // A flat shade of the menu ramp over `place`.
 void add_menu_fill(tw_container& layer, int shade, tw_rect place) {
-    auto* fill = new tw_fill(0, menu_ramp, static_cast<std::int8_t>(shade));
-    layer.link(fill);
-    fill->move(place);
+    layer.add<tw_fill>(0, menu_ramp, static_cast<std::int8_t>(shade)).move(place);
 }
 
 }  // namespace
@@ -22,11 +20,10 @@ void add_menu_fill(tw_container& layer, int shade, tw_rect place) {
 triwindow* add_menu_picture(tw_container& layer, int pic_w, int pic_h, int part, int mask_part, int ramp,
                             tw_rect place) {
     // Mask file 0 has no parts, which makes a picture without a mask opaque.
-    auto* picture = new tw_ovback(pic_w, pic_h, menu_ui_file, part, 0, ramp, mask_part < 0 ? 0 : menu_ui_file,
-                                  mask_part < 0 ? 0 : mask_part);
-    layer.link(picture);
-    picture->move(place);
-    return picture;
+    auto& picture = layer.add<tw_ovback>(pic_w, pic_h, menu_ui_file, part, 0, ramp, mask_part < 0 ? 0 : menu_ui_file,
+                                         mask_part < 0 ? 0 : mask_part);
+    picture.move(place);
+    return &picture;
 }
 
 void add_menu_background(tw_container& layer, int width, int height) {

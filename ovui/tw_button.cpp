@@ -214,17 +214,14 @@ std::unique_ptr<triwindow> build_button_element(const skin_record& r, const elem
                 output->print("}{\nLoading Template Container '%s:BUTTON_STATE_HOVER':\n", r.id4);
             else
                 output->print("}{\nLoading Template Container '%s:BUTTON_STATE_DOWN':\n", r.id4);
-            auto* nested = new tw_template(file, parts[i], context.depth, context.ca);
-            looks[i]->link(nested);
-            nested->move({0, 0, r.w, r.h});
+            looks[i]->add<tw_template>(file, parts[i], context.depth, context.ca).move({0, 0, r.w, r.h});
         }
         output->print("} -");
     } else {
         for (int i = 0; i < 3; ++i) {
-            auto* picture =
-                new tw_ovback(r.w, r.h, file, parts[i], r.*b::palette.file, r.*b::palette.part, file, r.*b::mask);
-            looks[i]->link(picture);
-            picture->move({0, 0, r.w, r.h});
+            looks[i]
+                ->add<tw_ovback>(r.w, r.h, file, parts[i], r.*b::palette.file, r.*b::palette.part, file, r.*b::mask)
+                .move({0, 0, r.w, r.h});
         }
     }
     button->set_state(style & BUTTON_STYLE_INITIALLY_DOWN ? BUTTON_STATE_DOWN : BUTTON_STATE_UP);

@@ -9,8 +9,8 @@ tw_gauge::tw_gauge(int piece_h, int cap_w, int bar_file, int bar_part, int cap_f
                    int bar_mask_file, int bar_mask_part, int cap_mask_file, int cap_mask_part, int bar_pal_file,
                    int bar_pal_part, int cap_pal_file, int cap_pal_part)
     : m_cap_w(cap_w) {
-    link(new tw_ovback(1, piece_h, bar_file, bar_part, bar_pal_file, bar_pal_part, bar_mask_file, bar_mask_part));
-    link(new tw_ovback(cap_w, piece_h, cap_file, cap_part, cap_pal_file, cap_pal_part, cap_mask_file, cap_mask_part));
+    add<tw_ovback>(1, piece_h, bar_file, bar_part, bar_pal_file, bar_pal_part, bar_mask_file, bar_mask_part);
+    add<tw_ovback>(cap_w, piece_h, cap_file, cap_part, cap_pal_file, cap_pal_part, cap_mask_file, cap_mask_part);
     set_max(100);
     set_value(50);
 }

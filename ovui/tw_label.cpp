@@ -42,8 +42,7 @@ void tw_label::set_text(const std::string& text) {
     m_text_child = nullptr;
     m_children.destroy_all();
     if (!(m_style & LABEL_MULTILINE)) {
-        m_text_child = new tw_text(m_text, text_black);
-        link(m_text_child);
+        m_text_child = &add<tw_text>(m_text, text_black);
     }
     on_rect_changed();
 }
@@ -107,8 +106,8 @@ void tw_label::layout_lines() {
             x = 0;
             continue;
         }
-        auto* piece = new tw_text(token.text, text_black);
-        int index = link(piece);
+        tw_text* piece = &add<tw_text>(token.text, text_black);
+        const int index = m_children.size() - 1;
         if (x + piece->width() > m_rect.w) {
             m_text_w = std::max(m_text_w, x);
             y += line_height;

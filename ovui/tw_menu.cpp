@@ -9,7 +9,7 @@ tw_menu::tw_menu() {
 }
 
 tw_menu::~tw_menu() {
-    *m_alive = false;
+    m_lifetime.end();
     duvi_lifecycle("~tw_menu");
 }
 

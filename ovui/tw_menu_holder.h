@@ -3,9 +3,8 @@
 // before it touches it.
 #pragma once
 
+#include "duvi/tw_weak.h"
 #include "ovui/tw_popupmenu.h"
-
-#include <memory>
 
 class tw_menu_holder {
 public:
@@ -20,13 +19,12 @@ public:
     // Destroys the menu if it still exists.
     void close();
     // The menu, or null once it is gone.
-    tw_popupmenu* get() const { return m_alive.expired() ? nullptr : m_menu; }
+    tw_popupmenu* get() const { return m_menu.get(); }
     // How many menus the holder has opened: tells a new menu from an old one even where the
     // new one took the old one's address.
     unsigned long opened() const { return m_opened; }
 
 private:
-    tw_popupmenu* m_menu = nullptr;
-    std::weak_ptr<bool> m_alive;
+    tw_weak<tw_popupmenu> m_menu;
     unsigned long m_opened = 0;
 };

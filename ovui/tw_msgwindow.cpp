@@ -39,12 +39,13 @@ constexpr int style_body = LABEL_MULTILINE;
 
 tw_msgwindow::tw_msgwindow(const std::string& text, const std::string& title) {
     duvi_lifecycle("*tw_msgwindow");
-    auto* frame = new tw_container;
-    link(frame);
+    auto* frame = &tw_container::add<tw_container>();
 
     // The text decides the size: laid out as wide as the window may become, then measured.
-    m_body = new tw_label(text, style_body);
-    m_title = new tw_label(title, style_title);
+    auto body = std::make_unique<tw_label>(text, style_body);
+    auto title_label = std::make_unique<tw_label>(title, style_title);
+    m_body = body.get();
+    m_title = title_label.get();
     const int widest_body = msgwindow_max_width - body_extra_w;
     m_body->move({body_x, body_y, widest_body, 1 << 20});
     m_title->move({title_x, title_y, 1, 16});
@@ -64,25 +65,23 @@ tw_msgwindow::tw_msgwindow(const std::string& text, const std::string& title) {
     add_menu_frame_under(*frame, outline, true);
     add_menu_frame_over(*frame, outline);
 
-    frame->link(m_body);
+    frame->adopt(std::move(body));
     m_body->move({body_x, body_y, std::max(1, m_body->content_w()), std::max(16, m_body->content_h())});
-    auto* mover = new tw_mover(mover_mode::move);
-    frame->link(mover);
-    mover->move({0, 0, w, title_bar_h});
-    frame->link(m_title);
+    frame->add<tw_mover>(mover_mode::move).move({0, 0, w, title_bar_h});
+    frame->adopt(std::move(title_label));
     m_title->move({title_x, title_y, std::max(1, w - title_room), 16});
     tw_color light = tw_color_of_pixel(palette_get(0, menu_ramp)[menu_title_entry]);
     m_title->message(TWM_SETCOLOR, &light);
 
-    m_quit = new tw_button;
+    auto quit = std::make_unique<tw_button>();
+    m_quit = quit.get();
     tw_template* looks[3] = {&m_quit->look_up(), &m_quit->look_hover(), &m_quit->look_down()};
     const int parts[3] = {quit_part_up, quit_part_hover, quit_part_down};
     for (int i = 0; i < 3; ++i) {
-        auto* picture = new tw_ovback(quit_w, quit_h, menu_ui_file, parts[i], 0, menu_ramp, menu_ui_file, quit_part_mask);
-        looks[i]->link(picture);
-        picture->move({0, 0, quit_w, quit_h});
+        looks[i]->add<tw_ovback>(quit_w, quit_h, menu_ui_file, parts[i], 0, menu_ramp, menu_ui_file, quit_part_mask)
+            .move({0, 0, quit_w, quit_h});
     }
-    frame->link(m_quit);
+    frame->adopt(std::move(quit));
     m_quit->move({w - quit_w - 10, 6, quit_w, quit_h});
     m_quit->attach(this, "QUIT");
 
@@ -95,7 +94,7 @@ tw_msgwindow::tw_msgwindow(const std::string& text, const std::string& title) {
 }
 
 tw_msgwindow::~tw_msgwindow() {
-    *m_alive = false;
+    m_lifetime.end();
     duvi_lifecycle("~tw_msgwindow");
 }
 

@@ -66,10 +66,8 @@ tw_popupmenu::tw_popupmenu(const menu_items& items, std::uint32_t menu_flags, in
     m_timer_hwnd = request(TWR_GETHWND, nullptr);
     if (owner_window)
         set_owner(owner_window);
-    for (tw_container*& layer : m_layers) {
-        layer = new tw_container;
-        link(layer);
-    }
+    for (tw_container*& layer : m_layers)
+        layer = &add<tw_container>();
     m_layout = measure_menu(m_items, m_menu_flags, [](std::string_view text) { return text_width(text); });
     // The menu gets its size before anything is placed on it, so that the layers need no
     // anchors.
@@ -86,7 +84,7 @@ tw_popupmenu::tw_popupmenu(const menu_items& items, std::uint32_t menu_flags, in
 }
 
 tw_popupmenu::~tw_popupmenu() {
-    *m_alive = false;
+    m_lifetime.end();
     duvi_lifecycle("~tw_popupmenu");
     stop_timer();
     close_submenu();
@@ -124,20 +122,17 @@ void tw_popupmenu::build_rows() {
         const bool is_title = title && i == 0;
         const bool marked = menu_item_has_mark(item);
         const bool arrow = (item.item_flags & MENU_ITEM_SUBMENU) != 0;
-        auto* row = new menu_row(item.item_id, static_cast<int>(i));
         tw_container& layer = (is_title || (item.item_flags & MENU_ITEM_DISABLED)) ? *m_layers[2] : *m_layers[1];
-        layer.link(row);
+        auto* row = &layer.add<menu_row>(item.item_id, static_cast<int>(i));
         row->move({column.x, place.y, column.width + menu_slot_extra, menu_row_h});
         item.row = row;
 
         const int text_x = (is_title ? 2 * menu_margin : menu_margin) + (marked ? menu_icon_slot : 0);
-        auto* left = new tw_label(std::string(menu_left_part(item.text)), 0);
-        row->link(left);
-        left->move({text_x, label_y, std::max(1, menu_margin + column.width - text_x), 16});
+        row->add<tw_label>(std::string(menu_left_part(item.text)), 0)
+            .move({text_x, label_y, std::max(1, menu_margin + column.width - text_x), 16});
         if (menu_has_right_part(item.text)) {
-            auto* right = new tw_label(std::string(menu_right_part(item.text)), LABEL_RIGHT);
-            row->link(right);
-            right->move({menu_margin, label_y, std::max(1, column.width - (arrow ? menu_icon_slot : 0)), 16});
+            row->add<tw_label>(std::string(menu_right_part(item.text)), LABEL_RIGHT)
+                .move({menu_margin, label_y, std::max(1, column.width - (arrow ? menu_icon_slot : 0)), 16});
         }
         if (is_title)
             set_text_colour(row, ramp_colour(menu_title_entry));
@@ -247,9 +242,9 @@ bool tw_popupmenu::on_mousemove(int, int, int x, int y) {
         if (triwindow* row = rows.get(i))
             set_text_colour(row, row == over ? white : black);
     if (over) {
-        std::shared_ptr<bool> alive = m_alive;
+        tw_weak<tw_popupmenu> self(this);
         control2array(NOTIFY_TYPE_MENU_MOUSEOVER, m_tag, over->item_id(), 0, this);
-        if (!*alive)
+        if (!self)
             return true;
     }
     if (over != m_hover_row) {
@@ -286,10 +281,10 @@ bool tw_popupmenu::on_ldragend(int, int, int x, int y) {
         show_mark(pressed, checked);
         became_checked = checked ? 1 : 0;
     }
-    std::shared_ptr<bool> alive = m_alive;
+    tw_weak<tw_popupmenu> self(this);
     control2array(NOTIFY_TYPE_MENU, m_tag, item.item_id, became_checked, this);
     // The owner usually destroys the menu while it handles the choice.
-    if (*alive && !(m_menu_flags & MENU_STAYS_OPEN))
+    if (self && !(m_menu_flags & MENU_STAYS_OPEN))
         close_after_choice(pressed);
     return true;
 }
@@ -356,9 +351,9 @@ void tw_popupmenu::on_hover_timer() {
     if (!(item.item_flags & MENU_ITEM_SUBMENU))
         return;
     if (item.submenu.empty()) {
-        std::shared_ptr<bool> alive = m_alive;
+        tw_weak<tw_popupmenu> self(this);
         control2array(NOTIFY_TYPE_MENU_FILLSUBMENU, m_tag, item.item_id, 0, &item.submenu);
-        if (!*alive)
+        if (!self)
             return;
     }
     tw_popupmenu* sub = open_menu(item.submenu, item.submenu_flags, item.item_id, array(), this,

@@ -11,9 +11,7 @@
 namespace {
 
 void add_piece(tw_template& look, const scrollbar_piece& p, int tile_w, int tile_h, tw_rect place) {
-    auto* picture = new tw_ovback(tile_w, tile_h, p.file, p.part, p.pal_file, p.pal_part, p.mask_file, p.mask_part);
-    look.link(picture);
-    picture->move(place);
+    look.add<tw_ovback>(tile_w, tile_h, p.file, p.part, p.pal_file, p.pal_part, p.mask_file, p.mask_part).move(place);
 }
 
 }  // namespace

@@ -14,8 +14,7 @@ constexpr int centring_width = 17;
 tw_typeaxis::tw_typeaxis(orientation along) {
     for (int i = 0; i < glyph_count; ++i) {
         const char code = static_cast<char>(charset_type_glyph_first + i);
-        auto* glyph = new tw_text(&code, 1, tw_color{0, 0, 0});
-        link(glyph);
+        auto* glyph = &add<tw_text>(&code, 1, tw_color{0, 0, 0});
         const int offset = (centring_width - glyph->width()) / 2;
         if (along == orientation::horizontal)
             glyph->move({cell * i + offset, 0, glyph->width(), glyph->height()});

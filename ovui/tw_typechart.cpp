@@ -53,10 +53,9 @@ int combine(int c1, int c2) {
 void add_picture(tw_container* bar, int part, int x, int y) {
     if (part == 0)
         return;
-    auto* picture = new tw_ovback(tw_typechart::cell, tw_typechart::cell, effect_file, part, effect_file, effect_palette,
-                                  effect_file, effect_mask);
-    bar->link(picture);
-    picture->move({x, y, tw_typechart::cell, tw_typechart::cell});
+    bar->add<tw_ovback>(tw_typechart::cell, tw_typechart::cell, effect_file, part, effect_file, effect_palette,
+                        effect_file, effect_mask)
+        .move({x, y, tw_typechart::cell, tw_typechart::cell});
 }
 
 void empty(tw_container* bar) {
@@ -74,10 +73,9 @@ int ability_from_pointer(void* ptr) {
 }
 
 tw_container* add_bar(tw_typechart& chart, tw_rect place) {
-    auto* bar = new tw_container;
-    chart.link(bar);
-    bar->move(place);
-    return bar;
+    auto& bar = chart.add<tw_container>();
+    bar.move(place);
+    return &bar;
 }
 
 }  // namespace
@@ -147,10 +145,10 @@ void tw_typechart::set_types(int t1, int t2, int a1, int a2) {
         const char modifier = ability_modifier(in_force, a);
         if (modifier == ' ')
             continue;
-        auto* marker = new tw_ovback(cell, cell, marker_file, marker_part, 0, marker_ramp, marker_file,
-                                     a2 == 0 ? marker_mask_one_ability : marker_mask_two_abilities);
-        m_combo_bar->link(marker);
-        marker->move({x, 0, cell, cell});
+        m_combo_bar
+            ->add<tw_ovback>(cell, cell, marker_file, marker_part, 0, marker_ramp, marker_file,
+                             a2 == 0 ? marker_mask_one_ability : marker_mask_two_abilities)
+            .move({x, 0, cell, cell});
         if (modifier == 'X')
             add_picture(m_ability_bar, PICTURE_NONE, x, 0);
         else if (modifier == '-')

@@ -316,6 +316,28 @@ TEST_F(toplevel_test, a_window_destroyed_by_its_own_click_handler_stops_cleanly)
     EXPECT_EQ(screen().capture(), 0);
 }
 
+TEST_F(toplevel_test, weak_handles_read_null_from_the_start_of_the_windows_destruction) {
+    // A child's destructor runs after the window's own: by then every handle reads null.
+    struct watcher : triwindow {
+        const tw_weak<tw_toplevel>* handle;
+        bool* null_then;
+        watcher(const tw_weak<tw_toplevel>* h, bool* n) : handle(h), null_then(n) {}
+        ~watcher() override { *null_then = handle->get() == nullptr; }
+    };
+    tw_weak<tw_toplevel> handle(window.get());
+    const tw_weak<tw_toplevel> copy = handle;
+    bool null_in_teardown = false;
+    window->add<watcher>(&handle, &null_in_teardown);
+    EXPECT_EQ(handle.get(), window.get());
+    EXPECT_TRUE(copy);
+    window.reset();
+    EXPECT_TRUE(null_in_teardown);
+    EXPECT_EQ(copy.get(), nullptr);
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(tw_weak<tw_toplevel>().get(), nullptr);
+    EXPECT_EQ(tw_weak<tw_toplevel>(nullptr).get(), nullptr);
+}
+
 TEST_F(toplevel_test, a_null_instance_at_the_first_window_gives_a_window_without_system_window) {
     capture_output out;
     tw_toplevel::forget_window_class();

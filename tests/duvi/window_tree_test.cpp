@@ -187,6 +187,26 @@ TEST(window_tree, twlist_keeps_indexes_broadcasts_backwards_and_destroys_last_fi
     EXPECT_EQ(out.printed, "--DUVI: Destroying all items in a twlist {\n--DUVI: } All items of a twlist deleted.\n");
 }
 
+TEST(window_tree, children_built_or_adopted_into_a_container_are_linked_and_die_with_it) {
+    lines log;
+    {
+        tw_container root;
+        counted& built = root.add<counted>(&log, "built");
+        auto prepared = std::make_unique<counted>(&log, "prepared");
+        prepared->move({1, 2, 3, 4});
+        counted* raw = prepared.get();
+        counted& adopted = root.adopt(std::move(prepared));
+        EXPECT_EQ(&adopted, raw);
+        EXPECT_EQ(root.children().get(0), &built);
+        EXPECT_EQ(root.children().get(1), &adopted);
+        EXPECT_EQ(built.parent(), &root);
+        EXPECT_EQ(adopted.parent(), &root);
+        EXPECT_EQ(adopted.rect(), (tw_rect{1, 2, 3, 4}));
+        EXPECT_TRUE(log.empty());
+    }
+    EXPECT_EQ(log, (lines{"~prepared", "~built"}));
+}
+
 TEST(window_tree, constructors_and_destructors_trace_their_classes_with_verbose_logging) {
     run_settings saved = settings;
     settings.verbose = true;

@@ -263,11 +263,11 @@ TEST_F(menu_test, a_right_click_on_an_item_chooses_it) {
 
 TEST_F(menu_test, an_outside_press_destroys_the_menu_without_a_notification) {
     tw_popupmenu* menu = open({item(1, "One")});
-    std::weak_ptr<bool> alive = menu->alive_token();
+    tw_weak<tw_popupmenu> alive(menu);
     owner.take();
     at(150, 100);
     click();
-    EXPECT_TRUE(alive.expired());
+    EXPECT_EQ(alive.get(), nullptr);
     EXPECT_EQ(owner.holder.get(), nullptr);
     for (const auto& line : owner.take())
         EXPECT_EQ(line.find("MENU 40"), std::string::npos) << line;
@@ -277,10 +277,10 @@ TEST_F(menu_test, an_outside_press_destroys_the_menu_without_a_notification) {
 TEST_F(menu_test, the_owner_may_destroy_the_menu_while_it_handles_the_choice) {
     owner.close_on_choice = true;
     tw_popupmenu* menu = open({item(1, "One")});
-    std::weak_ptr<bool> alive = menu->alive_token();
+    tw_weak<tw_popupmenu> alive(menu);
     at_item(menu, 0);
     click();
-    EXPECT_TRUE(alive.expired());
+    EXPECT_EQ(alive.get(), nullptr);
 }
 
 TEST_F(menu_test, resting_on_a_submenu_item_opens_it_once_after_half_a_second) {
@@ -322,11 +322,11 @@ TEST_F(menu_test, resting_on_a_submenu_item_opens_it_once_after_half_a_second) {
     EXPECT_TRUE(sub->visible()) << "the submenu stays open";
 
     // Resting on another row closes the submenu.
-    std::weak_ptr<bool> sub_alive = sub->alive_token();
+    tw_weak<tw_popupmenu> sub_alive(sub);
     at_item(menu, 0);
     screen().advance(500);
     run();
-    EXPECT_TRUE(sub_alive.expired());
+    EXPECT_EQ(sub_alive.get(), nullptr);
     EXPECT_EQ(menu->submenu_open(), nullptr);
 }
 
@@ -341,13 +341,13 @@ TEST_F(menu_test, choosing_in_a_submenu_hides_the_whole_chain_and_destroying_the
     ASSERT_NE(sub, nullptr);
     for (const auto& line : owner.take())
         EXPECT_EQ(line.rfind("MENU 42 ", 0), std::string::npos) << "a filled submenu is not asked for";
-    std::weak_ptr<bool> sub_alive = sub->alive_token();
+    tw_weak<tw_popupmenu> sub_alive(sub);
     at_item(sub, 0);
     click();
     EXPECT_FALSE(sub->visible());
     EXPECT_FALSE(menu->visible());
     owner.holder.close();
-    EXPECT_TRUE(sub_alive.expired());
+    EXPECT_EQ(sub_alive.get(), nullptr);
 }
 
 TEST_F(menu_test, escape_closes_the_innermost_menu_first) {
@@ -359,14 +359,14 @@ TEST_F(menu_test, escape_closes_the_innermost_menu_first) {
     run();
     tw_popupmenu* sub = menu->submenu_open();
     ASSERT_NE(sub, nullptr);
-    std::weak_ptr<bool> alive = menu->alive_token(), sub_alive = sub->alive_token();
+    tw_weak<tw_popupmenu> alive(menu), sub_alive(sub);
 
     EXPECT_TRUE(tw_popupmenu::close_innermost());
-    EXPECT_TRUE(sub_alive.expired()) << "the submenu first";
-    EXPECT_FALSE(alive.expired());
+    EXPECT_EQ(sub_alive.get(), nullptr) << "the submenu first";
+    EXPECT_EQ(alive.get(), menu);
     EXPECT_EQ(menu->submenu_open(), nullptr);
     EXPECT_TRUE(tw_popupmenu::close_innermost());
-    EXPECT_TRUE(alive.expired()) << "then the menu";
+    EXPECT_EQ(alive.get(), nullptr) << "then the menu";
     EXPECT_EQ(owner.holder.get(), nullptr);
     EXPECT_FALSE(tw_popupmenu::close_innermost()) << "no menu is open";
     owner.holder.close();

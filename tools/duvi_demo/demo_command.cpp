@@ -95,9 +95,9 @@ int show_demo(const demo_options& options, std::FILE* log_file) {
         tw_rect area = tw_work_area();
         behind->move(area);
         behind->set_title("DUVI backdrop");
-        auto* cover = new demo_panel("backdrop", {255, 0, 255}, {255, 0, 255}, 0);
+        auto cover = std::make_unique<demo_panel>("backdrop", tw_color{255, 0, 255}, tw_color{255, 0, 255}, 0);
         cover->move({0, 0, area.w, area.h});
-        behind->link(cover);
+        behind->adopt(std::move(cover));
         behind->show(true);
         the_windows().dispatch_events();
     }
@@ -110,28 +110,27 @@ int show_demo(const demo_options& options, std::FILE* log_file) {
     window->move({x, y, w, h});
     window->set_title("DUVI demo");
 
-    auto* handle = new demo_handle;
+    auto handle = std::make_unique<demo_handle>();
     handle->move({20, 0, 240, 20});
-    window->link(handle);
-    auto* body = new demo_panel("body", {200, 210, 225}, {170, 190, 215}, 0);
-    body->move({0, 20, w, h - 20});
-    body->set_anchor(5);
-    window->link(body);
-    auto* red = new demo_panel("red", {220, 60, 50}, {250, 200, 60}, 1);
+    window->adopt(std::move(handle));
+    auto made_body = std::make_unique<demo_panel>("body", tw_color{200, 210, 225}, tw_color{170, 190, 215}, 0);
+    made_body->move({0, 20, w, h - 20});
+    made_body->set_anchor(5);
+    auto& body = window->adopt(std::move(made_body));
+    auto red = std::make_unique<demo_panel>("red", tw_color{220, 60, 50}, tw_color{250, 200, 60}, 1);
     red->move({30, 50, 80, 60});
-    body->link(red);  // inside the body: coordinates relative to it
-    auto* green = new demo_panel("green", {60, 170, 80}, {30, 90, 40}, 7);
+    body.adopt(std::move(red));  // inside the body: coordinates relative to it
+    auto green = std::make_unique<demo_panel>("green", tw_color{60, 170, 80}, tw_color{30, 90, 40}, 7);
     green->move({140, 50, 80, 60});
-    body->link(green);
-    auto* blue = new demo_panel("blue", {60, 90, 200}, {150, 170, 250}, 9);
+    body.adopt(std::move(green));
+    auto blue = std::make_unique<demo_panel>("blue", tw_color{60, 90, 200}, tw_color{150, 170, 250}, 9);
     blue->move({90, 100, 80, 60});  // over both: the last linked is on top
-    body->link(blue);
+    body.adopt(std::move(blue));
     std::string greeting;
     utf8_to_charset("Vítejte! Příliš žluťoučký kůň.", greeting);
-    auto* text = new demo_text(greeting);
+    auto text = std::make_unique<demo_text>(greeting);
     text->move({10, 170, 300, 20});
-    body->link(text);
-    window->status = text;
+    window->status = &body.adopt(std::move(text));
 
     // The outline: a rounded body, a round ear at the top right, a hole in the middle of
     // the green panel's right half.
