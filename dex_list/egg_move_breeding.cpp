@@ -1,5 +1,6 @@
 // The breeding search over one cluster's learnsets.
 #include "dex_list/egg_move_breeding.h"
+#include "dex/dex_fields.h"
 
 #include "dex/dex_learnsets.h"
 #include "dex/dex_table.h"
@@ -9,9 +10,6 @@
 
 namespace {
 
-constexpr int field_egg_group1 = 0xE, field_egg_group2 = 0xF;
-constexpr int field_male = 0x11, field_female = 0x12;
-constexpr int field_evolves_from = 0x1A;
 constexpr int group_ditto = 13;
 constexpr int group_no_eggs = 15;
 // Longer "evolves from" walks than any family has mean damaged data: they stop there.
@@ -38,19 +36,19 @@ egg_move_breeding::egg_move_breeding(const dex_table& pokemon, int cluster) : m_
     m_facts.resize(static_cast<std::size_t>(std::max(count, 1)));
     for (int p = 1; p < count; ++p) {
         species_facts& f = m_facts[static_cast<std::size_t>(p)];
-        f.group1 = get_int(pokemon, p, field_egg_group1);
-        f.group2 = get_int(pokemon, p, field_egg_group2);
-        f.male = get_int(pokemon, p, field_male) > 0;
-        f.female = get_int(pokemon, p, field_female) > 0;
+        f.group1 = get_int(pokemon, p, dex_pokemon_egg_group1_field);
+        f.group2 = get_int(pokemon, p, dex_pokemon_egg_group2_field);
+        f.male = get_int(pokemon, p, dex_pokemon_male_percent_field) > 0;
+        f.female = get_int(pokemon, p, dex_pokemon_female_percent_field) > 0;
         int root = p;
         for (int step = 0; step < longest_family; ++step) {
-            const int from = get_int(pokemon, root, field_evolves_from);
+            const int from = get_int(pokemon, root, dex_pokemon_evolves_from_field);
             if (from < 1 || from >= count || from == p)
                 break;
             root = from;
         }
         f.root = root;
-        f.from = get_int(pokemon, p, field_evolves_from);
+        f.from = get_int(pokemon, p, dex_pokemon_evolves_from_field);
     }
     for (int p = 1; p < count; ++p)
         m_facts[static_cast<std::size_t>(p)].breeder = breeding_member(p);

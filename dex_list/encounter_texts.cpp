@@ -1,5 +1,6 @@
 // The encounter texts: numbered in the catalogues after the codes of dex/dex_encounter_codes.h.
 #include "dex_list/encounter_texts.h"
+#include "dex/dex_fields.h"
 
 #include "dex/dex_encounter_codes.h"
 #include "dex/dex_table.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr int field_name = 0x100;
 
 static_assert(text_ids::encounter_method_name.last - text_ids::encounter_method_name.first + 2 ==
               dex_encounter_method_count);
@@ -27,7 +27,7 @@ std::string encounter_condition_text(const dex_table& pokemon, const dex_encount
     using namespace text_ids;
     const int code = condition.code;
     if (code == dex_condition_starter || code == dex_condition_trade) {
-        const std::string name = get_string(pokemon, condition.parameter, field_name);
+        const std::string name = get_string(pokemon, condition.parameter, dex_pokemon_name_field);
         return lang_get_text(code == dex_condition_starter ? encounter_condition_starter : encounter_condition_trade,
                              {.p5 = name.c_str()});
     }
@@ -54,12 +54,12 @@ std::string obtain_way_text(const dex_table& pokemon, int species, const dex_obt
     case dex_obtain_kind::encounter:
         return {};
     case dex_obtain_kind::evolve: {
-        const std::string from = get_string(pokemon, way.from, field_name);
+        const std::string from = get_string(pokemon, way.from, dex_pokemon_name_field);
         const std::string method = evolution_method_text(pokemon, species);
         return lang_get_text(obtain_evolve, {.p5 = from.c_str(), .p6 = method.c_str()});
     }
     case dex_obtain_kind::breed: {
-        const std::string from = get_string(pokemon, way.from, field_name);
+        const std::string from = get_string(pokemon, way.from, dex_pokemon_name_field);
         return lang_get_text(obtain_breed, {.p5 = from.c_str()});
     }
     case dex_obtain_kind::not_obtainable:

@@ -1,5 +1,6 @@
 // The detail page: its windows at construction and one fill per opened Pokémon.
 #include "dex_window/detail_page.h"
+#include "dex/dex_fields.h"
 
 #include "base/output_channel.h"
 #include "dex/dex_table.h"
@@ -20,14 +21,6 @@
 
 namespace {
 
-// Fields of a Pokémon record.
-constexpr int field_type1 = 4, field_type2 = 5;
-constexpr int field_height = 6, field_weight = 7, field_height_in = 8, field_weight_lb = 9;
-constexpr int field_ability1 = 0xA, field_ability2 = 0xB, field_colour = 0xC, field_experience = 0xD;
-constexpr int field_egg_group1 = 0xE, field_egg_group2 = 0xF;
-constexpr int field_special = 0x19, field_catch_rate = 0x1D;
-constexpr int field_name = 0x100, field_category = 0x140, field_entry = 0x180;
-constexpr int field_stat_sets = 0x250;
 // An egg group that cannot breed at all.
 constexpr int egg_group_none = 15;
 
@@ -104,47 +97,47 @@ void detail_page::pokemon_shown(int p) {
     auto at = [p](int field) { return pokemon_int(p, field); };
     m_journal->note("detail %d type %d %d height %d weight %d ability %d %d stats %d %d %d %d %d %d special %d "
                     "entry %zu",
-                    p, at(field_type1), at(field_type2), at(field_height), at(field_weight), at(field_ability1),
-                    at(field_ability2), at(base_stats[0].field), at(base_stats[1].field), at(base_stats[2].field),
-                    at(base_stats[3].field), at(base_stats[4].field), at(base_stats[5].field), at(field_special),
-                    get_string(pokemon_table, p, field_entry).size());
+                    p, at(dex_pokemon_type1_field), at(dex_pokemon_type2_field), at(dex_pokemon_height_cm_field), at(dex_pokemon_weight_g_field), at(dex_pokemon_ability1_field),
+                    at(dex_pokemon_ability2_field), at(base_stats[0].field), at(base_stats[1].field), at(base_stats[2].field),
+                    at(base_stats[3].field), at(base_stats[4].field), at(base_stats[5].field), at(dex_pokemon_special_field),
+                    get_string(pokemon_table, p, dex_pokedex_entry_field).size());
 }
 
 void detail_page::show_basic_data(int p) {
-    set_caption("dNME", name_in_capitals(get_string(pokemon_table, p, field_name)));
+    set_caption("dNME", name_in_capitals(get_string(pokemon_table, p, dex_pokemon_name_field)));
 
-    std::string entry = lang_format_text(get_string(pokemon_table, p, field_entry));
+    std::string entry = lang_format_text(get_string(pokemon_table, p, dex_pokedex_entry_field));
     if (!entry.empty() && entry[0] == '[')
         entry.clear();
     set_caption("dDEX", entry);
 
-    const int t1 = pokemon_int(p, field_type1);
-    const int t2 = pokemon_int(p, field_type2);
+    const int t1 = pokemon_int(p, dex_pokemon_type1_field);
+    const int t2 = pokemon_int(p, dex_pokemon_type2_field);
     set_caption("dTP1", lang_get_type(t1));
     set_caption("dTP2", lang_get_type(t2));
 
-    const int g1 = pokemon_int(p, field_egg_group1);
-    const int g2 = pokemon_int(p, field_egg_group2);
+    const int g1 = pokemon_int(p, dex_pokemon_egg_group1_field);
+    const int g2 = pokemon_int(p, dex_pokemon_egg_group2_field);
     set_caption("dBR1", egg_group_text(g1));
     set_caption("dBR2", g2 != 0 ? egg_group_text(g2) : std::string());
     show("BRDS", g1 != egg_group_none);
 
-    set_caption("dAB1", lang_get_ability(pokemon_int(p, field_ability1), 0));
-    set_caption("dAB2", lang_get_ability(pokemon_int(p, field_ability2), 0));
-    set_caption("dGEN", get_string(pokemon_table, p, field_category));
+    set_caption("dAB1", lang_get_ability(pokemon_int(p, dex_pokemon_ability1_field), 0));
+    set_caption("dAB2", lang_get_ability(pokemon_int(p, dex_pokemon_ability2_field), 0));
+    set_caption("dGEN", get_string(pokemon_table, p, dex_pokemon_category_field));
 }
 
 void detail_page::show_sizes(int p) {
-    set_caption("dHTM", height_metric_text(pokemon_int(p, field_height)));
-    set_caption("dHTU", height_imperial_text(pokemon_int(p, field_height_in)));
-    set_caption("dWTM", weight_metric_text(pokemon_int(p, field_weight)));
-    set_caption("dWTU", weight_imperial_text(pokemon_int(p, field_weight_lb)));
-    set_caption("dCOL", lang_get_color(pokemon_int(p, field_colour)));
-    set_caption("dEXP", lang_format_int(pokemon_int(p, field_experience)));
+    set_caption("dHTM", height_metric_text(pokemon_int(p, dex_pokemon_height_cm_field)));
+    set_caption("dHTU", height_imperial_text(pokemon_int(p, dex_pokemon_height_in_field)));
+    set_caption("dWTM", weight_metric_text(pokemon_int(p, dex_pokemon_weight_g_field)));
+    set_caption("dWTU", weight_imperial_text(pokemon_int(p, dex_pokemon_weight_lb_tenths_field)));
+    set_caption("dCOL", lang_get_color(pokemon_int(p, dex_pokemon_color_field)));
+    set_caption("dEXP", lang_format_int(pokemon_int(p, dex_pokemon_base_experience_field)));
 }
 
 void detail_page::show_catch_rate(int p) {
-    const int rate = pokemon_int(p, field_catch_rate);
+    const int rate = pokemon_int(p, dex_pokemon_catch_rate_field);
     std::string value, share;
     if (rate != 0) {
         value = lang_format_int(rate);
@@ -159,7 +152,7 @@ void detail_page::show_base_stats(int p) {
     for (const stat_row& s : base_stats)
         show_stats(s.suffix, pokemon_int(p, s.field), s.is_hp);
 
-    const int special = pokemon_int(p, field_special);
+    const int special = pokemon_int(p, dex_pokemon_special_field);
     if (special != 0) {
         set_caption("dSPC", lang_format_int(special));
         set_value("sSPC", special);
@@ -167,26 +160,26 @@ void detail_page::show_base_stats(int p) {
     for (const char* id : {"dSPC", "sSPC", "cSPC", "-SPC"})
         show(id, special != 0);  // the dash of an empty range too
 
-    const bool has_sets = list_size(pokemon_table, p, field_stat_sets) > 0;
+    const bool has_sets = list_size(pokemon_table, p, dex_stat_sets_field) > 0;
     for (const char* id : {"Ver:", "STV~", "(ver"})
         show(id, has_sets);
     if (has_sets) {
         set_caption("(ver",
-                    lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, field_stat_sets, 0, 0)));
+                    lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, dex_stat_sets_field, 0, 0)));
     }
     m_state.stat_set = 0;
 }
 
 void detail_page::show_captions(int p) {
     using namespace text_ids;
-    set_caption("cTP1", lang_get_text(caption_types, {.p1 = pokemon_int(p, field_type1), .p2 = pokemon_int(p, field_type2)}));
+    set_caption("cTP1", lang_get_text(caption_types, {.p1 = pokemon_int(p, dex_pokemon_type1_field), .p2 = pokemon_int(p, dex_pokemon_type2_field)}));
     set_caption("cBRG", lang_get_text(caption_egg_groups,
-                                  {.p1 = pokemon_int(p, field_egg_group1), .p2 = pokemon_int(p, field_egg_group2)}));
+                                  {.p1 = pokemon_int(p, dex_pokemon_egg_group1_field), .p2 = pokemon_int(p, dex_pokemon_egg_group2_field)}));
     set_caption("cAB1", lang_get_text(caption_abilities,
-                                  {.p1 = pokemon_int(p, field_ability1), .p2 = pokemon_int(p, field_ability2)}));
+                                  {.p1 = pokemon_int(p, dex_pokemon_ability1_field), .p2 = pokemon_int(p, dex_pokemon_ability2_field)}));
     for (const fixed_caption& c : fixed_captions)
         set_caption(c.id, lang_get_text(c.text));
-    set_caption("cCTC", pokemon_int(p, field_catch_rate) != 0 ? lang_get_text(caption_catch_rate) : std::string());
+    set_caption("cCTC", pokemon_int(p, dex_pokemon_catch_rate_field) != 0 ? lang_get_text(caption_catch_rate) : std::string());
     set_caption("Ver:", lang_get_text(caption_stat_set));
 }
 
@@ -207,27 +200,27 @@ void detail_page::show_stats(const char* suffix, int base, bool is_hp) {
 void detail_page::show_stat_set(int i) {
     const int p = m_state.current_pokemon;
     m_state.stat_set = i;
-    set_caption("(ver", lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, field_stat_sets, i, 0)));
+    set_caption("(ver", lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, dex_stat_sets_field, i, 0)));
     for (int s = 0; s < 6; ++s)
-        show_stats(base_stats[s].suffix, get_list_value(pokemon_table, p, field_stat_sets, i, s + 1),
+        show_stats(base_stats[s].suffix, get_list_value(pokemon_table, p, dex_stat_sets_field, i, s + 1),
                    base_stats[s].is_hp);
 }
 
 int detail_page::ability(int which) const {
     if (m_state.displayed_pokemon < 0)
         return 0;
-    return pokemon_int(m_state.displayed_pokemon, which == 1 ? field_ability1 : field_ability2);
+    return pokemon_int(m_state.displayed_pokemon, which == 1 ? dex_pokemon_ability1_field : dex_pokemon_ability2_field);
 }
 
 void detail_page::open_stat_set_menu() {
     const int p = m_state.current_pokemon;
     menu_items items;
-    const int count = list_size(pokemon_table, p, field_stat_sets);
+    const int count = list_size(pokemon_table, p, dex_stat_sets_field);
     for (int i = 0; i < count; ++i) {
         menu_item item;
         item.item_id = i;
         item.item_flags = MENU_ITEM_RADIO | (i == m_state.stat_set ? MENU_ITEM_CHECKED : 0u);
-        item.text = lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, field_stat_sets, i, 0));
+        item.text = lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, dex_stat_sets_field, i, 0));
         items.push_back(std::move(item));
     }
     if (!items.empty())

@@ -131,8 +131,8 @@ void move_lists::fill(int p) {
 void move_lists::show_pokemon(int p) {
     fill(p);
     // Egg moves belong to the Pokémon itself when it has any, else to its family's base form.
-    const int parent = get_int(pokemon_table, p, egg_move_field) != 0 ? p : evolution_base(pokemon_table, p);
-    show("BRD~", get_int(pokemon_table, parent, egg_move_field) != 0);
+    const int parent = get_int(pokemon_table, p, dex_pokemon_has_egg_moves_field) != 0 ? p : evolution_base(pokemon_table, p);
+    show("BRD~", get_int(pokemon_table, parent, dex_pokemon_has_egg_moves_field) != 0);
     show_egg_moves(parent);
 }
 

@@ -1,5 +1,6 @@
 // The detail page's animated picture and its menu.
 #include "dex_window/picture_animation.h"
+#include "dex/dex_fields.h"
 
 #include "base/output_channel.h"
 #include "dex_window/dex_journal.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int field_stat_sets = 0x250;  // the alternative stat sets: value 0 the version row
 
 constexpr int icon_file = 7;
 constexpr int unown = 201;
@@ -156,8 +156,8 @@ void picture_animation::tab_shown(int tab) {
     // The form follows the stat set the stat page shows (Deoxys's sets stand under the version
     // rows of their games); a Pokémon without sets is shown as itself.
     const int p = m_state.current_pokemon;
-    const int version_row = list_size(pokemon_table, p, field_stat_sets) > m_state.stat_set
-                                ? get_list_value(pokemon_table, p, field_stat_sets, m_state.stat_set, 0)
+    const int version_row = list_size(pokemon_table, p, dex_stat_sets_field) > m_state.stat_set
+                                ? get_list_value(pokemon_table, p, dex_stat_sets_field, m_state.stat_set, 0)
                                 : 0;
     start(p, version_row);
 }

@@ -1,5 +1,6 @@
 // The Pokémon list: selection, search, questions, hints, keys and the keys beside it.
 #include "dex_window/pokemon_list_part.h"
+#include "dex/dex_fields.h"
 
 #include "dex/dex_table.h"
 #include "dex_list/column_kinds.h"
@@ -23,7 +24,6 @@ namespace {
 using dex_ids::pokemon_list;
 constexpr const char* list_bar = "LST|";
 constexpr const char* list_hbar = "LST-";
-constexpr int field_name = 0x100;
 // Records shown in the list: those with at least this completeness.
 constexpr int listed_completeness = 2;
 constexpr int vk_f3 = 0x72;  // the original platform's F3: find the next match
@@ -106,7 +106,7 @@ void pokemon_list_part::select_row(bool scroll) {
             if (row < 0 || list.row_int(row, m_state.search_column) != n)
                 text.clear();
         } else {
-            const std::string name = upper_ascii(list.row_text(row, field_name));
+            const std::string name = upper_ascii(list.row_text(row, dex_pokemon_name_field));
             const std::string typed = upper_ascii(text);
             if (row < 0 || typed.size() > name.size() || name.compare(0, typed.size(), typed) != 0)
                 text.clear();
@@ -148,7 +148,7 @@ bool pokemon_list_part::search(bool next) {
             found = list.find_value(n, m_state.search_column, start);
         }
     } else {
-        found = list.find_text(m_state.search_text, field_name, start);
+        found = list.find_text(m_state.search_text, dex_pokemon_name_field, start);
     }
     if (found < 0)
         return false;
@@ -248,7 +248,7 @@ bool pokemon_list_part::on_hint(const char* from, int a) {
                is(from, "LST-")) {
         hint("");
     } else if (is(from, "cEVO")) {
-        hint(get_string(pokemon_table, a, field_name));
+        hint(get_string(pokemon_table, a, dex_pokemon_name_field));
         m_window.request(TWR_SETCURSOR, reinterpret_cast<void*>(std::intptr_t{1}));
     } else if (is(from, pokemon_list)) {
         const index_list& list = m_state.pokemon_index;
@@ -256,7 +256,7 @@ bool pokemon_list_part::on_hint(const char* from, int a) {
             hint(lang_get_text(hint_list_filtered, {.p1 = list.count(), .p2 = m_state.full_count}));
             m_journal->note("list hint %d of %d", list.count(), m_state.full_count);
         } else {
-            const std::string name = a >= 0 && a < list.count() ? list.row_text(a, field_name) : std::string();
+            const std::string name = a >= 0 && a < list.count() ? list.row_text(a, dex_pokemon_name_field) : std::string();
             hint(name.empty() ? lang_get_text(hint_list) : lang_get_text(hint_list_pokemon, {.p5 = name.c_str()}));
         }
     } else {

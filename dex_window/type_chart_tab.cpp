@@ -1,6 +1,7 @@
 // The type chart tab: building the chart, its strips and markers over the template's
 // placeholders, and driving them for the displayed Pokémon, the pointer and the mode menu.
 #include "dex_window/type_chart_tab.h"
+#include "dex/dex_fields.h"
 
 #include "base/output_channel.h"
 #include "dex/dex_table.h"
@@ -43,8 +44,6 @@ struct mode_entry {
 };
 constexpr mode_entry mode_entries[] = {{2, 5, "\tF5"}, {1, 10, "\tF6"}, {0, 22, "\tF7"}};
 
-// Fields of a Pokémon record.
-constexpr int field_type1 = 4, field_type2 = 5, field_ability1 = 0xA, field_ability2 = 0xB;
 
 // Puts `made` in place of the placeholder `cover_id` and attaches it as `attach_id`; when the
 // placeholder refuses, prints `failure` and drops the window. Answers the window when it is in.
@@ -135,7 +134,7 @@ void type_chart_tab::show_pokemon(int type1, int type2, int ability1, int abilit
 
 void type_chart_tab::show_pokemon(int p) {
     const auto at = [p](int field) { return get_int(pokemon_table, p, field); };
-    show_pokemon(at(field_type1), at(field_type2), at(field_ability1), at(field_ability2));
+    show_pokemon(at(dex_pokemon_type1_field), at(dex_pokemon_type2_field), at(dex_pokemon_ability1_field), at(dex_pokemon_ability2_field));
 }
 
 bool type_chart_tab::on_key(int key) {
