@@ -55,6 +55,7 @@ void compare_chart_tab::build() {
     send("DRAW", NOTIFY_TYPE_REMOVE);
     placed->attach(&m_window, "DRAW");
     send("DRAW", NOTIFY_TYPE_SETOBJECTNO, subject_count);
+    refresh_measures();
 }
 
 void compare_chart_tab::refresh_measures() {
@@ -67,19 +68,19 @@ void compare_chart_tab::refresh_measures() {
             send("DRAW", NOTIFY_TYPE_SETUNITS, row.units, m);
             send("DRAW", NOTIFY_TYPE_SETPAL, 0, row.colour, m);
             const std::string caption = column_caption(row.caption_kind);
-            send(label.c_str(), NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(caption.c_str()));
-            send(key.c_str(), NOTIFY_TYPE_SHOW);
+            set_caption(label.c_str(), caption);
+            show(key.c_str(), true);
             send(key.c_str(), NOTIFY_TYPE_SETPAL, 0, row.colour, m);
             continue;
         }
-        send(label.c_str(), NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(""));
+        set_caption(label.c_str(), "");
         send("DRAW", NOTIFY_TYPE_SETUNITS, 0, m);
-        send(key.c_str(), NOTIFY_TYPE_SHOW);
+        show(key.c_str(), true);
         send(key.c_str(), NOTIFY_TYPE_SETPAL, 0, empty_measure_colour, m);
         for (int later = m + 1; later < measure_positions; ++later) {
             const char l = static_cast<char>('A' + later);
-            send(four("CMo", l).c_str(), NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(""));
-            send(four("CM~", l).c_str(), NOTIFY_TYPE_HIDE);
+            set_caption(four("CMo", l).c_str(), "");
+            show(four("CM~", l).c_str(), false);
         }
         break;
     }
@@ -132,8 +133,7 @@ void compare_chart_tab::refresh_subjects(bool only_current) {
             if (j == 0)
                 break;
             send("DRAW", NOTIFY_TYPE_SETVAL, subject_value(subject, j), s, m);
-            const std::string text = subject_label(subject);
-            send(label.c_str(), NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(text.c_str()));
+            set_caption(label.c_str(), subject_label(subject));
         }
     }
     note_chart();

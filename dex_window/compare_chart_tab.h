@@ -24,8 +24,8 @@ public:
     compare_chart_tab(tw_skinwindow& window, tw_menu_holder& menus, dex_window_state& state);
     ~compare_chart_tab() override;
 
-    // At construction: the chart over "DRAW" with five subjects.
-    void build();
+    // At construction: the chart over "DRAW" with five subjects, and its measures.
+    void build() override;
     // Selectors, labels and chart series after a change of the measures, then the values.
     void refresh_measures();
     // The values and subject labels; with only_current just the current Pokémon's subjects.
@@ -33,6 +33,10 @@ public:
     // The minimum, average and maximum of every measure over the rows of the Pokémon list's
     // index (after each of its changes), then refresh_subjects(false).
     void refresh_statistics();
+    // The current Pokémon's values once the page shows it; the statistics after the list
+    // changed.
+    void pokemon_shown(int) override { refresh_subjects(true); }
+    void list_changed() override { refresh_statistics(); }
 
     // "CM~" selectors pressed (their menus; answer -3).
     bool on_notify(const char* from, int msg, int a, int x, int y, void* ptr, tw_result& answer) override;

@@ -1,21 +1,19 @@
-// The detail page: one fill per opened Pokémon, in the order the page has always been
-// filled, so that the other parts see the new Pokémon when they are asked.
+// The detail page: its windows at construction and one fill per opened Pokémon.
 #include "dex_window/detail_page.h"
 
+#include "base/output_channel.h"
 #include "dex/dex_table.h"
-#include "dex_window/compare_chart_tab.h"
 #include "dex_window/detail_texts.h"
+#include "dex_window/dex_ids.h"
 #include "dex_window/dex_journal.h"
 #include "dex_window/dex_menu_kinds.h"
 #include "dex_window/dex_window_state.h"
-#include "dex_window/evolution_view.h"
-#include "dex_window/move_lists.h"
-#include "dex_window/type_chart_tab.h"
 #include "duvi/notify_types.h"
 #include "ovui/tw_menu_holder.h"
 #include "ovui/tw_msgwindow.h"
 #include "duvi/tw_skinwindow.h"
 #include "lang/lang_wrappers.h"
+#include "ovui/tw_ovico.h"
 
 #include <cstring>
 #include <string>
@@ -27,7 +25,7 @@ constexpr int field_type1 = 4, field_type2 = 5;
 constexpr int field_height = 6, field_weight = 7, field_height_in = 8, field_weight_lb = 9;
 constexpr int field_ability1 = 0xA, field_ability2 = 0xB, field_colour = 0xC, field_experience = 0xD;
 constexpr int field_egg_group1 = 0xE, field_egg_group2 = 0xF;
-constexpr int field_special = 0x19, field_catch_rate = 0x1D, field_egg_moves = 0x1E;
+constexpr int field_special = 0x19, field_catch_rate = 0x1D;
 constexpr int field_name = 0x100, field_category = 0x140, field_entry = 0x180;
 constexpr int field_stat_sets = 0x250;
 // An egg group that cannot breed at all.
@@ -43,47 +41,65 @@ constexpr stat_row base_stats[] = {
     {" SPD", 0x16, false}, {" SAT", 0x17, false}, {" SDE", 0x18, false},
 };
 
-int pokemon_int(int p, int field) { return get_int(pokemon_table, p, field); }
+// The labels of the page that read the same for every Pokémon.
+struct fixed_caption {
+    const char* id;
+    text_ids::text_id text;
+};
+constexpr fixed_caption fixed_captions[] = {
+    {"cSTA", text_ids::caption_base_stats}, {"cHP", text_ids::caption_hp},
+    {"cATK", text_ids::caption_attack},     {"cDEF", text_ids::caption_defence},
+    {"cSPD", text_ids::caption_speed},      {"cSAT", text_ids::caption_special_attack},
+    {"cSDE", text_ids::caption_special_defence}, {"cSPC", text_ids::caption_special},
+    {"cGEN", text_ids::caption_category},   {"cHT", text_ids::caption_height},
+    {"cWT", text_ids::caption_weight},      {"cCOL", text_ids::caption_colour},
+    {"cEXP", text_ids::caption_experience},
+};
 
-bool is(const char* id, const char* name) { return std::strncmp(id, name, 4) == 0; }
+int pokemon_int(int p, int field) { return get_int(pokemon_table, p, field); }
 
 }  // namespace
 
-detail_page::detail_page(tw_skinwindow& window, tw_menu_holder& menus, dex_window_state& state,
-                         type_chart_tab& type_chart, evolution_view& evolution, move_lists& moves,
-                         compare_chart_tab& compare)
-    : dex_window_part(window, menus, state), m_type_chart(type_chart), m_evolution(evolution), m_moves(moves),
-      m_compare(compare) {}
+detail_page::detail_page(tw_skinwindow& window, tw_menu_holder& menus, dex_window_state& state)
+    : dex_window_part(window, menus, state) {}
 
 detail_page::~detail_page() = default;
 
-void detail_page::fill_detail(int p) {
-    if (m_state.displayed_pokemon == p)
-        return;
-    m_state.current_pokemon = p;
+void detail_page::build() {
+    auto picture = std::make_unique<tw_ovico>(7, 1, 3);
+    tw_ovico* placed = picture.get();
+    if (send("dPIC", NOTIFY_TYPE_COVERWITH, 0, 0, 0, placed) == 1) {
+        picture.release();  // the placeholder's container owns it now
+    } else {
+        output->print_info("--OVUI: Byly nejake problemy s obrazkem v Zakladnich informacich....\n");
+        m_unplaced_picture = std::move(picture);
+    }
+    show("dPIC", false);
+    send("dPIC", NOTIFY_TYPE_REMOVE);
+    placed->attach(&m_window, "dPIC");
 
+    set_caption("-STA", "-");
+    set_caption("-SPC", "-");
+    set_caption("cSTb", lang_get_text(text_ids::caption_stat_base));
+    set_caption("cSTv", lang_get_text(text_ids::caption_stat_lowest));
+    set_caption("cST^", lang_get_text(text_ids::caption_stat_highest));
+    set_caption("cSTc", lang_get_text(text_ids::caption_stat_gauge));
+    for (const char* gauge : {"gHP", "gATK", "gDEF", "gSPD", "gSAT", "gSDE", "sHP", "sATK", "sDEF", "sSPD",
+                              "sSAT", "sSDE", "sSPC"})
+        send(gauge, NOTIFY_TYPE_SETMAX, 255);
+}
+
+void detail_page::show_pokemon(int p) {
     show_basic_data(p);
     show_sizes(p);
     show_catch_rate(p);
     show_base_stats(p);
     send("dPIC", NOTIFY_TYPE_SWITCHFILE, 7, p, 3);
     show_captions(p);
-
-    m_moves.fill(p);
-    const int base = m_evolution.build_evolution(p);
-    // Egg moves belong to the Pokémon itself when it has any, else to its family's base form.
-    const int parent = pokemon_int(p, field_egg_moves) != 0 ? p : base;
-    send("BRD~", pokemon_int(parent, field_egg_moves) != 0 ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE);
-    m_moves.show_egg_moves(parent);
-
-    m_state.displayed_pokemon = p;
-    m_moves.group_versions();
-    m_compare.refresh_subjects(true);
-    note_detail(p);
 }
 
-void detail_page::note_detail(int p) {
-    if (!m_journal || !m_journal->on())
+void detail_page::pokemon_shown(int p) {
+    if (!m_journal->on())
         return;
     auto at = [p](int field) { return pokemon_int(p, field); };
     m_journal->note("detail %d type %d %d height %d weight %d ability %d %d stats %d %d %d %d %d %d special %d "
@@ -95,43 +111,36 @@ void detail_page::note_detail(int p) {
 }
 
 void detail_page::show_basic_data(int p) {
-    auto caption = [this](const char* id, const std::string& text) {
-        send(id, NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(text.c_str()));
-    };
-    caption("dNME", name_in_capitals(get_string(pokemon_table, p, field_name)));
+    set_caption("dNME", name_in_capitals(get_string(pokemon_table, p, field_name)));
 
     std::string entry = lang_format_text(get_string(pokemon_table, p, field_entry));
     if (!entry.empty() && entry[0] == '[')
         entry.clear();
-    caption("dDEX", entry);
+    set_caption("dDEX", entry);
 
     const int t1 = pokemon_int(p, field_type1);
     const int t2 = pokemon_int(p, field_type2);
-    caption("dTP1", lang_get_type(t1));
-    caption("dTP2", lang_get_type(t2));
-    m_type_chart.show_pokemon(t1, t2, pokemon_int(p, field_ability1), pokemon_int(p, field_ability2));
+    set_caption("dTP1", lang_get_type(t1));
+    set_caption("dTP2", lang_get_type(t2));
 
     const int g1 = pokemon_int(p, field_egg_group1);
     const int g2 = pokemon_int(p, field_egg_group2);
-    caption("dBR1", egg_group_text(g1));
-    caption("dBR2", g2 != 0 ? egg_group_text(g2) : std::string());
-    send("BRDS", g1 != egg_group_none ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE);
+    set_caption("dBR1", egg_group_text(g1));
+    set_caption("dBR2", g2 != 0 ? egg_group_text(g2) : std::string());
+    show("BRDS", g1 != egg_group_none);
 
-    caption("dAB1", lang_get_ability(pokemon_int(p, field_ability1), 0));
-    caption("dAB2", lang_get_ability(pokemon_int(p, field_ability2), 0));
-    caption("dGEN", get_string(pokemon_table, p, field_category));
+    set_caption("dAB1", lang_get_ability(pokemon_int(p, field_ability1), 0));
+    set_caption("dAB2", lang_get_ability(pokemon_int(p, field_ability2), 0));
+    set_caption("dGEN", get_string(pokemon_table, p, field_category));
 }
 
 void detail_page::show_sizes(int p) {
-    auto caption = [this](const char* id, const std::string& text) {
-        send(id, NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(text.c_str()));
-    };
-    caption("dHTM", height_metric_text(pokemon_int(p, field_height)));
-    caption("dHTU", height_imperial_text(pokemon_int(p, field_height_in)));
-    caption("dWTM", weight_metric_text(pokemon_int(p, field_weight)));
-    caption("dWTU", weight_imperial_text(pokemon_int(p, field_weight_lb)));
-    caption("dCOL", lang_get_color(pokemon_int(p, field_colour)));
-    caption("dEXP", lang_format_int(pokemon_int(p, field_experience)));
+    set_caption("dHTM", height_metric_text(pokemon_int(p, field_height)));
+    set_caption("dHTU", height_imperial_text(pokemon_int(p, field_height_in)));
+    set_caption("dWTM", weight_metric_text(pokemon_int(p, field_weight)));
+    set_caption("dWTU", weight_imperial_text(pokemon_int(p, field_weight_lb)));
+    set_caption("dCOL", lang_get_color(pokemon_int(p, field_colour)));
+    set_caption("dEXP", lang_format_int(pokemon_int(p, field_experience)));
 }
 
 void detail_page::show_catch_rate(int p) {
@@ -142,8 +151,8 @@ void detail_page::show_catch_rate(int p) {
         const std::string percent = lang_format_percent(catch_rate_share(rate));
         share = lang_get_text(text_ids::catch_rate_share, {.p5 = percent.c_str()});
     }
-    send("dCTC", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(value.c_str()));
-    send("dCTc", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(share.c_str()));
+    set_caption("dCTC", value);
+    set_caption("dCTc", share);
 }
 
 void detail_page::show_base_stats(int p) {
@@ -152,49 +161,33 @@ void detail_page::show_base_stats(int p) {
 
     const int special = pokemon_int(p, field_special);
     if (special != 0) {
-        const std::string text = lang_format_int(special);
-        send("dSPC", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(text.c_str()));
-        send("sSPC", NOTIFY_TYPE_SETVAL, special);
+        set_caption("dSPC", lang_format_int(special));
+        set_value("sSPC", special);
     }
     for (const char* id : {"dSPC", "sSPC", "cSPC", "-SPC"})
-        send(id, special != 0 ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE);  // the dash of an empty range too
+        show(id, special != 0);  // the dash of an empty range too
 
     const bool has_sets = list_size(pokemon_table, p, field_stat_sets) > 0;
     for (const char* id : {"Ver:", "STV~", "(ver"})
-        send(id, has_sets ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE);
+        show(id, has_sets);
     if (has_sets) {
-        const std::string name =
-            lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, field_stat_sets, 0, 0));
-        send("(ver", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(name.c_str()));
+        set_caption("(ver",
+                    lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, field_stat_sets, 0, 0)));
     }
     m_stat_set = 0;
 }
 
 void detail_page::show_captions(int p) {
-    auto caption = [this](const char* id, const std::string& text) {
-        send(id, NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(text.c_str()));
-    };
     using namespace text_ids;
-    caption("cTP1", lang_get_text(caption_types, {.p1 = pokemon_int(p, field_type1), .p2 = pokemon_int(p, field_type2)}));
-    caption("cBRG", lang_get_text(caption_egg_groups,
+    set_caption("cTP1", lang_get_text(caption_types, {.p1 = pokemon_int(p, field_type1), .p2 = pokemon_int(p, field_type2)}));
+    set_caption("cBRG", lang_get_text(caption_egg_groups,
                                   {.p1 = pokemon_int(p, field_egg_group1), .p2 = pokemon_int(p, field_egg_group2)}));
-    caption("cAB1", lang_get_text(caption_abilities,
+    set_caption("cAB1", lang_get_text(caption_abilities,
                                   {.p1 = pokemon_int(p, field_ability1), .p2 = pokemon_int(p, field_ability2)}));
-    caption("cSTA", lang_get_text(caption_base_stats));
-    caption("cHP", lang_get_text(caption_hp));
-    caption("cATK", lang_get_text(caption_attack));
-    caption("cDEF", lang_get_text(caption_defence));
-    caption("cSPD", lang_get_text(caption_speed));
-    caption("cSAT", lang_get_text(caption_special_attack));
-    caption("cSDE", lang_get_text(caption_special_defence));
-    caption("cSPC", lang_get_text(caption_special));
-    caption("cGEN", lang_get_text(caption_category));
-    caption("cHT", lang_get_text(caption_height));
-    caption("cWT", lang_get_text(caption_weight));
-    caption("cCOL", lang_get_text(caption_colour));
-    caption("cEXP", lang_get_text(caption_experience));
-    caption("cCTC", pokemon_int(p, field_catch_rate) != 0 ? lang_get_text(caption_catch_rate) : std::string());
-    caption("Ver:", lang_get_text(caption_stat_set));
+    for (const fixed_caption& c : fixed_captions)
+        set_caption(c.id, lang_get_text(c.text));
+    set_caption("cCTC", pokemon_int(p, field_catch_rate) != 0 ? lang_get_text(caption_catch_rate) : std::string());
+    set_caption("Ver:", lang_get_text(caption_stat_set));
 }
 
 void detail_page::show_stats(const char* suffix, int base, bool is_hp) {
@@ -204,22 +197,17 @@ void detail_page::show_stats(const char* suffix, int base, bool is_hp) {
         id[0] = letter;
         return id;
     };
-    const std::string value = lang_format_int(base);
-    send(with('d'), NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(value.c_str()));
-    send(with('s'), NOTIFY_TYPE_SETVAL, base);
-    send(with('g'), NOTIFY_TYPE_SETVAL, stat_gauge_value(base));
-    const std::string lowest = stat_lowest_text(base, is_hp);
-    send(with('v'), NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(lowest.c_str()));
-    const std::string highest = stat_highest_text(base, is_hp);
-    send(with('^'), NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(highest.c_str()));
+    set_caption(with('d'), lang_format_int(base));
+    set_value(with('s'), base);
+    set_value(with('g'), stat_gauge_value(base));
+    set_caption(with('v'), stat_lowest_text(base, is_hp));
+    set_caption(with('^'), stat_highest_text(base, is_hp));
 }
 
 void detail_page::show_stat_set(int i) {
     const int p = m_state.current_pokemon;
     m_stat_set = i;
-    const std::string name =
-        lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, field_stat_sets, i, 0));
-    send("(ver", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(name.c_str()));
+    set_caption("(ver", lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, field_stat_sets, i, 0)));
     for (int s = 0; s < 6; ++s)
         show_stats(base_stats[s].suffix, get_list_value(pokemon_table, p, field_stat_sets, i, s + 1),
                    base_stats[s].is_hp);
@@ -262,9 +250,7 @@ bool detail_page::on_notify(const char* from, int msg, int, int, int, void*, tw_
                 answer = -3;
                 return true;
             }
-            const std::string hint =
-                lang_get_ability(a, 0) + ": " + lang_get_text(text_ids::ability_description.group, a);
-            send("SBAR", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, reinterpret_cast<void*>(m_state.answer(hint)));
+            hint(lang_get_ability(a, 0) + ": " + lang_get_text(text_ids::ability_description.group, a));
             answer = 1;
             return true;
         }

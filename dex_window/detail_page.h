@@ -1,27 +1,27 @@
 // The detail page: everything shown for the opened Pokémon (name, Pokédex text, types, egg
 // groups, abilities, category, height, weight, colour, catch rate, picture, base stats with
-// their gauges and level-100 ranges, the alternative stat sets), and the other parts asked to
-// show it too (type chart markers, move lists, evolution view, comparison chart values).
+// their gauges and level-100 ranges, the alternative stat sets). The other parts show the
+// Pokémon on their own pages when the window asks them all (dex_window_parts::show_pokemon).
 #pragma once
 
 #include "dex_window/dex_window_part.h"
 
 #include <memory>
 
-class compare_chart_tab;
-class evolution_view;
-class move_lists;
+class triwindow;
 class tw_msgwindow;
-class type_chart_tab;
 
 class detail_page : public dex_window_part {
 public:
-    detail_page(tw_skinwindow& window, tw_menu_holder& menus, dex_window_state& state, type_chart_tab& type_chart,
-                evolution_view& evolution, move_lists& moves, compare_chart_tab& compare);
+    detail_page(tw_skinwindow& window, tw_menu_holder& menus, dex_window_state& state);
     ~detail_page() override;
 
-    // Fills the page for a record of the Pokémon table; nothing when it is already shown.
-    void fill_detail(int number);
+    // At construction: the picture over "dPIC", the fixed captions and the gauges' bounds.
+    void build() override;
+    // Fills the page's own fields for record p of the Pokémon table.
+    void show_pokemon(int p) override;
+    // The values the page shows, in the journal, once every part showed p.
+    void pokemon_shown(int p) override;
     // Stat set i of the displayed Pokémon's alternative sets.
     void show_stat_set(int i);
 
@@ -45,15 +45,11 @@ private:
     // each id being the letter followed by `suffix` (" HP", " ATK", ...).
     void show_stats(const char* suffix, int base, bool is_hp);
     void open_stat_set_menu();
-    // The values the page shows for p, in the journal.
-    void note_detail(int p);
     // The first or second ability of the displayed Pokémon, 0 without one.
     int ability(int which) const;
 
-    type_chart_tab& m_type_chart;
-    evolution_view& m_evolution;
-    move_lists& m_moves;
-    compare_chart_tab& m_compare;
     int m_stat_set = 0;
+    // The picture when "dPIC" refused it: still attached, so its id reaches it.
+    std::unique_ptr<triwindow> m_unplaced_picture;
     std::unique_ptr<tw_msgwindow> m_ability_window;
 };

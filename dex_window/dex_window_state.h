@@ -17,12 +17,14 @@ struct dex_window_state {
     int selected_row = -1;     // row of "LIST"; -1 = none
     int current_pokemon = -1;  // record chosen for the detail page; -1 = none
     int displayed_pokemon = -1;  // record the detail page was last filled for; -1 = none
-    int current_tab = 0;       // 0..8; -1 = detail panel closed
+    int current_tab = 0;       // the row of dex_tabs; -1 = detail panel closed
+    bool detail_open = false;  // the window is in its wide shape, with the detail panel
     int search_column = 0;     // column kind 0..4 of the first column of "LIST"
     std::string search_text;   // the incremental search text
     std::vector<int> family;   // records of the evolution scheme shown, stage by stage
-    bool chart_hovered = false;    // the type chart reported a cell during this pointer move
-    bool crosshair_shown = false;  // the type chart's cross-hair bars are visible
+
+    // The Pokémon the detail page shows, else the one selected in the list (-1 none).
+    int chosen_record() const { return current_pokemon >= 0 ? current_pokemon : pokemon_index.item(selected_row); }
 
     // The lists read the answer text before they ask again, so one buffer serves every
     // question: at most 255 characters are kept.

@@ -1,35 +1,29 @@
 // The Pokédex window: the skinned top-level window that holds the Pokémon list and the
-// detail panel with its nine tabs. It builds itself from the skin, makes the windows the
-// template cannot express, and answers every notification of its controls: the list half
-// itself (selection, search, sorting and filtering, the column and caption menus, the system
-// menu) and, through its parts, the tabs of the detail panel.
+// detail panel with its tabs. It builds itself from the skin, holds its parts (the Pokémon
+// list, the detail page and the tabs' parts, see dex_window_part.h) and offers them every
+// notification, key and pointer move first. What is left is its own: the window frame (close,
+// minimise, the system menu, moving), the two shapes, the tab keys and the scrollbars and
+// arrows of every list.
 #pragma once
 
 #include "dex_window/dex_journal.h"
 #include "dex_window/dex_menu_kinds.h"
+#include "dex_window/dex_window_parts.h"
 #include "dex_window/dex_window_state.h"
+#include "dex_window/pokemon_list_part.h"
 #include "ovui/tw_menu_holder.h"
 #include "duvi/tw_skinwindow.h"
 
 #include <memory>
-#include <vector>
 
-class compare_chart_tab;
 class detail_page;
-class dex_window_part;
-class evolution_view;
-class learns_move_menu;
 class move_lists;
 class tw_msgwindow;
-class type_chart_tab;
 
-// Ids of the caption menus' sort entries: the column plus one of these.
-inline constexpr int dex_sort_ascending = 0x10000000;
-inline constexpr int dex_sort_descending = 0x20000000;
 // The title entry of the system menu (it opens the about box).
 inline constexpr int dex_system_title_id = 0x1000000;
 
-class dexwindow : public tw_skinwindow {
+class dexwindow : public tw_skinwindow, private dex_window_host {
 public:
     dexwindow();
     ~dexwindow() override;
@@ -51,69 +45,44 @@ public:
     void open_detail();
     void close_detail();
     // Opens the panel on `current_tab` for `current_pokemon`, or closes it.
-    void show_tab();
-    // After every change of the index: reset key, empty text, scrollbar, drawing, statistics.
-    void refresh_pokemon_list();
+    void show_tab() override;
 
-    // Filters the Pokémon list to the Pokémon that learn a move in a set of version clusters
-    // (bit k for cluster k), keeping the selected Pokémon where it can be kept.
-    void filter_learners(int move, std::uint32_t clusters);
-
-    // [SECTION] Selection and search in the Pokémon list
-    void select_row(bool scroll);
-    void show_pokemon(int number, bool scroll);
-    bool search(bool next);
-    // Keeps a list's selection in range and visible ("LIST" or one of the move lists).
-    void apply_selection(const char* list, int& selected, int count, const char* scrollbar);
+    // [SECTION] The Pokémon list (see pokemon_list_part.h)
+    void refresh_pokemon_list() { m_list->refresh(); }
+    void filter_learners(int move, std::uint32_t clusters) { m_list->filter_learners(move, clusters); }
+    void select_row(bool scroll) { m_list->select_row(scroll); }
+    void show_pokemon(int number, bool scroll) { m_list->select_pokemon(number, scroll); }
+    bool search(bool next) { return m_list->search(next); }
 
     // [SECTION] What tests and tools look at
     const dex_window_state& state() const { return m_state; }
     dex_window_state& state() { return m_state; }
-    bool detail_open() const { return m_detail_open; }
+    bool detail_open() const { return m_state.detail_open; }
     int right_margin() const { return m_right_margin; }
     tw_menu_holder& menus() { return m_menus; }
     tw_msgwindow* message_window() const { return m_message.get(); }
     bool moving() const { return m_moving; }
-    detail_page& details() { return *m_detail; }
-    move_lists& moves() { return *m_moves; }
+    detail_page& details();
+    move_lists& moves();
     // Where the window writes what it does (see dex_journal.h).
     dex_journal& journal() { return m_journal; }
 
 private:
-    // Construction, step by step. cover_with puts `cover` in the placeholder's place, hides
-    // the placeholder, forgets its id when asked, and attaches the cover under `id`; a refused
-    // cover prints `failure`.
-    void cover_with(const char* placeholder, std::unique_ptr<triwindow> cover, const char* id,
-                    bool remove_placeholder, const char* failure);
+    // dex_window_host
+    void show_detail(int p) override;
+    void pokemon_list_changed() override { m_parts.list_changed(); }
+    int list_half_width() const override;
+
     void set_fixed_captions();
     void find_initial_tab();
 
     // Notifications by kind.
-    tw_result on_pressed(const char* from, int a);
-    tw_result on_hint(const char* from, int a);
-    tw_result on_list_question(const char* from, int msg, int a, int x, int y);
-    tw_result on_menu_notify(int msg, int kind, int id, void* ptr);
+    tw_result on_pressed(const char* from);
+    tw_result on_hint(const char* from);
+    tw_result on_menu_notify(int msg, int kind, int id);
+    tw_result on_companion(const char* from, int msg);
     tw_result on_key(int key);
     tw_result on_char(unsigned character);
-    tw_result on_wheel(int steps);
-    // The list with the keyboard: "LIST" or a move list with a selection on its tab.
-    const char* focused_list() const;
-    int focused_rows(const char* list) const;
-    void hint(const std::string& text);
-
-    // The Pokémon list's own menus.
-    void open_column_menu();
-    void open_caption_menu(int kind);
-    void on_column_choice(int kind, tw_popupmenu* menu);
-    void on_caption_choice(int id);
-    void on_filter_choice(int kind, int value);
-    void fill_filter_submenu(int id, menu_items* items);
-    void repaint_list_half();
-    void menu_hint(int kind, int id);
-    // Resetting, filtering and breeding keep the selected Pokémon where it can be kept.
-    void reset_list();
-    void parent_search();
-    int selected_record() const;
 
     // The system menu (the window's own, from this platform's window system).
     void open_system_menu();
@@ -122,32 +91,23 @@ private:
     void minimise();
 
     void show_message(const std::string& text, const std::string& title);
-    // Ctrl+C: the focused move list, else the shown Pokémon with the move list of its tab.
+    // Ctrl+C: what the parts offer (the focused move list, else the shown Pokémon).
     void copy_to_clipboard();
     void note_menu(int kind);
-    // The journal's line of the move list the shown tab holds (tabs 6 and 7).
-    void note_move_list();
 
     tw_menu_holder m_menus;
     dex_window_state m_state;
+    dex_journal m_journal;
     int m_right_margin = 0;
-    bool m_detail_open = false;
-    std::unique_ptr<type_chart_tab> m_type_chart;
-    std::unique_ptr<evolution_view> m_evolution;
-    std::unique_ptr<compare_chart_tab> m_compare;
-    std::unique_ptr<move_lists> m_moves;
-    std::unique_ptr<detail_page> m_detail;
-    std::unique_ptr<learns_move_menu> m_learns;
-    std::vector<dex_window_part*> m_parts;  // the five above, in the order they are asked
-    // Covers whose placeholder refused them: still attached, owned here.
-    std::vector<std::unique_ptr<triwindow>> m_uncovered;
+    dex_controls m_controls{*this};  // the window's own typed calls to its controls
+    // Declared after what the parts refer to, so that they go first.
+    dex_window_parts m_parts{m_state};
+    pokemon_list_part* m_list = nullptr;  // one of m_parts: the window's list questions go there
     std::unique_ptr<tw_msgwindow> m_message;
     // A move started from the system menu: the window follows the pointer until a press.
     bool m_moving = false;
     int m_move_x = 0;
     int m_move_y = 0;
-    dex_journal m_journal;
-    int m_noted_row = -1;
     bool m_first_frame_noted = false;
     bool m_shown_once = false;
 };

@@ -16,10 +16,11 @@ public:
     ~evolution_view() override;
 
     // At construction: the evolution box in place of "DCN2".
-    void build();
+    void build() override;
     // Draws the family of record p (writes the window state's `family`) and answers the
     // family's base form.
     int build_evolution(int p);
+    void show_pokemon(int p) override { build_evolution(p); }
 
     // "cEVO" is the window's own (it opens the Pokémon); the view claims nothing else.
     bool on_notify(const char* from, int msg, int a, int x, int y, void* ptr, tw_result& answer) override;

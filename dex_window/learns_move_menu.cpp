@@ -94,11 +94,9 @@ bool learns_move_menu::on_menu_notify(int msg, int kind, int id, void* ptr, tw_r
         return true;
     case NOTIFY_TYPE_MENU_MOUSEOVER:
         if (learns_entry || is_letter_kind(kind)) {
-            const std::string hint = lang_get_text(text_ids::hint_learns_move);
-            send("SBAR", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(hint.c_str()));
+            hint(lang_get_text(text_ids::hint_learns_move));
         } else if (kind == DEX_MENU_LEARNS && id >= DEX_MENU_LEARNS_VERSION) {
-            const std::string hint = lang_get_text(text_ids::hint_learns_version);
-            send("SBAR", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(hint.c_str()));
+            hint(lang_get_text(text_ids::hint_learns_version));
         }
         return true;
     default:

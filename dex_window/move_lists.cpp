@@ -6,6 +6,8 @@
 #include "dex/dex_table.h"
 #include "dex_list/learns_move.h"
 #include "dex_window/dex_journal.h"
+#include "dex_window/dex_tabs.h"
+#include "dex_window/evolution_family.h"
 #include "dex_window/dex_menu_kinds.h"
 #include "dex_window/dex_window_state.h"
 #include "dex_window/move_cell_text.h"
@@ -123,8 +125,68 @@ void move_lists::fill(int p) {
     for (int l : {level, machine}) {
         fill_list(l);
         m_lists[l].selected = -1;
-        send(control(l, '|').c_str(), NOTIFY_TYPE_SETVAL, 0);
+        set_scroll(control(l, '|').c_str(), 0);
     }
+}
+
+void move_lists::show_pokemon(int p) {
+    fill(p);
+    // Egg moves belong to the Pokémon itself when it has any, else to its family's base form.
+    const int parent = get_int(pokemon_table, p, egg_move_field) != 0 ? p : evolution_base(pokemon_table, p);
+    show("BRD~", get_int(pokemon_table, parent, egg_move_field) != 0);
+    show_egg_moves(parent);
+}
+
+void move_lists::tab_shown(int tab) {
+    // The move numbers of the level-up or TM/HM list in the order it shows them, so that a
+    // script can find a move's row.
+    const bool machine_tab = tab == tab_index(dex_tab::machine_moves);
+    if (!m_journal->on() || (!machine_tab && tab != tab_index(dex_tab::level_moves)))
+        return;
+    const move_list& l = m_lists[machine_tab ? machine : level];
+    const learnset_view learnset = learnset_view::of(pokemon_table, m_state.current_pokemon);
+    std::string moves;
+    for (int r : l.rows)
+        moves += " " + std::to_string(learnset.code(r, 0));
+    m_journal->note("move list %s moves%s", l.id, moves.c_str());
+}
+
+bool move_lists::on_key(int key) {
+    const char* focused = focused_list(m_state.current_tab);
+    if (!focused)
+        return false;
+    const int l = list_by_name(focused);
+    long long row = m_lists[l].selected;
+    if (!step_selection(key, focused, control(l, '|').c_str(), static_cast<int>(m_lists[l].rows.size()), row))
+        return false;
+    select(focused, static_cast<int>(std::clamp<long long>(row, INT32_MIN, INT32_MAX)));
+    return true;
+}
+
+bool move_lists::on_wheel(int steps) {
+    const char* focused = focused_list(m_state.current_tab);
+    if (!focused)
+        return false;
+    const int l = list_by_name(focused);
+    if (visible_rows(focused) - 1 > static_cast<int>(m_lists[l].rows.size()))
+        return false;  // the Pokémon list scrolls instead
+    const std::string bar = control(l, '|');
+    const long long v = value(bar.c_str()) - 3LL * steps;
+    set_scroll(bar.c_str(), static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)));
+    return true;
+}
+
+bool move_lists::copy_text(std::string& text) const {
+    if (const char* focused = focused_list(m_state.current_tab)) {
+        text = table_clipboard_text(clipboard_table(focused));
+        return true;
+    }
+    const char* shown = m_state.detail_open ? tab_move_list(m_state.current_tab) : nullptr;
+    if (!shown)
+        return false;
+    const text_table moves = clipboard_table(shown);
+    text = pokemon_clipboard_text(m_state.chosen_record(), &moves);
+    return true;
 }
 
 void move_lists::show_egg_moves(int e) {
@@ -132,11 +194,11 @@ void move_lists::show_egg_moves(int e) {
         return;
     const std::string name = get_string(pokemon_table, e, pokemon_name_field);
     const std::string caption = lang_get_text(text_ids::caption_egg_moves, {.p5 = name.c_str()});
-    send("cEGG", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(caption.c_str()));
+    set_caption("cEGG", caption);
     m_egg_parent = e;
     fill_list(egg);
     m_lists[egg].selected = -1;
-    send("LsE|", NOTIFY_TYPE_SETVAL, 0);
+    set_scroll(control(egg, '|').c_str(), 0);
     if (m_journal)
         m_journal->note("egg moves of record %d rows %zu", e, m_lists[egg].rows.size());
 }
@@ -161,7 +223,7 @@ void move_lists::fill_list(int list) {
 void move_lists::refresh_move_list(int list) {
     const move_list& l = m_lists[list];
     const int shown = static_cast<int>(l.rows.size());
-    send(control(list, 'X').c_str(), shown != l.total ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE);
+    show(control(list, 'X').c_str(), shown != l.total);
     const int visible = std::max<tw_result>(0, send(l.id, NOTIFY_TYPE_GETVISIBLE));
     send(control(list, '|').c_str(), NOTIFY_TYPE_SETMAX, shown - visible);
     send(l.id, NOTIFY_TYPE_REDRAW);
@@ -203,13 +265,8 @@ void move_lists::note_version_columns() {
 // [SECTION] Selection and keyboard
 
 const char* move_lists::focused_list(int tab) const {
-    if (tab == 7 && m_lists[level].selected >= 0)
-        return m_lists[level].id;
-    if (tab == 4 && m_lists[egg].selected >= 0)
-        return m_lists[egg].id;
-    if (tab == 6 && m_lists[machine].selected >= 0)
-        return m_lists[machine].id;
-    return nullptr;
+    const int l = list_by_name(tab_move_list(tab));
+    return l >= 0 && m_lists[l].selected >= 0 ? m_lists[l].id : nullptr;
 }
 
 int move_lists::list_by_name(const char* list) {
@@ -254,26 +311,11 @@ void move_lists::select(const char* list, int row) {
 
 void move_lists::apply_selection(int list) {
     move_list& l = m_lists[list];
-    const int count = static_cast<int>(l.rows.size());
-    if (l.selected < 0)
-        l.selected = 0;
-    if (l.selected >= count)
-        l.selected = count - 1;
-    const std::string bar = control(list, '|');
-    const auto top = static_cast<int>(send(bar.c_str(), NOTIFY_TYPE_GETVAL));
-    const int v = std::max(0, static_cast<int>(send(l.id, NOTIFY_TYPE_GETVISIBLE)) - 1);
-    if (l.selected < top)
-        send(bar.c_str(), NOTIFY_TYPE_SETVAL, l.selected);
-    else if (l.selected > top + v)
-        send(bar.c_str(), NOTIFY_TYPE_SETVAL, l.selected - v);
-    send(l.id, NOTIFY_TYPE_REDRAW);
+    clamp_and_scroll(l.id, control(list, '|').c_str(), l.selected, static_cast<int>(l.rows.size()));
+    redraw(l.id);
 }
 
 // [SECTION] Notifications
-
-void move_lists::hint(const std::string& text) {
-    send("SBAR", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, reinterpret_cast<void*>(m_state.answer(text)));
-}
 
 std::string move_lists::level_hint(int row) const {
     const move_list& l = m_lists[level];
@@ -291,7 +333,7 @@ std::string move_lists::level_hint(int row) const {
 }
 
 bool move_lists::on_notify(const char* from, int msg, int a, int x, int y, void*, tw_result& answer) {
-    if (from && std::strncmp(from, "BRD~", 4) == 0) {
+    if (is(from, "BRD~")) {
         if (msg != NOTIFY_TYPE_PRESSED)
             return false;
         open_parent_menu();
@@ -535,9 +577,9 @@ text_table move_lists::clipboard_table(const char* list_id) const {
                 table.rows[r].push_back(move_cell_text(learnset, l.rows, id, static_cast<int>(r)));
         }
     }
-    static const text_ids::text_id titles[] = {text_ids::hint_tab.nth(7), text_ids::hint_tab.nth(4),
-                                               text_ids::hint_tab.nth(6)};
-    table.title = lang_get_text(titles[list]);
+    // The list is named as the hint names its tab.
+    const dex_tab_row* tab = tab_of_move_list(l.id);
+    table.title = tab ? lang_get_text(tab->hint) : std::string();
     return table;
 }
 

@@ -6,6 +6,7 @@
 
 #include "dex_window/dex_window_part.h"
 #include "dex_window/clipboard_text.h"
+#include "dex_window/dex_ids.h"
 #include "dex_window/learnset_view.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ public:
 
     // At construction: the first column and the version and move-name columns of the three
     // lists (their widths measured in skin font 0), and the leaf versions, all shown.
-    void build();
+    void build() override;
     // For the displayed Pokémon p: the level-up and TM/HM lists filled, unselected and
     // scrolled to the top.
     void fill(int p);
@@ -29,8 +30,23 @@ public:
     // The version columns for the displayed Pokémon (after the page is filled).
     void group_versions();
 
-    // The move list that takes the keyboard on `tab` while it has a selected row ("LstM" on
-    // tab 7, "LstE" on 4, "LstT" on 6), else null.
+    // [SECTION] What the window asks of every part
+    // The level-up and TM/HM lists of p, the egg-move parent button and the egg moves of p or,
+    // when p has none of its own, of its family's base form.
+    void show_pokemon(int p) override;
+    void pokemon_shown(int p) override { group_versions(); }
+    // The journal's line of the move list the shown tab holds (the TM/HM and level-up tabs).
+    void tab_shown(int tab) override;
+    // The navigation keys move the selection of the focused move list.
+    bool on_key(int key) override;
+    // The wheel scrolls the focused move list unless it has fewer rows than it shows.
+    bool on_wheel(int steps) override;
+    // The focused move list; else, with the detail panel open on a tab with a move list, the
+    // Pokémon with that list.
+    bool copy_text(std::string& text) const override;
+
+    // The move list that takes the keyboard on `tab` while it has a selected row (the tab's
+    // move list in dex_tabs), else null.
     const char* focused_list(int tab) const;
     // Selected row (-1 none) and shown row count of "LstM", "LstE" or "LstT".
     int selected(const char* list) const;
@@ -87,7 +103,6 @@ private:
     void refresh_move_list(int list);
     void apply_selection(int list);
     void rebuild_version_columns();
-    void hint(const std::string& text);
     std::string level_hint(int row) const;
 
     void open_add_remove_menu(int list);
@@ -98,7 +113,9 @@ private:
     void open_row_menu(int list, int row);
     void note_version_columns();
 
-    move_list m_lists[list_kinds] = {{"LstM", "LsM", {}}, {"LstE", "LsE", {}}, {"LstT", "LsT", {}}};
+    move_list m_lists[list_kinds] = {{list_stems[1].list, list_stems[1].stem, {}},
+                                     {list_stems[2].list, list_stems[2].stem, {}},
+                                     {list_stems[3].list, list_stems[3].stem, {}}};
     int m_pokemon = -1;     // the Pokémon of the level and TM/HM lists (the last fill)
     int m_egg_parent = -1;  // the Pokémon whose egg moves "LstE" shows
     std::vector<int> m_version_leaves;

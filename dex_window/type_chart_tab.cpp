@@ -3,6 +3,9 @@
 #include "dex_window/type_chart_tab.h"
 
 #include "base/output_channel.h"
+#include "dex/dex_table.h"
+#include "dex_window/dex_ids.h"
+#include "dex_window/dex_tabs.h"
 #include "dex_window/dex_journal.h"
 #include "dex_window/dex_window_state.h"
 #include "ovui/tw_menu_holder.h"
@@ -29,8 +32,6 @@ constexpr int cell = tw_typechart::cell;
 constexpr int strips_height = tw_typechart::ability_y + cell - tw_typechart::grid_size;
 static_assert(strips_height == 54);
 
-bool is(const char* from, const char* id) { return from && std::strncmp(from, id, 4) == 0; }
-
 bool is_axis(const char* from) { return is(from, "TpCt") || is(from, "TpCb") || is(from, "TpCl") || is(from, "TpCr"); }
 
 // The menu entries of the three modes, newest chart last, each with the key that selects it
@@ -41,6 +42,9 @@ struct mode_entry {
     const char* key;
 };
 constexpr mode_entry mode_entries[] = {{2, 5, "\tF5"}, {1, 10, "\tF6"}, {0, 22, "\tF7"}};
+
+// Fields of a Pokémon record.
+constexpr int field_type1 = 4, field_type2 = 5, field_ability1 = 0xA, field_ability2 = 0xB;
 
 // Puts `made` in place of the placeholder `cover_id` and attaches it as `attach_id`; when the
 // placeholder refuses, prints `failure` and drops the window. Answers the window when it is in.
@@ -116,17 +120,39 @@ void type_chart_tab::show_pokemon(int type1, int type2, int ability1, int abilit
     // outside the tab); the chart itself shows such a type as normal.
     const auto place_marker = [this](const char* marker, int type) {
         if (type < 1 || type > type_count) {
-            send(marker, NOTIFY_TYPE_HIDE);
+            show(marker, false);
             return;
         }
         send(marker, NOTIFY_TYPE_MOVE, 0, m_origin_x + cell, m_origin_y + cell * type);
-        send(marker, NOTIFY_TYPE_SHOW);
+        show(marker, true);
     };
     place_marker("TpC1", type1);
     place_marker("TpC2", type2);
     send("TpCg", NOTIFY_TYPE_SETVAL, ability1, type1, type2,
          reinterpret_cast<void*>(static_cast<std::intptr_t>(ability2)));
     note_chart();
+}
+
+void type_chart_tab::show_pokemon(int p) {
+    const auto at = [p](int field) { return get_int(pokemon_table, p, field); };
+    show_pokemon(at(field_type1), at(field_type2), at(field_ability1), at(field_ability2));
+}
+
+bool type_chart_tab::on_key(int key) {
+    if (key != TW_VK_F5 && key != TW_VK_F6 && key != TW_VK_F7)
+        return false;
+    if (m_state.current_tab == tab_index(dex_tab::type_chart))
+        set_mode(key == TW_VK_F5 ? 2 : key == TW_VK_F6 ? 1 : 0);
+    return true;
+}
+
+void type_chart_tab::after_pointer_move() {
+    if (m_hovered || !m_crosshair_shown)
+        return;
+    show("TpC|", false);
+    show("TpC-", false);
+    m_crosshair_shown = false;
+    m_journal->note("crosshair hidden");
 }
 
 void type_chart_tab::set_mode(int m) {
@@ -154,14 +180,14 @@ bool type_chart_tab::on_notify(const char* from, int msg, int a, int x, int y, v
     if (msg == NOTIFY_TYPE_VALCHANGED && is(from, "TpCg")) {
         send("TpC|", NOTIFY_TYPE_MOVE, 0, m_origin_x + cell * x, m_origin_y);
         send("TpC-", NOTIFY_TYPE_MOVE, 0, m_origin_x, m_origin_y + cell * y);
-        send("TpC|", NOTIFY_TYPE_SHOW);
-        send("TpC-", NOTIFY_TYPE_SHOW);
-        if (m_journal && (!m_state.crosshair_shown || x != m_noted_column || y != m_noted_row))
+        show("TpC|", true);
+        show("TpC-", true);
+        if (!m_crosshair_shown || x != m_noted_column || y != m_noted_row)
             m_journal->note("crosshair column %d row %d effect %d", x, y, m_chart ? m_chart->effect(x, y) : -1);
         m_noted_column = x;
         m_noted_row = y;
-        m_state.chart_hovered = true;
-        m_state.crosshair_shown = true;
+        m_hovered = true;
+        m_crosshair_shown = true;
         answer = 0;
         return true;
     }
@@ -180,8 +206,7 @@ bool type_chart_tab::on_notify(const char* from, int msg, int a, int x, int y, v
         return true;
     }
     if (msg == NOTIFY_TYPE_MOUSEMOVE && is_axis(from)) {
-        std::string hint = lang_get_type(a);
-        send("SBAR", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, hint.data());
+        hint(lang_get_type(a));
         answer = 1;
         return true;
     }

@@ -3,6 +3,7 @@
 
 #include "base/output_channel.h"
 #include "base/settings.h"
+#include "duvi/element_fields.h"
 #include "duvi/tw_container.h"
 
 #include <algorithm>
@@ -18,7 +19,8 @@ std::optional<tw_region> make_shape(const skin_record& r, tw_rect clip) {
     case SHAPE_ELLIPSE:
         return tw_region::ellipse(r.x, r.y, x1, y1, clip);
     case SHAPE_ROUNDED:
-        return tw_region::rounded_rectangle(r.x, r.y, x1, y1, r.lw, r.lh, clip);
+        return tw_region::rounded_rectangle(r.x, r.y, x1, y1, r.*shape_fields::corner_w, r.*shape_fields::corner_h,
+                                            clip);
     default:
         return std::nullopt;
     }
@@ -49,8 +51,9 @@ built_region combine_region_records(const std::uint8_t* data, int length, int dw
                    "y%03d w%03d h%03d",
                    r.id4, r.tpe, r.opt, r.bf, r.bp, r.mf, r.mp, r.pf, r.pp, r.lw, r.lh, r.x, r.y, r.w, r.h);
         std::optional<tw_region> shape = make_shape(r, window);
-        if (shape && r.bf >= 0 && r.bf <= 4 && !(r.opt & 0x01)) {
-            out.outline.combine(*shape, static_cast<tw_region_op>(r.bf));
+        const int combine = r.*shape_fields::combine;
+        if (shape && combine >= 0 && combine <= 4 && !(r.opt & shape_fields::option_off)) {
+            out.outline.combine(*shape, static_cast<tw_region_op>(combine));
             ++out.combined;
             DUVI_TRACE("Rgn loaded.\n");
         } else {

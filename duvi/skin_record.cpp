@@ -50,14 +50,20 @@ int skin_record_count(std::size_t length) {
     return n > 0x7FFFFFF ? 0x7FFFFFF : static_cast<int>(n);
 }
 
+skin_limit_breach skin_record_breach(const skin_record& r, int container_w, int container_h) {
+    const int max_x = container_w + skin_position_slack, max_y = container_h + skin_position_slack;
+    const skin_limit_breach limits[] = {
+        {"tpe", r.tpe, skin_field_limit}, {"bf", r.bf, skin_field_limit}, {"bp", r.bp, skin_field_limit},
+        {"mf", r.mf, skin_field_limit},   {"mp", r.mp, skin_field_limit}, {"pf", r.pf, skin_field_limit},
+        {"pp", r.pp, skin_field_limit},   {"lw", r.lw, skin_size_limit},  {"lh", r.lh, skin_size_limit},
+        {"x", r.x, max_x},                {"y", r.y, max_y},              {"w", r.w, max_x},
+        {"h", r.h, max_y}};
+    for (const skin_limit_breach& l : limits)
+        if (l.value > l.limit)
+            return l;
+    return {};
+}
+
 bool skin_record_in_limits(const skin_record& r, int container_w, int container_h) {
-    const int picture_fields[] = {r.tpe, r.bf, r.bp, r.mf, r.mp, r.pf, r.pp};
-    for (int v : picture_fields)
-        if (v > skin_field_limit)
-            return false;
-    if (r.lw > skin_size_limit || r.lh > skin_size_limit)
-        return false;
-    int max_x = container_w + skin_position_slack;
-    int max_y = container_h + skin_position_slack;
-    return r.x <= max_x && r.y <= max_y && r.w <= max_x && r.h <= max_y;
+    return skin_record_breach(r, container_w, container_h).field == nullptr;
 }

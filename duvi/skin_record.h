@@ -49,6 +49,15 @@ skin_header read_skin_header(const std::uint8_t* data);
 skin_record read_skin_record(const std::uint8_t* p);
 // How many whole records follow the header in a part of `length` bytes.
 int skin_record_count(std::size_t length);
+// A field of an element record above its limit: its name, value and limit.
+struct skin_limit_breach {
+    const char* field = nullptr;  // null when every field keeps its limit
+    int value = 0;
+    int limit = 0;
+};
+// The first field of `r`, in record order, above the limit it must keep inside a container of
+// the given size.
+skin_limit_breach skin_record_breach(const skin_record& r, int container_w, int container_h);
 // The limits every element of a window template must keep inside a container of the given
 // size.
 bool skin_record_in_limits(const skin_record& r, int container_w, int container_h);

@@ -5,9 +5,10 @@
 // also says which placeholder slots its caller fills (`passed`) and which of them the text
 // must show (`needed`): slots 1 to 4 carry numbers, slots 5 to 8 texts.
 //
-// Tabs of the detail panel, as the hints name them (tab n has hint number 2 + n):
-// 0 basic data, 1 base stats, 2 evolution, 3 type chart, 4 egg moves, 5 comparison chart,
-// 6 TM/HM and tutor moves, 7 level-up moves, 8 Pokédex entry.
+// Tabs of the detail panel: each names its hint in the window's tab table, so a new tab adds a
+// text of its own here (any free number). The first nine took hint numbers 2 to 10 in the
+// order of their keys: 0 basic data, 1 base stats, 2 evolution, 3 type chart, 4 egg moves,
+// 5 comparison chart, 6 TM/HM and tutor moves, 7 level-up moves, 8 Pokédex entry.
 #pragma once
 
 namespace text_ids {

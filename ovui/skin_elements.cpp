@@ -4,6 +4,7 @@
 #include "base/output_channel.h"
 #include "base/settings.h"
 #include "duvi/control.h"
+#include "duvi/element_fields.h"
 #include "duvi/tw_template.h"
 #include "ovui/listview_element.h"
 #include "ovui/tw_button.h"
@@ -16,41 +17,48 @@
 
 namespace {
 
-// 0: size lw x lh, image bf/bp, palette mf/mp, mask pf/pp.
 std::unique_ptr<triwindow> build_picture(const skin_record& r, const element_context& context) {
-    auto picture = std::make_unique<tw_ovback>(r.lw, r.lh, r.bf, r.bp, r.mf, r.mp, r.pf, r.pp);
+    namespace f = picture_fields;
+    auto picture = std::make_unique<tw_ovback>(r.*f::size_w, r.*f::size_h, r.*f::image.file, r.*f::image.part,
+                                               r.*f::palette.file, r.*f::palette.part, r.*f::mask.file,
+                                               r.*f::mask.part);
     attach_element(*picture, r, context.ca);
     return picture;
 }
 
-// 1: palette mf/mp, the shade is the low byte of pf as a signed byte.
 std::unique_ptr<triwindow> build_fill(const skin_record& r, const element_context& context) {
-    auto fill = std::make_unique<tw_fill>(r.mf, r.mp, static_cast<std::int8_t>(r.pf & 0xFF));
+    namespace f = fill_fields;
+    auto fill = std::make_unique<tw_fill>(r.*f::palette.file, r.*f::palette.part,
+                                          static_cast<std::int8_t>(f::shade_of(r)));
     attach_element(*fill, r, context.ca);
     return fill;
 }
 
-// 2: a nested container from template bf/bp, one level deeper.
+// One level deeper.
 std::unique_ptr<triwindow> build_nested_template(const skin_record& r, const element_context& context) {
+    namespace f = container_fields;
     DUVI_TRACE("\n{ - Loading Template Container '%s':\n", r.id4);
-    auto nested = std::make_unique<tw_template>(r.bf, r.bp, context.depth, context.ca);
+    auto nested = std::make_unique<tw_template>(r.*f::nested.file, r.*f::nested.part, context.depth, context.ca);
     DUVI_TRACE("} -");
     attach_element(*nested, r, context.ca);
     return nested;
 }
 
-// 7: the id's text, style bf.
+// The id's text.
 std::unique_ptr<triwindow> build_label(const skin_record& r, const element_context& context) {
-    auto label = std::make_unique<tw_label>(r.id4, r.bf);
+    auto label = std::make_unique<tw_label>(r.id4, r.*label_fields::style);
     attach_element(*label, r, context.ca);
     return label;
 }
 
-// 9: the bar picture pf/pp with its mask in the next part, the cap picture lw/lh with its
-// mask in the next part, both with palette mf/mp; the cap is bp wide, the pieces h high.
+// The pieces as high as the element.
 std::unique_ptr<triwindow> build_gauge(const skin_record& r, const element_context& context) {
-    auto gauge = std::make_unique<tw_gauge>(r.h, r.bp, r.pf, r.pp, r.lw, r.lh, r.pf, r.pp + 1, r.lw, r.lh + 1, r.mf,
-                                            r.mp, r.mf, r.mp);
+    namespace f = gauge_fields;
+    const int bar_file = r.*f::bar.file, bar = r.*f::bar.part, cap_file = r.*f::cap.file, cap = r.*f::cap.part;
+    const int palette_file = r.*f::palette.file, palette = r.*f::palette.part;
+    auto gauge = std::make_unique<tw_gauge>(r.h, r.*f::cap_width, bar_file, bar, cap_file, cap, bar_file,
+                                            bar + f::mask_after, cap_file, cap + f::mask_after, palette_file,
+                                            palette, palette_file, palette);
     attach_element(*gauge, r, context.ca);
     return gauge;
 }

@@ -2,6 +2,7 @@
 #include "ovui/tw_button.h"
 
 #include "base/output_channel.h"
+#include "duvi/element_fields.h"
 #include "duvi/template_elements.h"
 #include "duvi/tw_system.h"
 #include "ovui/tw_ovback.h"
@@ -202,8 +203,10 @@ std::unique_ptr<triwindow> build_button_element(const skin_record& r, const elem
     auto button = std::make_unique<tw_button>();
     attach_element(*button, r, context.ca);
     tw_template* looks[3] = {&button->look_up(), &button->look_hover(), &button->look_down()};
-    const int parts[3] = {r.mf, r.mp, r.pf};
-    if (r.bp & BUTTON_STYLE_TEMPLATE_LOOKS) {
+    namespace b = button_fields;
+    const int file = r.*b::file, style = r.*b::style;
+    const int parts[3] = {r.*b::looks[0], r.*b::looks[1], r.*b::looks[2]};
+    if (style & BUTTON_STYLE_TEMPLATE_LOOKS) {
         for (int i = 0; i < 3; ++i) {
             if (i == 0)
                 output->print("{\nLoading Template Container '%s:BUTTON_STATE_UP':\n", r.id4);
@@ -211,19 +214,20 @@ std::unique_ptr<triwindow> build_button_element(const skin_record& r, const elem
                 output->print("}{\nLoading Template Container '%s:BUTTON_STATE_HOVER':\n", r.id4);
             else
                 output->print("}{\nLoading Template Container '%s:BUTTON_STATE_DOWN':\n", r.id4);
-            auto* nested = new tw_template(r.bf, parts[i], context.depth, context.ca);
+            auto* nested = new tw_template(file, parts[i], context.depth, context.ca);
             looks[i]->link(nested);
             nested->move({0, 0, r.w, r.h});
         }
         output->print("} -");
     } else {
         for (int i = 0; i < 3; ++i) {
-            auto* picture = new tw_ovback(r.w, r.h, r.bf, parts[i], r.lw, r.lh, r.bf, r.pp);
+            auto* picture =
+                new tw_ovback(r.w, r.h, file, parts[i], r.*b::palette.file, r.*b::palette.part, file, r.*b::mask);
             looks[i]->link(picture);
             picture->move({0, 0, r.w, r.h});
         }
     }
-    button->set_state(r.bp & BUTTON_STYLE_INITIALLY_DOWN ? BUTTON_STATE_DOWN : BUTTON_STATE_UP);
-    button->set_style(static_cast<std::uint32_t>(r.bp));
+    button->set_state(style & BUTTON_STYLE_INITIALLY_DOWN ? BUTTON_STATE_DOWN : BUTTON_STATE_UP);
+    button->set_style(static_cast<std::uint32_t>(style));
     return button;
 }

@@ -2,6 +2,7 @@
 #include "ovui/tw_mover.h"
 
 #include "base/output_channel.h"
+#include "duvi/element_fields.h"
 #include "duvi/template_elements.h"
 #include "duvi/tw_system.h"
 #include "duvi/tw_toplevel.h"
@@ -137,7 +138,7 @@ bool tw_mover::on_ldragcancel(int, int) {
 }
 
 std::unique_ptr<triwindow> build_mover_element(const skin_record& r, const element_context& context) {
-    auto mover = std::make_unique<tw_mover>(r.bf != 0 ? mover_mode::size : mover_mode::move);
+    auto mover = std::make_unique<tw_mover>(r.*mover_fields::sizer != 0 ? mover_mode::size : mover_mode::move);
     attach_element(*mover, r, context.ca);
     return mover;
 }

@@ -2,6 +2,7 @@
 #include "ovui/tw_scrollbar.h"
 
 #include "base/output_channel.h"
+#include "duvi/element_fields.h"
 #include "duvi/template_elements.h"
 #include "ovui/int_clamp.h"
 #include "ovui/move_if_changed.h"
@@ -183,12 +184,16 @@ tw_result tw_scrollbar::on_notify(int msg, int a, int x, int y, void* ptr) {
 }
 
 std::unique_ptr<triwindow> build_scrollbar_element(const skin_record& r, const element_context& context) {
-    const int f = r.bf;
-    scrollbar_pieces normal{{f, r.bp, f, r.bp + 2, r.lw, r.lh}, {f, r.pp, 0, 0, r.lw, r.lh}, {f, r.mp, f, r.mp + 2, r.lw, r.lh}};
-    scrollbar_pieces dragged{{f, r.bp + 1, f, r.bp + 2, r.lw, r.lh},
-                             {f, r.pp + 1, 0, 0, r.lw, r.lh},
-                             {f, r.mp + 1, f, r.mp + 2, r.lw, r.lh}};
-    auto bar = std::make_unique<tw_scrollbar>(r.w, r.h, r.mf, r.pf, normal, dragged,
+    namespace s = scrollbar_fields;
+    const int f = r.*s::file, first = r.*s::first, middle = r.*s::middle, last = r.*s::last;
+    const int pf = r.*s::palette.file, pp = r.*s::palette.part;
+    auto piece = [&](int part, int look, int mask) {
+        return scrollbar_piece{f, part + look, mask < 0 ? 0 : f, mask < 0 ? 0 : part + mask, pf, pp};
+    };
+    scrollbar_pieces normal{piece(first, 0, s::cap_mask), piece(middle, 0, -1), piece(last, 0, s::cap_mask)};
+    scrollbar_pieces dragged{piece(first, s::dragged_look, s::cap_mask), piece(middle, s::dragged_look, -1),
+                             piece(last, s::dragged_look, s::cap_mask)};
+    auto bar = std::make_unique<tw_scrollbar>(r.w, r.h, r.*s::first_length, r.*s::last_length, normal, dragged,
                                               r.tpe == ELEMENT_HSCROLLBAR ? scrollbar_axis::horizontal
                                                                           : scrollbar_axis::vertical);
     attach_element(*bar, r, context.ca);

@@ -5,6 +5,7 @@
 #include "dex/dex_table.h"
 #include "dex_window/compare_chart_tab.h"
 #include "dex_window/detail_page.h"
+#include "dex_window/dex_window_parts.h"
 #include "dex_window/dex_window_state.h"
 #include "dex_window/evolution_view.h"
 #include "dex_window/move_lists.h"
@@ -55,23 +56,20 @@ protected:
         window = std::make_unique<tw_skinwindow>();
         window->load_skin(3, 1);
         window->set_region(4, 1);
-        type_chart = std::make_unique<type_chart_tab>(*window, menus, state);
-        evolution = std::make_unique<evolution_view>(*window, menus, state);
-        moves = std::make_unique<move_lists>(*window, menus, state);
-        compare = std::make_unique<compare_chart_tab>(*window, menus, state);
+        parts = std::make_unique<dex_window_parts>(state);
+        type_chart = &parts->add<type_chart_tab>(*window, menus, state);
+        evolution = &parts->add<evolution_view>(*window, menus, state);
+        moves = &parts->add<move_lists>(*window, menus, state);
+        compare = &parts->add<compare_chart_tab>(*window, menus, state);
         type_chart->build();
         evolution->build();
         moves->build();
         compare->build();
-        page = std::make_unique<detail_page>(*window, menus, state, *type_chart, *evolution, *moves, *compare);
+        page = &parts->add<detail_page>(*window, menus, state);
     }
     void TearDown() override {
-        page.reset();
         menus.close();
-        compare.reset();
-        moves.reset();
-        evolution.reset();
-        type_chart.reset();
+        parts.reset();
         probes.clear();
         window.reset();
         clear_dex();
@@ -101,11 +99,13 @@ protected:
     std::unique_ptr<tw_skinwindow> window;
     tw_menu_holder menus;
     dex_window_state state;
-    std::unique_ptr<type_chart_tab> type_chart;
-    std::unique_ptr<evolution_view> evolution;
-    std::unique_ptr<move_lists> moves;
-    std::unique_ptr<compare_chart_tab> compare;
-    std::unique_ptr<detail_page> page;
+    // The page and the parts it is shown with, in the window's order.
+    std::unique_ptr<dex_window_parts> parts;
+    type_chart_tab* type_chart = nullptr;
+    evolution_view* evolution = nullptr;
+    move_lists* moves = nullptr;
+    compare_chart_tab* compare = nullptr;
+    detail_page* page = nullptr;
     std::map<std::string, std::unique_ptr<caption_probe>> probes;
 };
 
@@ -116,7 +116,7 @@ TEST_F(detail_page_data_test, pikachus_page) {
     constexpr int pikachu = 25, electric = 4, ability_static = 9;
     ASSERT_EQ(get_int(pokemon_table, pikachu, 4), electric);
     ASSERT_EQ(get_int(pokemon_table, pikachu, 0xA), ability_static);
-    page->fill_detail(pikachu);
+    parts->show_pokemon(pikachu);
 
     EXPECT_EQ(probes["dNME"]->caption, "PIKACHU");
     EXPECT_EQ(probes["dTP1"]->caption, lang_get_type(electric));

@@ -6,6 +6,7 @@
 #include "dex_window/compare_chart_tab.h"
 #include "dex_window/detail_page.h"
 #include "dex_window/dex_menu_kinds.h"
+#include "dex_window/dex_window_parts.h"
 #include "dex_window/dex_window_state.h"
 #include "dex_window/evolution_view.h"
 #include "dex_window/move_lists.h"
@@ -55,24 +56,21 @@ protected:
     void SetUp() override {
         skin_test::SetUp();
         window = std::make_unique<tw_skinwindow>();
-        type_chart = std::make_unique<type_chart_tab>(*window, menus, state);
-        evolution = std::make_unique<evolution_view>(*window, menus, state);
-        moves = std::make_unique<move_lists>(*window, menus, state);
-        compare = std::make_unique<compare_chart_tab>(*window, menus, state);
+        parts = std::make_unique<dex_window_parts>(state);
+        type_chart = &parts->add<type_chart_tab>(*window, menus, state);
+        evolution = &parts->add<evolution_view>(*window, menus, state);
+        moves = &parts->add<move_lists>(*window, menus, state);
+        compare = &parts->add<compare_chart_tab>(*window, menus, state);
         type_chart->build();
         evolution->build();
         moves->build();
         compare->build();
-        page = std::make_unique<detail_page>(*window, menus, state, *type_chart, *evolution, *moves, *compare);
+        page = &parts->add<detail_page>(*window, menus, state);
         clear_dex();
     }
     void TearDown() override {
-        page.reset();
         menus.close();
-        compare.reset();
-        moves.reset();
-        evolution.reset();
-        type_chart.reset();
+        parts.reset();
         probes.clear();
         window.reset();
         clear_dex();
@@ -104,11 +102,13 @@ protected:
     std::unique_ptr<tw_skinwindow> window;
     tw_menu_holder menus;
     dex_window_state state;
-    std::unique_ptr<type_chart_tab> type_chart;
-    std::unique_ptr<evolution_view> evolution;
-    std::unique_ptr<move_lists> moves;
-    std::unique_ptr<compare_chart_tab> compare;
-    std::unique_ptr<detail_page> page;
+    // The page and the parts it is shown with, in the window's order.
+    std::unique_ptr<dex_window_parts> parts;
+    type_chart_tab* type_chart = nullptr;
+    evolution_view* evolution = nullptr;
+    move_lists* moves = nullptr;
+    compare_chart_tab* compare = nullptr;
+    detail_page* page = nullptr;
     std::map<std::string, std::unique_ptr<probe>> probes;
 };
 
@@ -117,7 +117,7 @@ TEST_F(detail_page_test, fills_every_field_in_its_text_form) {
     for (const char* id : {"dNME", "dDEX", "dTP1", "dTP2", "dBR1", "dBR2", "dAB1", "dAB2", "dGEN", "dHTM", "dHTU",
                            "dWTM", "dWTU", "dCOL", "dEXP", "dCTC", "dCTc", "cTP1", "cCTC", "Ver:"})
         at(id);
-    page->fill_detail(25);
+    parts->show_pokemon(25);
 
     const std::map<std::string, std::string> expected = {
         {"dNME", "MR. MIME"}, {"dDEX", ""}, {"dTP1", "Type13"}, {"dTP2", ""},
@@ -136,7 +136,7 @@ TEST_F(detail_page_test, base_stats_bars_gauges_and_ranges) {
     add_pokemon(25, "Pikachu");
     for (const char* id : {"dHP", "sHP", "gHP", "vHP", "^HP", "dSPD", "vSPD", "^SPD", "dSPC", "sSPC", "cSPC", "-SPC"})
         at(id);
-    page->fill_detail(25);
+    parts->show_pokemon(25);
     EXPECT_EQ(probes["dHP"]->caption, "35");
     EXPECT_EQ(probes["sHP"]->value, 35);
     EXPECT_EQ(probes["gHP"]->value, 65);
@@ -158,7 +158,7 @@ TEST_F(detail_page_test, catch_rate_0_and_egg_group_15_empty_and_hide_their_cont
     set_int(pokemon_table, 7, 0x19, 65);
     for (const char* id : {"dCTC", "dCTc", "cCTC", "BRDS", "dBR2", "dSPC", "sSPC", "-SPC"})
         at(id).caption = "old";
-    page->fill_detail(7);
+    parts->show_pokemon(7);
     for (const char* id : {"dCTC", "dCTc", "cCTC", "dBR2"})
         EXPECT_EQ(probes[id]->caption, "") << id;
     EXPECT_EQ(probes["BRDS"]->shown, 0);
@@ -173,7 +173,7 @@ TEST_F(detail_page_test, an_entry_that_formats_to_a_bracket_shows_nothing) {
     // entry it cannot format.
     add_pokemon(25, "Pikachu");
     at("dDEX").caption = "old";
-    page->fill_detail(25);
+    parts->show_pokemon(25);
     EXPECT_EQ(probes["dDEX"]->caption, "");
 }
 
@@ -185,11 +185,11 @@ TEST_F(detail_page_test, the_same_pokemon_is_not_filled_twice) {
         set_list_value(pokemon_table, 25, 0x250, 1, v, 10 * v);
     probe& name = at("dNME");
     at("dHP");
-    page->fill_detail(25);
+    parts->show_pokemon(25);
     const int calls = name.calls;
     page->show_stat_set(1);
     EXPECT_EQ(probes["dHP"]->caption, "10");
-    page->fill_detail(25);
+    parts->show_pokemon(25);
     EXPECT_EQ(name.calls, calls);
     EXPECT_EQ(page->stat_set(), 1);
     EXPECT_EQ(probes["dHP"]->caption, "10");
@@ -203,7 +203,7 @@ TEST_F(detail_page_test, stat_sets_show_their_name_and_values_and_fill_their_men
         set_list_value(pokemon_table, 25, 0x250, 1, v, 100 + v);
     for (const char* id : {"Ver:", "STV~", "(ver", "dATK", "^ATK"})
         at(id);
-    page->fill_detail(25);
+    parts->show_pokemon(25);
     for (const char* id : {"Ver:", "STV~", "(ver"})
         EXPECT_EQ(probes[id]->shown, 1) << id;
     EXPECT_EQ(probes["(ver"]->caption, "T18.5");
@@ -224,7 +224,7 @@ TEST_F(detail_page_test, stat_sets_show_their_name_and_values_and_fill_their_men
 
     // A Pokémon without sets hides the three and starts again at set 0.
     add_pokemon(26, "Raichu");
-    page->fill_detail(26);
+    parts->show_pokemon(26);
     EXPECT_EQ(probes["STV~"]->shown, 0);
     EXPECT_EQ(page->stat_set(), 0);
 }
@@ -232,7 +232,7 @@ TEST_F(detail_page_test, stat_sets_show_their_name_and_values_and_fill_their_men
 TEST_F(detail_page_test, abilities_give_hints_and_open_their_description) {
     add_pokemon(25, "Pikachu");
     probe& bar = at("SBAR");
-    page->fill_detail(25);
+    parts->show_pokemon(25);
     tw_result answer = 0;
     ASSERT_TRUE(page->on_notify("dAB1", NOTIFY_TYPE_MOUSEMOVE, 0, 3, 4, nullptr, answer));
     EXPECT_EQ(answer, 1);
@@ -255,7 +255,7 @@ TEST_F(detail_page_test, abilities_give_hints_and_open_their_description) {
 TEST_F(detail_page_test, the_picture_switches_to_the_pokemons_icon) {
     add_pokemon(25, "Pikachu");
     probe& picture = at("dPIC");
-    page->fill_detail(25);
+    parts->show_pokemon(25);
     EXPECT_EQ(picture.picture, (std::vector<int>{7, 25, 3}));
 }
 

@@ -43,16 +43,23 @@ int probe::count(int msg) const {
     return n;
 }
 
-triwindow* find_control(triwindow* root, const char* id) {
+triwindow* find_window(triwindow* root, const std::function<bool(triwindow*)>& match) {
     if (!root)
         return nullptr;
-    if (auto* c = dynamic_cast<control*>(root); c && c->attached() && std::strncmp(c->id4(), id, 4) == 0)
+    if (match(root))
         return root;
     if (auto* container = dynamic_cast<tw_container*>(root))
         for (int i = 0; i < container->children().size(); ++i)
-            if (triwindow* found = find_control(container->children().get(i), id))
+            if (triwindow* found = find_window(container->children().get(i), match))
                 return found;
     return nullptr;
+}
+
+triwindow* find_control(triwindow* root, const char* id) {
+    return find_window(root, [id](triwindow* w) {
+        auto* c = dynamic_cast<control*>(w);
+        return c && c->attached() && std::strncmp(c->id4(), id, 4) == 0;
+    });
 }
 
 void real_window_test::SetUpTestSuite() {

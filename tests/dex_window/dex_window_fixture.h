@@ -8,6 +8,7 @@
 #include "tests/duvi/duvi_test_support.h"
 #include "tests/support/capture_output.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ public:
     std::map<int, tw_result> answers;
 };
 
+// The first window of the tree below `root` (depth first) that `match` accepts, or null.
+triwindow* find_window(triwindow* root, const std::function<bool(triwindow*)>& match);
 // The window or control of the tree below `root` attached under `id` (the first one found).
 triwindow* find_control(triwindow* root, const char* id);
 

@@ -1,7 +1,9 @@
 // The real Pokédex window opened on a Pokémon by a click, as a user does it, with the values
 // the detail page shows for it; and pictures of both shapes of the window, left in the
 // working folder's dex_window_shots folder for people to look at.
+#include "dex_window/dex_tabs.h"
 #include "lang/lang_wrappers.h"
+#include "ovui/tw_hotspot.h"
 #include "platform/png_writer.h"
 #include "tests/dex_window/dex_window_fixture.h"
 
@@ -23,6 +25,14 @@ int scroll_to(dexwindow& w, int row) {
     return row_y(0);
 }
 
+// The hotspot of the evolution view's member `record` below `root`, or null.
+tw_hotspot* member_hotspot(triwindow* root, int record) {
+    return dynamic_cast<tw_hotspot*>(find_window(root, [record](triwindow* w) {
+        auto* hotspot = dynamic_cast<tw_hotspot*>(w);
+        return hotspot && hotspot->value() == record;
+    }));
+}
+
 void save(headless_windows& screen, const dexwindow& w, const std::string& name) {
     const std::filesystem::path folder = "dex_window_shots";
     std::filesystem::create_directories(folder);
@@ -34,8 +44,8 @@ TEST_F(dexwindow_real_data, pictures_of_the_narrow_and_the_wide_window) {
     click(list_x + 100, scroll_to(*window, row_of(25)));
     ASSERT_EQ(window->state().current_pokemon, 25);
     run();
-    for (int tab = 0; tab < 9; ++tab) {
-        window->on_control_notify(("DXR" + std::to_string(tab)).c_str(), NOTIFY_TYPE_PRESSED, 0, 0, 0, nullptr);
+    for (int tab = 0; tab < dex_tab_count; ++tab) {
+        window->on_control_notify(dex_tabs[tab].key, NOTIFY_TYPE_PRESSED, 0, 0, 0, nullptr);
         run();
         save(screen(), *window, "wide_tab" + std::to_string(tab));
     }
@@ -59,6 +69,27 @@ TEST_F(dexwindow_real_data, opens_pikachu) {
     const int stats[] = {35, 55, 30, 90, 50, 40};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(label_text(ids[i]), lang_format_int(stats[i])) << ids[i];
+}
+
+// A click on a member of the evolution view opens that member, and the view is drawn anew for
+// it: the hotspot that reported the click (and the id it reported from) is gone by the time
+// the window answers the click.
+TEST_F(dexwindow_real_data, a_click_on_an_evolution_member_opens_it) {
+    click(list_x + 100, scroll_to(*window, row_of(25)));
+    ASSERT_EQ(window->state().current_pokemon, 25);
+    window->on_control_notify(tab_row(dex_tab::evolution).key, NOTIFY_TYPE_PRESSED, 0, 0, 0, nullptr);
+    run();
+    tw_hotspot* raichu = member_hotspot(window.get(), 26);
+    ASSERT_NE(raichu, nullptr);
+    int x = raichu->rect().w / 2, y = raichu->rect().h / 2;
+    for (const triwindow* at = raichu; at && at != window.get(); at = at->parent()) {
+        x += at->rect().x;
+        y += at->rect().y;
+    }
+    click(x, y);
+    EXPECT_EQ(window->state().current_pokemon, 26);
+    EXPECT_EQ(window->state().selected_row, row_of(26));
+    EXPECT_EQ(window->state().family, (std::vector<int>{172, 25, 26}));
 }
 
 }  // namespace

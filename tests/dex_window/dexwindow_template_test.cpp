@@ -2,6 +2,7 @@
 // template without the window's controls (and an empty Dex), in which every part does
 // nothing and nothing breaks.
 #include "dex/dex_loader.h"
+#include "dex_window/dex_tabs.h"
 #include "dex_window/dexwindow.h"
 #include "ovui/tw_button.h"
 #include "tests/skin_runtime/skin_test_support.h"
@@ -17,15 +18,15 @@ protected:
         skin_test::SetUp();
         clear_dex();
     }
-    // A window template with the nine tab keys, `pressed` (-1: none) drawn pressed.
+    // A window template with every tab's key, `pressed` (-1: none) drawn pressed.
     void write_tabs(int pressed) {
         std::vector<record_fields> records;
-        for (int n = 0; n < 9; ++n) {
+        for (int n = 0; n < dex_tab_count; ++n) {
             int style = BUTTON_STYLE_TOGGLE | BUTTON_STYLE_RADIO | BUTTON_STYLE_STICKY;
             if (n == pressed)
                 style |= BUTTON_STYLE_INITIALLY_DOWN;
             records.push_back({.tpe = 3, .opt = 2, .bp = style, .x = 10 + 20 * n, .y = 10, .w = 16, .h = 16,
-                               .id4 = "DXR" + std::to_string(n)});
+                               .id4 = dex_tabs[n].key});
         }
         write_ui_archive(3, {"", template_bytes(300, 200, records, "Tabs")});
     }

@@ -2,6 +2,7 @@
 // construction, the two shapes, selection and scrolling, the incremental search, the keys,
 // the status hints and the list's empty text.
 #include "dex/dex_table.h"
+#include "dex_window/dex_tabs.h"
 #include "lang/lang_wrappers.h"
 #include "lang/text_ids.h"
 #include "tests/dex_window/dex_window_fixture.h"
@@ -192,10 +193,10 @@ TEST_F(window_test, up_and_down_with_no_selection_take_the_last_and_the_first_ro
 TEST_F(window_test, tab_walks_the_tabs_and_wraps_from_the_last) {
     window->show_pokemon(25, true);
     dex_window_state& s = window->state();
-    for (int tab = 1; tab <= 8; ++tab) {
+    for (int tab = 1; tab < dex_tab_count; ++tab) {
         type("\t");
         EXPECT_EQ(s.current_tab, tab);
-        EXPECT_TRUE(shown(("DCN" + std::to_string(tab)).c_str()));
+        EXPECT_TRUE(shown(dex_tabs[tab].page));
     }
     type("\t");
     EXPECT_EQ(s.current_tab, 0);

@@ -1,6 +1,7 @@
 // The stand-in Pokédex window of the part tests.
 #include "tests/evolution_chart/part_host.h"
 
+#include "dex_window/dex_tabs.h"
 #include "duvi/font.h"
 #include "duvi/palette.h"
 #include "duvi/tw_container.h"
@@ -54,10 +55,8 @@ void part_window_test::TearDown() {
 }
 
 void part_window_test::show_tab(int n) {
-    for (int t = 0; t < 9; ++t) {
-        const char id[5] = {'D', 'C', 'N', static_cast<char>('0' + t), '\0'};
-        window->array2control(id, t == n ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE, 0, 0, 0, nullptr);
-    }
+    for (int t = 0; t < dex_tab_count; ++t)
+        window->array2control(dex_tabs[t].page, t == n ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE, 0, 0, 0, nullptr);
     window->show(true);
     screen().dispatch_events();
 }

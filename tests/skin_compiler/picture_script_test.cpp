@@ -95,6 +95,16 @@ TEST(PictureScript, RefusesBadScriptsNamingFileLineAndField) {
     }
 }
 
+TEST(PictureScript, EveryBadCommandIsReportedWhateverCameBefore) {
+    scripted s("picture a 2 2\n  blur 3\n  use b\n  png c.png 0\nend\n");
+    std::vector<std::string> errors;
+    for (const source_error& e : s.model.errors)
+        errors.push_back(e.text());
+    EXPECT_EQ(errors, (std::vector<std::string>{"p.pic:2: blur: unknown drawing command",
+                                                "p.pic:3: use: needs a picture name and x y",
+                                                "p.pic:4: png: needs a file name and x y"}));
+}
+
 TEST(PictureScript, TransparentPicturesNeedAMask) {
     scripted s("archive 2\npicture a 2 2\n  pixel 0 0 #ff0000\nend\npalette 1 a\nimage 2 a palette=1\n");
     ASSERT_TRUE(s.ok);

@@ -129,6 +129,26 @@ TEST(TemplateSource, RefusesBadSourcesNamingFileLineAndField) {
     }
 }
 
+TEST(TemplateSource, EveryBadLineIsReportedWhateverCameBefore) {
+    compiled c;
+    compile(c, "template w 1 100 50\n"
+               "fill \"F\" x=0 y=0 w=1 h=61\n"
+               "picture \"P\" x=0 y=0 w=1 h=1 colour=red\n"
+               "button \"B\" up=key hover=key_held x=abc\n"
+               "gauge \"G\" bar=bar x=0 y=0 w=50\n"
+               "vscroll \"V\" first=key x=0 y=0 w=16 h=40\n"
+               "list \"L\" x=0 y=0 w=10 h=10 colour=red\n");
+    std::vector<std::string> errors;
+    for (const source_error& e : c.model.errors)
+        errors.push_back(e.text());
+    EXPECT_EQ(errors, (std::vector<std::string>{"t.tpl:2: h: 61 is above its limit 60",
+                                                "t.tpl:3: colour: unknown field of a picture",
+                                                "t.tpl:4: x: 'abc' is not a number in 0..65535",
+                                                "t.tpl:5: cap: a gauge needs bar and cap pictures",
+                                                "t.tpl:6: middle: a scrollbar needs first, last and middle pictures",
+                                                "t.tpl:7: colour: unknown field of a list"}));
+}
+
 TEST(TemplateSource, NestingDeeperThanTenLevelsIsRefused) {
     auto chain = [](int levels) {
         std::string s;

@@ -44,13 +44,9 @@ tw_result chart_window::on_control_notify(const char* from, int msg, int a, int 
 }
 
 bool chart_window::on_mousemove(int x0, int y0, int x, int y) {
-    state.chart_hovered = false;
+    tab.before_pointer_move();
     const bool taken = tw_skinwindow::on_mousemove(x0, y0, x, y);
-    if (!state.chart_hovered && state.crosshair_shown) {
-        array2control("TpC|", NOTIFY_TYPE_HIDE, 0, 0, 0, nullptr);
-        array2control("TpC-", NOTIFY_TYPE_HIDE, 0, 0, 0, nullptr);
-        state.crosshair_shown = false;
-    }
+    tab.after_pointer_move();
     return taken;
 }
 

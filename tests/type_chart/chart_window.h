@@ -24,7 +24,8 @@ public:
     ~chart_window() override;
 
     tw_result on_control_notify(const char* from, int msg, int a, int x, int y, void* ptr) override;
-    // Clears `chart_hovered`, routes the move, and hides the bars when nothing reported a cell.
+    // Routes the move between the tab's before_pointer_move and after_pointer_move, as the
+    // window does, so that the tab hides the bars when nothing reported a cell.
     bool on_mousemove(int x0, int y0, int x, int y) override;
 
     // Opens the detail panel on the type chart tab in the wide shape, as the window does for

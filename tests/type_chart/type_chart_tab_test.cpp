@@ -71,7 +71,7 @@ TEST_F(chart_tab_test, the_cross_hair_follows_the_pointer_over_the_grid_only) {
 
     point_at(chart, 0, 0);
     EXPECT_TRUE(vertical->visible() && horizontal->visible());
-    EXPECT_TRUE(window->state.crosshair_shown);
+    EXPECT_TRUE(window->tab.crosshair_shown());
     EXPECT_EQ(vertical->rect().x, ox + 16);
     EXPECT_EQ(vertical->rect().y, oy);
     EXPECT_EQ(horizontal->rect().x, ox);
@@ -84,14 +84,14 @@ TEST_F(chart_tab_test, the_cross_hair_follows_the_pointer_over_the_grid_only) {
 
     point_at(chart, 100, 290);  // the strips below the grid
     EXPECT_FALSE(vertical->visible() || horizontal->visible());
-    EXPECT_FALSE(window->state.crosshair_shown);
+    EXPECT_FALSE(window->tab.crosshair_shown());
 
     point_at(chart, 40, 40);
     EXPECT_TRUE(vertical->visible() && horizontal->visible());
     EXPECT_EQ(vertical->rect().x, ox + 16 * 3);
     point_at(window->find_as<tw_typeaxis>("TpCl"), 5, 40);
     EXPECT_FALSE(vertical->visible() || horizontal->visible());
-    EXPECT_FALSE(window->state.crosshair_shown);
+    EXPECT_FALSE(window->tab.crosshair_shown());
 }
 
 TEST_F(chart_tab_test, the_strips_hint_the_type_under_the_pointer) {
@@ -150,7 +150,7 @@ TEST_F(chart_tab_test, the_tab_claims_only_its_own_notifications) {
     EXPECT_FALSE(window->tab.on_notify("TpCg", NOTIFY_TYPE_PRESSED, 0, 0, 0, nullptr, answer));
     EXPECT_FALSE(window->tab.on_notify("LST~", NOTIFY_TYPE_PRESSED, 0, 0, 0, nullptr, answer));
     EXPECT_EQ(answer, -7);
-    EXPECT_FALSE(window->state.crosshair_shown);
+    EXPECT_FALSE(window->tab.crosshair_shown());
 }
 
 }  // namespace

@@ -138,210 +138,229 @@ bool field_real(const source_line& line, const std::string& name, reader& r, dou
     return true;
 }
 
+// One drawing command on its way into the picture.
+struct drawing {
+    const source_line& line;
+    canvas& c;
+    reader& r;
+    blend_mode mode = blend_mode::over;
+
+    const std::string& command() const { return line.words[0]; }
+    bool fail(const std::string& field, const std::string& message) {
+        r.fail(line.error(field, message));
+        return false;
+    }
+    bool numbers(std::size_t from, std::size_t count, std::vector<double>& out) {
+        return parse_numbers(line, from, count, out, r);
+    }
+    bool paint_word(std::size_t index, paint& p) {
+        if (line.words.size() <= index)
+            return fail(command(), "needs a colour or gradient");
+        if (!parse_paint(line.words[index], r.model, p))
+            return fail(command(), "'" + line.words[index] + "' is not a colour or gradient");
+        return true;
+    }
+    // COUNT numbers from word 1, then the paint.
+    bool numbers_and_paint(std::size_t count, std::vector<double>& n, paint& p) {
+        return numbers(1, count, n) && paint_word(1 + count, p);
+    }
+    // "NAME X Y": what is drawn into the picture, and where.
+    bool name_and_place(const char* needs, std::vector<double>& n) {
+        if (line.words.size() < 4)
+            return fail(command(), std::string("needs ") + needs + " and x y");
+        return numbers(2, 2, n);
+    }
+};
+
+bool draw_fill(drawing& d) {
+    paint p;
+    if (!d.paint_word(1, p))
+        return false;
+    d.c.fill(rect_shape(0, 0, d.c.width(), d.c.height()), p, d.mode);
+    return true;
+}
+
+// rect, rrect and ellipse, with an optional stroke inside the outline.
+bool draw_shape(drawing& d) {
+    shape_args outline{d.command(), {}};
+    paint p;
+    if (!d.numbers_and_paint(static_cast<std::size_t>(shape_arity(outline.kind)), outline.n, p))
+        return false;
+    double width = 1;
+    rgba stroke;
+    bool has_stroke = false;
+    if (!field_colour(d.line, "stroke", d.r, stroke, has_stroke) || !field_real(d.line, "width", d.r, width))
+        return false;
+    d.c.fill(outline.make(), p, d.mode);
+    if (has_stroke) {
+        shape outer = outline.make(), inner = outline.make(width);
+        shape ring{outer.x, outer.y, outer.w, outer.h,
+                   [outer, inner](double x, double y) { return outer.contains(x, y) && !inner.contains(x, y); }};
+        d.c.fill(ring, paint::solid(stroke), d.mode);
+    }
+    return true;
+}
+
+// Light on the upper left and shade on the lower right edge, inside the shape.
+bool draw_bevel(drawing& d) {
+    const source_line& line = d.line;
+    if (line.words.size() < 2 || shape_arity(line.words[1]) < 0)
+        return d.fail(d.command(), "needs a shape: rect, rrect or ellipse");
+    shape_args outline{line.words[1], {}};
+    if (!d.numbers(2, static_cast<std::size_t>(shape_arity(outline.kind)), outline.n))
+        return false;
+    rgba light{255, 255, 255, 110}, dark{0, 0, 0, 90};
+    bool present = false;
+    double width = 2;
+    if (!field_colour(line, "light", d.r, light, present) || !field_colour(line, "dark", d.r, dark, present) ||
+        !field_real(line, "width", d.r, width))
+        return false;
+    shape base = outline.make(), up = outline.shifted(width, width), down = outline.shifted(-width, -width);
+    d.c.fill({base.x, base.y, base.w, base.h,
+              [base, up](double x, double y) { return base.contains(x, y) && !up.contains(x, y); }},
+             paint::solid(light), blend_mode::inside);
+    d.c.fill({base.x, base.y, base.w, base.h,
+              [base, down](double x, double y) { return base.contains(x, y) && !down.contains(x, y); }},
+             paint::solid(dark), blend_mode::inside);
+    return true;
+}
+
+// A band of `width` inside an ellipse (oring) or a rounded rectangle (ring).
+bool draw_ring(drawing& d) {
+    bool round = d.command() == "ring";
+    std::vector<double> n;
+    paint p;
+    if (!d.numbers_and_paint(round ? 6 : 5, n, p))
+        return false;
+    d.c.fill(round ? round_ring_shape(n[0], n[1], n[2], n[3], n[4], n[5])
+                   : ellipse_ring_shape(n[0], n[1], n[2], n[3], n[4]),
+             p, d.mode);
+    return true;
+}
+
+bool draw_line(drawing& d) {
+    std::vector<double> n;
+    paint p;
+    if (!d.numbers_and_paint(5, n, p))
+        return false;
+    d.c.fill(line_shape(n[0], n[1], n[2], n[3], n[4]), p, d.mode);
+    return true;
+}
+
+bool draw_poly(drawing& d) {
+    paint p;
+    if (!d.paint_word(1, p))
+        return false;
+    std::size_t count = d.line.words.size() - 2;
+    if (count < 6 || count % 2 != 0)
+        return d.fail(d.command(), "needs at least three points");
+    std::vector<double> n;
+    if (!d.numbers(2, count, n))
+        return false;
+    d.c.fill(polygon_shape(n), p, d.mode);
+    return true;
+}
+
+bool draw_text(drawing& d) {
+    const source_line& line = d.line;
+    std::vector<double> n;
+    paint p;
+    if (!d.numbers_and_paint(3, n, p))
+        return false;
+    if (line.words.size() < 6)
+        return d.fail(d.command(), "needs the text");
+    std::string style = line.field("font") ? *line.field("font") : "bold";
+    if (!d.r.fonts.has(style))
+        return d.fail("font", "no font '" + style + "' was given to the compiler");
+    const std::string& words = line.words[5];
+    int size = static_cast<int>(n[2]);
+    if (size < 4 || size > 400)
+        return d.fail(d.command(), "text size must be 4..400");
+    double x = n[0];
+    std::string align = line.field("align") ? *line.field("align") : "left";
+    int advance = d.r.fonts.measure(style, size, words);
+    if (align == "centre")
+        x -= advance / 2.0;
+    else if (align == "right")
+        x -= advance;
+    else if (align != "left")
+        return d.fail("align", "'" + align + "' is none of left, centre, right");
+    d.r.fonts.draw(d.c, style, size, std::round(x), n[1], words, p, d.mode);
+    return true;
+}
+
+bool draw_use(drawing& d) {
+    std::vector<double> n;
+    if (!d.name_and_place("a picture name", n))
+        return false;
+    const std::string& name = d.line.words[1];
+    auto found = d.r.model.pictures.find(name);
+    if (found == d.r.model.pictures.end())
+        return d.fail(d.command(), "no picture '" + name + "' is defined before this line");
+    d.c.draw(found->second.pixels, static_cast<int>(n[0]), static_cast<int>(n[1]), d.mode);
+    return true;
+}
+
+// A PNG source drawn at (x, y); the name is relative to the skin folder and stays in it.
+bool draw_png(drawing& d) {
+    std::vector<double> n;
+    if (!d.name_and_place("a file name", n))
+        return false;
+    const std::string& file = d.line.words[1];
+    if (d.r.png_folder.empty() || file.empty() || file[0] == '/' || file.find("..") != std::string::npos)
+        return d.fail(d.command(), "'" + file + "' is not a PNG file inside the skin folder");
+    canvas source;
+    std::string error;
+    if (!read_png(d.r.png_folder + "/" + file, source, error))
+        return d.fail(d.command(), "cannot read the PNG '" + file + "'");
+    d.c.draw(source, static_cast<int>(n[0]), static_cast<int>(n[1]), d.mode);
+    return true;
+}
+
+bool draw_grain(drawing& d) {
+    std::vector<double> n;
+    if (!d.numbers(1, 1, n))
+        return false;
+    double seed = 1;
+    if (!field_real(d.line, "seed", d.r, seed))
+        return false;
+    if (n[0] < 0 || n[0] > 64)
+        return d.fail(d.command(), "grain amount must be 0..64");
+    d.c.grain(static_cast<int>(n[0]), static_cast<std::uint32_t>(seed));
+    return true;
+}
+
+bool draw_pixel(drawing& d) {
+    std::vector<double> n;
+    paint p;
+    if (!d.numbers_and_paint(2, n, p))
+        return false;
+    int x = static_cast<int>(n[0]), y = static_cast<int>(n[1]);
+    if (x >= 0 && y >= 0 && x < d.c.width() && y < d.c.height())
+        d.c.set_pixel(x, y, p.from);
+    return true;
+}
+
+struct draw_command_entry {
+    const char* name;
+    bool (*handler)(drawing&);
+};
+
+const draw_command_entry draw_commands[] = {
+    {"fill", draw_fill},   {"rect", draw_shape}, {"rrect", draw_shape}, {"ellipse", draw_shape},
+    {"bevel", draw_bevel}, {"ring", draw_ring},  {"oring", draw_ring},  {"line", draw_line},
+    {"poly", draw_poly},   {"text", draw_text},  {"use", draw_use},     {"png", draw_png},
+    {"grain", draw_grain}, {"pixel", draw_pixel}};
+
 // One drawing command of a picture body.
 bool draw_command(const source_line& line, picture& pic, reader& r) {
-    const std::string& command = line.words[0];
-    canvas& c = pic.pixels;
-    blend_mode mode = blend_mode::over;
-    if (!parse_mode(line, r, mode))
+    drawing d{line, pic.pixels, r};
+    if (!parse_mode(line, r, d.mode))
         return false;
-
-    auto paint_word = [&](std::size_t index, paint& p) {
-        if (line.words.size() <= index) {
-            r.fail(line.error(command, "needs a colour or gradient"));
-            return false;
-        }
-        if (!parse_paint(line.words[index], r.model, p)) {
-            r.fail(line.error(command, "'" + line.words[index] + "' is not a colour or gradient"));
-            return false;
-        }
-        return true;
-    };
-
-    if (command == "fill") {
-        paint p;
-        if (!paint_word(1, p))
-            return false;
-        c.fill(rect_shape(0, 0, c.width(), c.height()), p, mode);
-        return true;
-    }
-    if (shape_arity(command) > 0) {
-        shape_args outline{command, {}};
-        std::size_t arity = static_cast<std::size_t>(shape_arity(command));
-        paint p;
-        if (!parse_numbers(line, 1, arity, outline.n, r) || !paint_word(1 + arity, p))
-            return false;
-        double width = 1;
-        rgba stroke;
-        bool has_stroke = false;
-        if (!field_colour(line, "stroke", r, stroke, has_stroke) || !field_real(line, "width", r, width))
-            return false;
-        c.fill(outline.make(), p, mode);
-        if (has_stroke) {
-            shape outer = outline.make(), inner = outline.make(width);
-            shape ring{outer.x, outer.y, outer.w, outer.h,
-                       [outer, inner](double x, double y) { return outer.contains(x, y) && !inner.contains(x, y); }};
-            c.fill(ring, paint::solid(stroke), mode);
-        }
-        return true;
-    }
-    if (command == "bevel") {
-        // Light on the upper left and shade on the lower right edge, inside the shape.
-        if (line.words.size() < 2 || shape_arity(line.words[1]) < 0) {
-            r.fail(line.error(command, "needs a shape: rect, rrect or ellipse"));
-            return false;
-        }
-        shape_args outline{line.words[1], {}};
-        if (!parse_numbers(line, 2, static_cast<std::size_t>(shape_arity(outline.kind)), outline.n, r))
-            return false;
-        rgba light{255, 255, 255, 110}, dark{0, 0, 0, 90};
-        bool present = false;
-        double width = 2;
-        if (!field_colour(line, "light", r, light, present) || !field_colour(line, "dark", r, dark, present) ||
-            !field_real(line, "width", r, width))
-            return false;
-        shape base = outline.make(), up = outline.shifted(width, width), down = outline.shifted(-width, -width);
-        c.fill({base.x, base.y, base.w, base.h,
-                [base, up](double x, double y) { return base.contains(x, y) && !up.contains(x, y); }},
-               paint::solid(light), blend_mode::inside);
-        c.fill({base.x, base.y, base.w, base.h,
-                [base, down](double x, double y) { return base.contains(x, y) && !down.contains(x, y); }},
-               paint::solid(dark), blend_mode::inside);
-        return true;
-    }
-    if (command == "oring" || command == "ring") {
-        // A band of `width` inside an ellipse (oring) or a rounded rectangle (ring).
-        bool round = command == "ring";
-        std::vector<double> n;
-        paint p;
-        std::size_t count = round ? 6 : 5;
-        if (!parse_numbers(line, 1, count, n, r) || !paint_word(1 + count, p))
-            return false;
-        c.fill(round ? round_ring_shape(n[0], n[1], n[2], n[3], n[4], n[5])
-                     : ellipse_ring_shape(n[0], n[1], n[2], n[3], n[4]),
-               p, mode);
-        return true;
-    }
-    if (command == "line") {
-        std::vector<double> n;
-        paint p;
-        if (!parse_numbers(line, 1, 5, n, r) || !paint_word(6, p))
-            return false;
-        c.fill(line_shape(n[0], n[1], n[2], n[3], n[4]), p, mode);
-        return true;
-    }
-    if (command == "poly") {
-        paint p;
-        if (!paint_word(1, p))
-            return false;
-        std::size_t count = line.words.size() - 2;
-        if (count < 6 || count % 2 != 0) {
-            r.fail(line.error(command, "needs at least three points"));
-            return false;
-        }
-        std::vector<double> n;
-        if (!parse_numbers(line, 2, count, n, r))
-            return false;
-        c.fill(polygon_shape(n), p, mode);
-        return true;
-    }
-    if (command == "text") {
-        std::vector<double> n;
-        paint p;
-        if (!parse_numbers(line, 1, 3, n, r) || !paint_word(4, p))
-            return false;
-        if (line.words.size() < 6) {
-            r.fail(line.error(command, "needs the text"));
-            return false;
-        }
-        std::string style = line.field("font") ? *line.field("font") : "bold";
-        if (!r.fonts.has(style)) {
-            r.fail(line.error("font", "no font '" + style + "' was given to the compiler"));
-            return false;
-        }
-        const std::string& words = line.words[5];
-        int size = static_cast<int>(n[2]);
-        if (size < 4 || size > 400) {
-            r.fail(line.error(command, "text size must be 4..400"));
-            return false;
-        }
-        double x = n[0];
-        std::string align = line.field("align") ? *line.field("align") : "left";
-        int advance = r.fonts.measure(style, size, words);
-        if (align == "centre")
-            x -= advance / 2.0;
-        else if (align == "right")
-            x -= advance;
-        else if (align != "left") {
-            r.fail(line.error("align", "'" + align + "' is none of left, centre, right"));
-            return false;
-        }
-        r.fonts.draw(c, style, size, std::round(x), n[1], words, p, mode);
-        return true;
-    }
-    if (command == "use") {
-        std::vector<double> n;
-        if (line.words.size() < 4 || !parse_numbers(line, 2, 2, n, r)) {
-            if (r.ok)
-                r.fail(line.error(command, "needs a picture name and x y"));
-            return false;
-        }
-        auto found = r.model.pictures.find(line.words[1]);
-        if (found == r.model.pictures.end()) {
-            r.fail(line.error(command, "no picture '" + line.words[1] + "' is defined before this line"));
-            return false;
-        }
-        c.draw(found->second.pixels, static_cast<int>(n[0]), static_cast<int>(n[1]), mode);
-        return true;
-    }
-    if (command == "png") {
-        // A PNG source drawn at (x, y); the name is relative to the skin folder and stays in it.
-        std::vector<double> n;
-        if (line.words.size() < 4 || !parse_numbers(line, 2, 2, n, r)) {
-            if (r.ok)
-                r.fail(line.error(command, "needs a file name and x y"));
-            return false;
-        }
-        const std::string& file = line.words[1];
-        if (r.png_folder.empty() || file.empty() || file[0] == '/' || file.find("..") != std::string::npos) {
-            r.fail(line.error(command, "'" + file + "' is not a PNG file inside the skin folder"));
-            return false;
-        }
-        canvas source;
-        std::string error;
-        if (!read_png(r.png_folder + "/" + file, source, error)) {
-            r.fail(line.error(command, "cannot read the PNG '" + file + "'"));
-            return false;
-        }
-        c.draw(source, static_cast<int>(n[0]), static_cast<int>(n[1]), mode);
-        return true;
-    }
-    if (command == "grain") {
-        std::vector<double> n;
-        if (!parse_numbers(line, 1, 1, n, r))
-            return false;
-        double seed = 1;
-        if (!field_real(line, "seed", r, seed))
-            return false;
-        if (n[0] < 0 || n[0] > 64) {
-            r.fail(line.error(command, "grain amount must be 0..64"));
-            return false;
-        }
-        c.grain(static_cast<int>(n[0]), static_cast<std::uint32_t>(seed));
-        return true;
-    }
-    if (command == "pixel") {
-        std::vector<double> n;
-        paint p;
-        if (!parse_numbers(line, 1, 2, n, r) || !paint_word(3, p))
-            return false;
-        int x = static_cast<int>(n[0]), y = static_cast<int>(n[1]);
-        if (x >= 0 && y >= 0 && x < c.width() && y < c.height())
-            c.set_pixel(x, y, p.from);
-        return true;
-    }
-    r.fail(line.error(command, "unknown drawing command"));
-    return false;
+    for (const draw_command_entry& command : draw_commands)
+        if (line.words[0] == command.name)
+            return command.handler(d);
+    return d.fail(line.words[0], "unknown drawing command");
 }
 
 bool parse_ref(const std::string& text, int archive, part_ref& out) {

@@ -1,6 +1,7 @@
 // Software rendering of templates, pictures and icons for the previews.
 #include "tools/skin_compiler/preview.h"
 
+#include "duvi/element_fields.h"
 #include "duvi/palette.h"
 #include "duvi/region_builder.h"
 #include "duvi/template_elements.h"
@@ -61,56 +62,77 @@ void draw_picture(const skin_model& model, canvas& target, int x0, int y0, int w
 
 void draw_template(const skin_model& model, canvas& target, int part, int ox, int oy, int depth, text_renderer* fonts);
 
+part_ref part_of(const skin_record& r, record_part fields, int offset = 0) {
+    return {r.*fields.file, r.*fields.part + offset};
+}
+
+// The thumb in its starting state: maximum 100, thumb 25, value 50.
+void draw_scrollbar(const skin_model& model, canvas& target, const skin_record& r, int x, int y) {
+    namespace f = scrollbar_fields;
+    bool vertical = r.tpe == ELEMENT_VSCROLLBAR;
+    const int file = r.*f::file, first = r.*f::first_length, last = r.*f::last_length;
+    const part_ref palette = part_of(r, f::palette);
+    int length = vertical ? r.h : r.w;
+    int track = length - first - last;
+    int thumb = 25 * track / 125;
+    int pos = (track - thumb) * 50 / 100;
+    const part_ref first_cap{file, r.*f::first}, first_mask{file, r.*f::first + f::cap_mask};
+    const part_ref last_cap{file, r.*f::last}, last_mask{file, r.*f::last + f::cap_mask};
+    const part_ref middle{file, r.*f::middle};
+    if (vertical) {
+        draw_picture(model, target, x, y + pos, r.w, first, r.w, first, first_cap, palette, first_mask);
+        draw_picture(model, target, x, y + pos + first, r.w, thumb, r.w, 1, middle, palette, {0, 0});
+        draw_picture(model, target, x, y + pos + first + thumb, r.w, last, r.w, first, last_cap, palette, last_mask);
+    } else {
+        draw_picture(model, target, x + pos, y, first, r.h, first, r.h, first_cap, palette, first_mask);
+        draw_picture(model, target, x + pos + first, y, thumb, r.h, 1, r.h, middle, palette, {0, 0});
+        draw_picture(model, target, x + pos + first + thumb, y, last, r.h, first, r.h, last_cap, palette, last_mask);
+    }
+}
+
 void draw_record(const skin_model& model, canvas& target, const skin_record& r, int ox, int oy, int depth,
                  text_renderer* fonts) {
     int x = ox + r.x, y = oy + r.y;
     switch (r.tpe) {
-    case ELEMENT_PICTURE:
-        draw_picture(model, target, x, y, r.w, r.h, r.lw, r.lh, {r.bf, r.bp}, {r.mf, r.mp}, {r.pf, r.pp});
+    case ELEMENT_PICTURE: {
+        namespace f = picture_fields;
+        draw_picture(model, target, x, y, r.w, r.h, r.*f::size_w, r.*f::size_h, part_of(r, f::image),
+                     part_of(r, f::palette), part_of(r, f::mask));
         break;
+    }
     case ELEMENT_FILL: {
-        palette_table palette = palette_of(model, r.mf, r.mp);
-        std::uint32_t c = palette[static_cast<std::size_t>(static_cast<signed char>(r.pf & 255) + 128)];
+        palette_table palette = palette_of(model, r.*fill_fields::palette.file, r.*fill_fields::palette.part);
+        std::uint32_t c = palette[static_cast<std::size_t>(fill_fields::shade_of(r) + 128)];
         target.fill(rect_shape(x, y, r.w, r.h), paint::solid(opaque(c)));
         break;
     }
     case ELEMENT_TEMPLATE:
-        if (r.bf == 3)
-            draw_template(model, target, r.bp, x, y, depth + 1, fonts);
+        if (r.*container_fields::nested.file == window_template_file)
+            draw_template(model, target, r.*container_fields::nested.part, x, y, depth + 1, fonts);
         break;
     case ELEMENT_BUTTON: {
-        int look = (r.bp & BUTTON_STYLE_INITIALLY_DOWN) ? r.pf : r.mf;
-        if (r.bp & BUTTON_STYLE_TEMPLATE_LOOKS)
+        namespace f = button_fields;
+        int look = (r.*f::style & BUTTON_STYLE_INITIALLY_DOWN) ? r.*f::looks[2] : r.*f::looks[0];
+        if (r.*f::style & BUTTON_STYLE_TEMPLATE_LOOKS)
             draw_template(model, target, look, x, y, depth + 1, fonts);
         else
-            draw_picture(model, target, x, y, r.w, r.h, r.w, r.h, {r.bf, look}, {r.lw, r.lh}, {r.bf, r.pp});
+            draw_picture(model, target, x, y, r.w, r.h, r.w, r.h, {r.*f::file, look}, part_of(r, f::palette),
+                         {r.*f::file, r.*f::mask});
         break;
     }
     case ELEMENT_VSCROLLBAR:
-    case ELEMENT_HSCROLLBAR: {
-        // The starting state: maximum 100, thumb 25, value 50.
-        bool vertical = r.tpe == ELEMENT_VSCROLLBAR;
-        int length = vertical ? r.h : r.w;
-        int track = length - r.mf - r.pf;
-        int thumb = 25 * track / 125;
-        int pos = (track - thumb) * 50 / 100;
-        if (vertical) {
-            draw_picture(model, target, x, y + pos, r.w, r.mf, r.w, r.mf, {r.bf, r.bp}, {r.lw, r.lh}, {r.bf, r.bp + 2});
-            draw_picture(model, target, x, y + pos + r.mf, r.w, thumb, r.w, 1, {r.bf, r.pp}, {r.lw, r.lh}, {0, 0});
-            draw_picture(model, target, x, y + pos + r.mf + thumb, r.w, r.pf, r.w, r.mf, {r.bf, r.mp}, {r.lw, r.lh},
-                         {r.bf, r.mp + 2});
-        } else {
-            draw_picture(model, target, x + pos, y, r.mf, r.h, r.mf, r.h, {r.bf, r.bp}, {r.lw, r.lh}, {r.bf, r.bp + 2});
-            draw_picture(model, target, x + pos + r.mf, y, thumb, r.h, 1, r.h, {r.bf, r.pp}, {r.lw, r.lh}, {0, 0});
-            draw_picture(model, target, x + pos + r.mf + thumb, y, r.pf, r.h, r.mf, r.h, {r.bf, r.mp}, {r.lw, r.lh},
-                         {r.bf, r.mp + 2});
-        }
+    case ELEMENT_HSCROLLBAR:
+        draw_scrollbar(model, target, r, x, y);
         break;
-    }
     case ELEMENT_GAUGE: {
-        int len = (r.w - r.bp) * 50 / 100;
-        draw_picture(model, target, x, y, len, r.h, 1, r.h, {r.pf, r.pp}, {r.mf, r.mp}, {r.pf, r.pp + 1});
-        draw_picture(model, target, x + len, y, r.bp, r.h, r.bp, r.h, {r.lw, r.lh}, {r.mf, r.mp}, {r.lw, r.lh + 1});
+        namespace f = gauge_fields;
+        const int cap_w = r.*f::cap_width;
+        const part_ref palette = part_of(r, f::palette);
+        int len = (r.w - cap_w) * 50 / 100;
+        draw_picture(model, target, x, y, len, r.h, 1, r.h, part_of(r, f::bar), palette,
+                     part_of(r, f::bar, f::mask_after));
+        draw_picture(model, target, x + len, y, cap_w, r.h, cap_w, r.h, part_of(r, f::cap), palette,
+                     part_of(r, f::cap, f::mask_after));
         break;
     }
     case ELEMENT_LABEL:
@@ -118,7 +140,8 @@ void draw_record(const skin_model& model, canvas& target, const skin_record& r, 
         // The running program fills these; the preview marks where they are.
         if (fonts && fonts->has("regular")) {
             const std::string id = r.id4;
-            target.fill(rect_shape(x, y, r.w, r.tpe == ELEMENT_LISTVIEW ? r.lh : r.h), paint::solid({40, 80, 160, 40}));
+            target.fill(rect_shape(x, y, r.w, r.tpe == ELEMENT_LISTVIEW ? r.*list_fields::header : r.h),
+                        paint::solid({40, 80, 160, 40}));
             fonts->draw(target, "regular", 11, x + 2, y + 12, id, paint::solid({30, 50, 110, 255}), blend_mode::over);
         }
         break;
@@ -144,7 +167,7 @@ void draw_template(const skin_model& model, canvas& target, int part, int ox, in
 tw_region outline_of(const std::vector<skin_record>& shapes, tw_rect window) {
     tw_region outline;
     for (const skin_record& s : shapes) {
-        if ((s.opt & 1) || s.bf > 4)
+        if ((s.opt & shape_fields::option_off) || s.*shape_fields::combine > 4)
             continue;
         const int x1 = s.x + s.w, y1 = s.y + s.h;
         tw_region shape;
@@ -153,10 +176,11 @@ tw_region outline_of(const std::vector<skin_record>& shapes, tw_rect window) {
         else if (s.tpe == SHAPE_ELLIPSE)
             shape = tw_region::ellipse(s.x, s.y, x1, y1, window);
         else if (s.tpe == SHAPE_ROUNDED)
-            shape = tw_region::rounded_rectangle(s.x, s.y, x1, y1, s.lw, s.lh, window);
+            shape = tw_region::rounded_rectangle(s.x, s.y, x1, y1, s.*shape_fields::corner_w, s.*shape_fields::corner_h,
+                                                  window);
         else
             continue;
-        outline.combine(shape, static_cast<tw_region_op>(s.bf));
+        outline.combine(shape, static_cast<tw_region_op>(s.*shape_fields::combine));
     }
     return outline;
 }

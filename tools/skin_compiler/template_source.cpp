@@ -4,9 +4,13 @@
 //   KIND ID4 [hidden] [attach] [sizer] field=value ...
 //   region NAME PART
 //   rect|ellipse|rrect ID4 x= y= w= h= [rx= ry=] [op=union|intersect|xor|replace|subtract] [ali=] [off]
+// Every element kind is a row of `element_kinds`: its named fields, the function that turns
+// them into record fields and the check of the parts the element's reader will fetch; the
+// flags, the raw fields and the record's limits are read and checked once for all of them.
 #include "tools/skin_compiler/template_source.h"
 
 #include "base/charset.h"
+#include "duvi/element_fields.h"
 #include "duvi/region_builder.h"
 #include "duvi/skin_record_writer.h"
 #include "duvi/template_elements.h"
@@ -14,19 +18,13 @@
 #include "ovui/tw_button.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <iterator>
 #include <map>
-#include <set>
 
 namespace {
-
-const std::map<std::string, int> element_types = {
-    {"picture", ELEMENT_PICTURE},   {"fill", ELEMENT_FILL},   {"container", ELEMENT_TEMPLATE},
-    {"button", ELEMENT_BUTTON},     {"mover", ELEMENT_MOVER}, {"vscroll", ELEMENT_VSCROLLBAR},
-    {"hscroll", ELEMENT_HSCROLLBAR}, {"label", ELEMENT_LABEL}, {"list", ELEMENT_LISTVIEW},
-    {"gauge", ELEMENT_GAUGE},       {"raw", -1}};
 
 const std::map<std::string, int> shape_types = {{"rect", SHAPE_RECTANGLE}, {"ellipse", SHAPE_ELLIPSE}, {"rrect", SHAPE_ROUNDED}};
 
@@ -38,8 +36,18 @@ const std::map<std::string, int> anchor_names = {
     {"fixed", 0}, {"topleft", 1}, {"width", 2}, {"right", 3}, {"height", 4}, {"both", 5},
     {"right-height", 6}, {"bottom", 7}, {"bottom-width", 8}, {"corner", 9}};
 
-const std::set<std::string> raw_fields = {"tpe", "ali", "opt", "bf", "bp", "mf", "mp",
-                                          "pf",  "pp",  "lw",  "lh",  "x",  "y",  "w", "h"};
+// The record's number fields by name, in record order, besides `tpe`, `ali` and `opt`.
+const std::pair<const char*, record_field> raw_numbers[] = {
+    {"bf", &skin_record::bf}, {"bp", &skin_record::bp}, {"mf", &skin_record::mf}, {"mp", &skin_record::mp},
+    {"pf", &skin_record::pf}, {"pp", &skin_record::pp}, {"lw", &skin_record::lw}, {"lh", &skin_record::lh},
+    {"x", &skin_record::x},   {"y", &skin_record::y},   {"w", &skin_record::w},   {"h", &skin_record::h}};
+
+bool is_raw_field(const std::string& name) {
+    if (name == "tpe" || name == "ali" || name == "opt")
+        return true;
+    return std::any_of(std::begin(raw_numbers), std::end(raw_numbers),
+                       [&](const auto& raw) { return name == raw.first; });
+}
 
 struct resolver {
     skin_model& model;
@@ -236,322 +244,420 @@ bool expect_part(resolver& r, const source_line& line, const std::string& field,
     return true;
 }
 
+// One element line on its way into its record.
+struct element_kind;
+struct element_line {
+    const element_kind& kind;
+    const template_source& owner;
+    const source_line& line;
+    skin_record& rec;
+    resolver& r;
+    field_reader f{line, r};
+    std::size_t errors_before = r.model.errors.size();
+    bool flag = false;  // the kind's own flag word was given
+
+    bool fail(const std::string& field, const std::string& message) {
+        r.fail(line.error(field, message));
+        return false;
+    }
+    // Whether this line has been refused already (an earlier line's error does not count).
+    bool failed() const { return r.model.errors.size() > errors_before; }
+
+    void set(record_part fields, part_ref ref) {
+        rec.*fields.file = ref.file;
+        rec.*fields.part = ref.part;
+    }
+    part_ref get(record_part fields) const { return {rec.*fields.file, rec.*fields.part}; }
+
+    // The image part a picture field names, or null when the field is absent; false when the
+    // field names no image.
+    bool image(const char* field, part_ref& ref, const part_entry*& entry) {
+        entry = f.image(field, ref);
+        return entry || !line.field(field);
+    }
+    // Pictures that come together, each looked up while the ones before it were found: all of
+    // them, or none when the first is absent. False when one is missing or unknown.
+    template <std::size_t N>
+    bool images(const std::array<const char*, N>& fields, std::array<part_ref, N>& refs,
+                std::array<const part_entry*, N>& entries, const std::string& needs) {
+        for (std::size_t i = 0; i < N; ++i)
+            entries[i] = i == 0 || entries[i - 1] ? f.image(fields[i], refs[i]) : nullptr;
+        if (line.field(fields[0]) && !entries[N - 1]) {
+            if (!failed())
+                fail(fields[N - 1], needs);
+            return false;
+        }
+        return true;
+    }
+
+    bool expect(const std::string& field, part_ref ref, part_kind kind, int w, int h) {
+        return expect_part(r, line, field, ref, kind, w, h);
+    }
+};
+
+// How far the shared checks hold an element's rectangle.
+enum class extent {
+    inside,    // it has a size and stays inside its container
+    own_size,  // it has a size, which may reach past the container (a nested template's)
+    any,       // raw records are taken as they are
+};
+
+// A kind of element line: the word that starts it, the element type it makes (-1: the line's
+// `tpe` gives it), the named fields it takes beside the raw ones, the function that fills the
+// raw fields from them, the check that the parts its reader fetches are there, and an extra
+// flag word it takes.
+struct element_kind {
+    const char* name;
+    int type;
+    std::vector<std::string> fields;
+    bool (*resolve)(element_line&) = nullptr;
+    bool (*check)(element_line&) = nullptr;
+    const char* flag = nullptr;
+    extent place = extent::inside;
+};
+
+bool resolve_picture(element_line& e) {
+    namespace p = picture_fields;
+    part_ref ref;
+    const part_entry* image = nullptr;
+    if (!e.image("image", ref, image))
+        return false;
+    if (image) {
+        e.set(p::image, ref);
+        e.set(p::palette, image->palette);
+        e.set(p::mask, image->mask);
+        e.rec.*p::size_w = e.rec.w = image->width;
+        e.rec.*p::size_h = e.rec.h = image->height;
+    }
+    return true;
+}
+
+bool resolve_fill(element_line& e) {
+    int ramp = -1, shade = 0;
+    if (!e.f.number("ramp", 0, 15, ramp) || !e.f.number("shade", -128, 127, shade))
+        return false;
+    if (ramp >= 0)
+        e.set(fill_fields::palette, {0, ramp});
+    if (const std::string* palette = e.line.field("palette")) {
+        long long file = 0, part = 0;
+        std::size_t colon = palette->find(':');
+        if (colon == std::string::npos || !parse_int(palette->substr(0, colon), 1, 8, file) ||
+            !parse_int(palette->substr(colon + 1), 0, 255, part))
+            return e.fail("palette", "'" + *palette + "' is not FILE:PART");
+        const part_ref ref{static_cast<int>(file), static_cast<int>(part)};
+        if (!e.expect("palette", ref, part_kind::palette, -1, -1))
+            return false;
+        e.set(fill_fields::palette, ref);
+    }
+    fill_fields::set_shade(e.rec, shade);
+    return true;
+}
+
+const template_source* find_template(element_line& e, const char* field, const std::string& name) {
+    auto found = e.r.templates.find(name);
+    if (found != e.r.templates.end())
+        return found->second;
+    e.fail(field, "no window template '" + name + "'");
+    return nullptr;
+}
+
+bool resolve_container(element_line& e) {
+    const std::string* name = e.line.field("template");
+    if (!name)
+        return true;
+    const template_source* nested = find_template(e, "template", *name);
+    if (!nested)
+        return false;
+    e.set(container_fields::nested, {window_template_file, nested->part});
+    e.rec.w = nested->width;
+    e.rec.h = nested->height;
+    return true;
+}
+
+constexpr const char* button_looks[3] = {"up", "hover", "down"};
+
+// Hover and down default to the up template.
+bool resolve_template_looks(element_line& e, const std::string& up) {
+    namespace b = button_fields;
+    for (int i = 0; i < 3; ++i) {
+        const std::string* name = e.line.field(button_looks[i]) ? e.line.field(button_looks[i]) : &up;
+        const template_source* look = find_template(e, button_looks[i], *name);
+        if (!look)
+            return false;
+        e.rec.*b::looks[i] = look->part;
+        if (i == 0) {
+            e.rec.w = look->width;
+            e.rec.h = look->height;
+        }
+    }
+    e.rec.*b::file = window_template_file;
+    return true;
+}
+
+// Hover and down default to the up picture, whose archive, palette, size and mask they share.
+bool resolve_picture_looks(element_line& e, const std::string& up) {
+    namespace b = button_fields;
+    skin_record& rec = e.rec;
+    part_ref ref_up;
+    const part_entry* image = e.f.image("up", ref_up);
+    if (!image)
+        return false;
+    if (image->mask.file != ref_up.file)
+        // The three looks share the UP picture's mask, read from the pictures' archive.
+        return e.fail("up", "picture '" + up + "' needs a mask in its own archive to shape the button");
+    rec.*b::file = ref_up.file;
+    rec.*b::mask = image->mask.part;
+    e.set(b::palette, image->palette);
+    rec.w = image->width;
+    rec.h = image->height;
+    for (record_field look : b::looks)
+        rec.*look = ref_up.part;
+    for (int i = 1; i < 3; ++i) {
+        part_ref ref;
+        const part_entry* look = nullptr;
+        if (!e.image(button_looks[i], ref, look))
+            return false;
+        if (!look)
+            continue;
+        if (ref.file != ref_up.file || look->palette != image->palette || look->width != image->width ||
+            look->height != image->height)
+            return e.fail(button_looks[i], "the looks of a button share the up picture's archive, palette and size");
+        rec.*b::looks[i] = ref.part;
+    }
+    return true;
+}
+
+bool resolve_button(element_line& e) {
+    namespace b = button_fields;
+    if (const std::string* style = e.line.field("style")) {
+        static const std::map<std::string, int> bits = {{"push", 0},
+                                                        {"toggle", BUTTON_STYLE_TOGGLE},
+                                                        {"radio", BUTTON_STYLE_RADIO},
+                                                        {"sticky", BUTTON_STYLE_STICKY},
+                                                        {"down", BUTTON_STYLE_INITIALLY_DOWN},
+                                                        {"templates", BUTTON_STYLE_TEMPLATE_LOOKS}};
+        for (const std::string& word : split_at(*style, '+')) {
+            auto bit = bits.find(word);
+            if (bit == bits.end())
+                return e.fail("style", "'" + word + "' is none of push, toggle, radio, sticky, down, templates");
+            e.rec.*b::style |= bit->second;
+        }
+    }
+    const std::string* up = e.line.field("up");
+    if (!up)
+        return true;
+    return e.rec.*b::style & BUTTON_STYLE_TEMPLATE_LOOKS ? resolve_template_looks(e, *up)
+                                                         : resolve_picture_looks(e, *up);
+}
+
+bool check_button(element_line& e) {
+    namespace b = button_fields;
+    const skin_record& rec = e.rec;
+    if ((rec.*b::style & BUTTON_STYLE_TEMPLATE_LOOKS) || !e.line.field("up"))
+        return true;
+    for (record_field look : b::looks)
+        if (!e.expect("up", {rec.*b::file, rec.*look}, part_kind::image, rec.w, rec.h))
+            return false;
+    return e.expect("pp", {rec.*b::file, rec.*b::mask}, part_kind::mask, rec.w, rec.h);
+}
+
+bool resolve_mover(element_line& e) {
+    e.rec.*mover_fields::sizer = e.flag ? 1 : 0;
+    return true;
+}
+
+bool resolve_scrollbar(element_line& e) {
+    namespace s = scrollbar_fields;
+    std::array<part_ref, 3> refs;
+    std::array<const part_entry*, 3> pieces;
+    if (!e.images<3>({"first", "last", "middle"}, refs, pieces, "a scrollbar needs first, last and middle pictures"))
+        return false;
+    const auto [first, last, middle] = pieces;
+    if (!first)
+        return true;
+    if (refs[0].file != refs[1].file || refs[0].file != refs[2].file || first->palette != last->palette ||
+        first->palette != middle->palette)
+        return e.fail("first", "the thumb pieces share one archive and one palette");
+    const bool vertical = e.kind.type == ELEMENT_VSCROLLBAR;
+    e.rec.*s::file = refs[0].file;
+    e.rec.*s::first = refs[0].part;
+    e.rec.*s::last = refs[1].part;
+    e.rec.*s::middle = refs[2].part;
+    e.set(s::palette, first->palette);
+    e.rec.*s::first_length = vertical ? first->height : first->width;
+    e.rec.*s::last_length = vertical ? last->height : last->width;
+    return true;
+}
+
+bool check_scrollbar(element_line& e) {
+    namespace s = scrollbar_fields;
+    const skin_record& rec = e.rec;
+    if (!e.line.field("first"))
+        return true;
+    // Both caps are tiled as the first cap is long; a different last cap would be cut or repeated.
+    if (rec.*s::first_length != rec.*s::last_length)
+        return e.fail("last", "the first and last thumb caps must be equally long");
+    const bool vertical = e.kind.type == ELEMENT_VSCROLLBAR;
+    const int cap = rec.*s::first_length;
+    struct piece {
+        const char* field;
+        int part;
+        int w, h;
+        bool masked;
+    };
+    const piece pieces[] = {{"first", rec.*s::first, vertical ? rec.w : cap, vertical ? cap : rec.h, true},
+                            {"last", rec.*s::last, vertical ? rec.w : cap, vertical ? cap : rec.h, true},
+                            {"middle", rec.*s::middle, vertical ? rec.w : 1, vertical ? 1 : rec.h, false}};
+    const int file = rec.*s::file;
+    for (const piece& p : pieces)
+        if (!e.expect(p.field, {file, p.part}, part_kind::image, p.w, p.h) ||
+            !e.expect(p.field, {file, p.part + s::dragged_look}, part_kind::image, p.w, p.h) ||
+            (p.masked && !e.expect(p.field, {file, p.part + s::cap_mask}, part_kind::mask, p.w, p.h)))
+            return false;
+    return true;
+}
+
+bool resolve_label(element_line& e) {
+    return e.f.number("style", 0, 255, e.rec.*label_fields::style);
+}
+
+bool resolve_list(element_line& e) {
+    namespace l = list_fields;
+    if (!e.f.number("header", 0, 4000, e.rec.*l::header) || !e.f.number("spacing", 0, 4000, e.rec.*l::spacing))
+        return false;
+    part_ref ref;
+    const part_entry* separator = nullptr;
+    if (!e.image("separator", ref, separator))
+        return false;
+    if (!separator)
+        return true;
+    e.set(l::separator, ref);
+    e.set(l::separator_palette, separator->palette);
+    const int spacing = e.rec.*l::spacing, header = e.rec.*l::header;
+    if (separator->width != spacing || separator->height != header)
+        return e.fail("separator", "picture '" + *e.line.field("separator") + "' must be spacing x header (" +
+                                       std::to_string(spacing) + " x " + std::to_string(header) + ")");
+    return true;
+}
+
+bool resolve_gauge(element_line& e) {
+    namespace g = gauge_fields;
+    std::array<part_ref, 2> refs;
+    std::array<const part_entry*, 2> pieces;
+    if (!e.images<2>({"bar", "cap"}, refs, pieces, "a gauge needs bar and cap pictures"))
+        return false;
+    const auto [bar, cap] = pieces;
+    if (!bar)
+        return true;
+    if (bar->palette != cap->palette)
+        return e.fail("cap", "bar and cap share one palette");
+    e.set(g::bar, refs[0]);
+    e.set(g::cap, refs[1]);
+    e.set(g::palette, bar->palette);
+    e.rec.*g::cap_width = cap->width;
+    e.rec.h = bar->height;
+    return true;
+}
+
+bool check_gauge(element_line& e) {
+    namespace g = gauge_fields;
+    if (!e.line.field("bar"))
+        return true;
+    const part_ref bar = e.get(g::bar), cap = e.get(g::cap);
+    const int cap_w = e.rec.*g::cap_width, h = e.rec.h;
+    return e.expect("bar", bar, part_kind::image, 1, h) &&
+           e.expect("bar", {bar.file, bar.part + g::mask_after}, part_kind::mask, 1, h) &&
+           e.expect("cap", cap, part_kind::image, cap_w, h) &&
+           e.expect("cap", {cap.file, cap.part + g::mask_after}, part_kind::mask, cap_w, h);
+}
+
+const element_kind element_kinds[] = {
+    {"picture", ELEMENT_PICTURE, {"image"}, resolve_picture},
+    {"fill", ELEMENT_FILL, {"ramp", "palette", "shade"}, resolve_fill},
+    {"container", ELEMENT_TEMPLATE, {"template"}, resolve_container, nullptr, nullptr, extent::own_size},
+    {"button", ELEMENT_BUTTON, {"up", "hover", "down", "style"}, resolve_button, check_button},
+    {"mover", ELEMENT_MOVER, {}, resolve_mover, nullptr, "sizer"},
+    {"vscroll", ELEMENT_VSCROLLBAR, {"first", "last", "middle"}, resolve_scrollbar, check_scrollbar},
+    {"hscroll", ELEMENT_HSCROLLBAR, {"first", "last", "middle"}, resolve_scrollbar, check_scrollbar},
+    {"label", ELEMENT_LABEL, {"style"}, resolve_label},
+    {"list", ELEMENT_LISTVIEW, {"header", "spacing", "separator"}, resolve_list},
+    {"gauge", ELEMENT_GAUGE, {"bar", "cap"}, resolve_gauge, check_gauge},
+    {"raw", -1, {}, nullptr, nullptr, nullptr, extent::any},
+};
+
+const element_kind* find_element_kind(const std::string& name) {
+    for (const element_kind& kind : element_kinds)
+        if (name == kind.name)
+            return &kind;
+    return nullptr;
+}
+
+// The words after the id: the options every element takes, and the kind's own flag.
+bool read_flags(element_line& e) {
+    const char* own = e.kind.flag;
+    for (std::size_t i = 2; i < e.line.words.size(); ++i) {
+        const std::string& flag = e.line.words[i];
+        if (flag == "hidden")
+            e.rec.opt |= element_option_hidden;
+        else if (flag == "attach")
+            e.rec.opt |= element_option_attach;
+        else if (own && flag == own)
+            e.flag = true;
+        else
+            return e.fail(flag, "unknown flag; expected hidden, attach" + (own ? " or " + std::string(own) : ""));
+    }
+    return true;
+}
+
+// The record's own fields, which every element line may give; given in the line, they win
+// over what the kind's named fields filled in.
+bool read_raw_fields(element_line& e) {
+    for (const auto& [key, value] : e.line.fields)
+        if (!is_raw_field(key) && std::find(e.kind.fields.begin(), e.kind.fields.end(), key) == e.kind.fields.end())
+            return e.fail(key, "unknown field of a " + std::string(e.kind.name));
+    if (!e.f.number("tpe", 0, 65535, e.rec.tpe) || !e.f.anchor(e.rec.ali) || !e.f.number("opt", 0, 255, e.rec.opt))
+        return false;
+    for (const auto& [name, field] : raw_numbers)
+        if (!e.f.number(name, 0, 65535, e.rec.*field))
+            return false;
+    if (e.kind.type < 0 && !e.line.field("tpe"))
+        return e.fail("tpe", "a " + std::string(e.kind.name) + " element needs tpe");
+    return true;
+}
+
+// The toolkit's own checks: a record that fails them is skipped at run time, so the compiler
+// refuses it here.
+bool check_limits(element_line& e) {
+    const skin_record& rec = e.rec;
+    const template_source& owner = e.owner;
+    if (const skin_limit_breach breach = skin_record_breach(rec, owner.width, owner.height); breach.field)
+        return e.fail(breach.field,
+                      std::to_string(breach.value) + " is above its limit " + std::to_string(breach.limit));
+    const int max_x = owner.width + skin_position_slack, max_y = owner.height + skin_position_slack;
+    if (e.kind.place == extent::inside && (rec.x + rec.w > max_x || rec.y + rec.h > max_y))
+        return e.fail("x", "the element reaches past its container (" + std::to_string(owner.width) + " x " +
+                               std::to_string(owner.height) + ")");
+    if (e.kind.place != extent::any && (rec.w == 0 || rec.h == 0))
+        return e.fail("w", "the element has no size; give w and h");
+    return true;
+}
+
 bool resolve_element(const template_source& owner, const source_line& line, skin_record& rec, resolver& r) {
-    const std::string& kind = line.words[0];
-    auto type = element_types.find(kind);
-    if (type == element_types.end()) {
-        r.fail(line.error(kind, "unknown element kind"));
+    const std::string& word = line.words[0];
+    const element_kind* kind = find_element_kind(word);
+    if (!kind) {
+        r.fail(line.error(word, "unknown element kind"));
         return false;
     }
     if (!parse_id(line, 1, rec.id4, r.model)) {
         r.ok = false;
         return false;
     }
-    rec.tpe = type->second;
-    bool sizer = false;
-    for (std::size_t i = 2; i < line.words.size(); ++i) {
-        const std::string& flag = line.words[i];
-        if (flag == "hidden")
-            rec.opt |= 1;
-        else if (flag == "attach")
-            rec.opt |= 2;
-        else if (flag == "sizer" && kind == "mover")
-            sizer = true;
-        else {
-            r.fail(line.error(flag, "unknown flag; expected hidden, attach" + std::string(kind == "mover" ? " or sizer" : "")));
-            return false;
-        }
-    }
-    field_reader f{line, r};
-    std::set<std::string> known(raw_fields.begin(), raw_fields.end());
-    auto sugar = [&](std::initializer_list<const char*> names) { known.insert(names.begin(), names.end()); };
-
-    if (kind == "picture") {
-        sugar({"image"});
-        part_ref ref;
-        if (const part_entry* image = f.image("image", ref)) {
-            rec.bf = ref.file;
-            rec.bp = ref.part;
-            rec.lw = image->width;
-            rec.lh = image->height;
-            rec.mf = image->palette.file;
-            rec.mp = image->palette.part;
-            rec.pf = image->mask.file;
-            rec.pp = image->mask.part;
-            rec.w = image->width;
-            rec.h = image->height;
-        } else if (!r.ok) {
-            return false;
-        }
-    } else if (kind == "fill") {
-        sugar({"ramp", "palette", "shade"});
-        int ramp = -1, shade = 0;
-        if (!f.number("ramp", 0, 15, ramp) || !f.number("shade", -128, 127, shade))
-            return false;
-        if (ramp >= 0) {
-            rec.mf = 0;
-            rec.mp = ramp;
-        }
-        if (const std::string* palette = line.field("palette")) {
-            long long file = 0, part = 0;
-            std::size_t colon = palette->find(':');
-            if (colon == std::string::npos || !parse_int(palette->substr(0, colon), 1, 8, file) ||
-                !parse_int(palette->substr(colon + 1), 0, 255, part)) {
-                r.fail(line.error("palette", "'" + *palette + "' is not FILE:PART"));
-                return false;
-            }
-            if (!expect_part(r, line, "palette", {static_cast<int>(file), static_cast<int>(part)}, part_kind::palette, -1, -1))
-                return false;
-            rec.mf = static_cast<int>(file);
-            rec.mp = static_cast<int>(part);
-        }
-        rec.pf = shade & 0xFF;
-    } else if (kind == "container") {
-        sugar({"template"});
-        if (const std::string* name = line.field("template")) {
-            auto found = r.templates.find(*name);
-            if (found == r.templates.end()) {
-                r.fail(line.error("template", "no window template '" + *name + "'"));
-                return false;
-            }
-            rec.bf = 3;
-            rec.bp = found->second->part;
-            rec.w = found->second->width;
-            rec.h = found->second->height;
-        }
-    } else if (kind == "button") {
-        sugar({"up", "hover", "down", "style"});
-        if (const std::string* style = line.field("style")) {
-            static const std::map<std::string, int> bits = {
-                {"push", 0},
-                {"toggle", BUTTON_STYLE_TOGGLE},
-                {"radio", BUTTON_STYLE_RADIO},
-                {"sticky", BUTTON_STYLE_STICKY},
-                {"down", BUTTON_STYLE_INITIALLY_DOWN},
-                {"templates", BUTTON_STYLE_TEMPLATE_LOOKS}};
-            for (const std::string& word : split_at(*style, '+')) {
-                auto bit = bits.find(word);
-                if (bit == bits.end()) {
-                    r.fail(line.error("style", "'" + word + "' is none of push, toggle, radio, sticky, down, templates"));
-                    return false;
-                }
-                rec.bp |= bit->second;
-            }
-        }
-        bool templates = (rec.bp & BUTTON_STYLE_TEMPLATE_LOOKS) != 0;
-        const std::string* up = line.field("up");
-        if (up && templates) {
-            int* parts[] = {&rec.mf, &rec.mp, &rec.pf};
-            const char* looks[] = {"up", "hover", "down"};
-            for (int i = 0; i < 3; ++i) {
-                const std::string* name = line.field(looks[i]) ? line.field(looks[i]) : up;
-                auto found = r.templates.find(*name);
-                if (found == r.templates.end()) {
-                    r.fail(line.error(looks[i], "no window template '" + *name + "'"));
-                    return false;
-                }
-                *parts[i] = found->second->part;
-                if (i == 0) {
-                    rec.w = found->second->width;
-                    rec.h = found->second->height;
-                }
-            }
-            rec.bf = 3;
-        } else if (up) {
-            part_ref ref_up;
-            const part_entry* image = f.image("up", ref_up);
-            if (!image)
-                return false;
-            if (image->mask.file != ref_up.file) {
-                // The three looks share the UP picture's mask, read from the pictures' archive.
-                r.fail(line.error("up", "picture '" + *up + "' needs a mask in its own archive to shape the button"));
-                return false;
-            }
-            rec.bf = ref_up.file;
-            rec.mf = ref_up.part;
-            rec.pp = image->mask.part;
-            rec.lw = image->palette.file;
-            rec.lh = image->palette.part;
-            rec.w = image->width;
-            rec.h = image->height;
-            rec.mp = rec.pf = ref_up.part;
-            int* parts[] = {&rec.mp, &rec.pf};
-            const char* looks[] = {"hover", "down"};
-            for (int i = 0; i < 2; ++i) {
-                part_ref ref;
-                const part_entry* look = f.image(looks[i], ref);
-                if (!look) {
-                    if (!r.ok)
-                        return false;
-                    continue;
-                }
-                if (ref.file != ref_up.file || look->palette != image->palette || look->width != image->width ||
-                    look->height != image->height) {
-                    r.fail(line.error(looks[i], "the looks of a button share the up picture's archive, palette and size"));
-                    return false;
-                }
-                *parts[i] = ref.part;
-            }
-        }
-    } else if (kind == "mover") {
-        rec.bf = sizer ? 1 : 0;
-    } else if (kind == "vscroll" || kind == "hscroll") {
-        sugar({"first", "last", "middle"});
-        bool vertical = kind == "vscroll";
-        part_ref first, last, middle;
-        const part_entry* a = f.image("first", first);
-        const part_entry* b = a ? f.image("last", last) : nullptr;
-        const part_entry* c = b ? f.image("middle", middle) : nullptr;
-        if (line.field("first") && !c) {
-            if (r.ok)
-                r.fail(line.error("middle", "a scrollbar needs first, last and middle pictures"));
-            return false;
-        }
-        if (c) {
-            if (first.file != last.file || first.file != middle.file || a->palette != b->palette ||
-                a->palette != c->palette) {
-                r.fail(line.error("first", "the thumb pieces share one archive and one palette"));
-                return false;
-            }
-            rec.bf = first.file;
-            rec.bp = first.part;
-            rec.mp = last.part;
-            rec.pp = middle.part;
-            rec.lw = a->palette.file;
-            rec.lh = a->palette.part;
-            rec.mf = vertical ? a->height : a->width;
-            rec.pf = vertical ? b->height : b->width;
-        }
-    } else if (kind == "label") {
-        sugar({"style"});
-        if (!f.number("style", 0, 255, rec.bf))
-            return false;
-    } else if (kind == "list") {
-        sugar({"header", "spacing", "separator"});
-        if (!f.number("header", 0, 4000, rec.lh) || !f.number("spacing", 0, 4000, rec.lw))
-            return false;
-        part_ref ref;
-        if (const part_entry* sep = f.image("separator", ref)) {
-            rec.pf = ref.file;
-            rec.pp = ref.part;
-            rec.mf = sep->palette.file;
-            rec.mp = sep->palette.part;
-            if (sep->width != rec.lw || sep->height != rec.lh) {
-                r.fail(line.error("separator", "picture '" + *line.field("separator") + "' must be spacing x header (" +
-                                                   std::to_string(rec.lw) + " x " + std::to_string(rec.lh) + ")"));
-                return false;
-            }
-        } else if (!r.ok) {
-            return false;
-        }
-    } else if (kind == "gauge") {
-        sugar({"bar", "cap"});
-        part_ref bar_ref, cap_ref;
-        const part_entry* bar = f.image("bar", bar_ref);
-        const part_entry* cap = bar ? f.image("cap", cap_ref) : nullptr;
-        if (line.field("bar") && !cap) {
-            if (r.ok)
-                r.fail(line.error("cap", "a gauge needs bar and cap pictures"));
-            return false;
-        }
-        if (cap) {
-            if (bar->palette != cap->palette) {
-                r.fail(line.error("cap", "bar and cap share one palette"));
-                return false;
-            }
-            rec.pf = bar_ref.file;
-            rec.pp = bar_ref.part;
-            rec.lw = cap_ref.file;
-            rec.lh = cap_ref.part;
-            rec.mf = bar->palette.file;
-            rec.mp = bar->palette.part;
-            rec.bp = cap->width;
-            rec.h = bar->height;
-        }
-    }
-    for (const auto& [key, value] : line.fields)
-        if (!known.count(key)) {
-            r.fail(line.error(key, "unknown field of a " + kind));
-            return false;
-        }
-    // Raw fields given in the line win over what the names above filled in.
-    if (!f.number("tpe", 0, 65535, rec.tpe) || !f.anchor(rec.ali) || !f.number("opt", 0, 255, rec.opt))
-        return false;
-    const char* names[] = {"bf", "bp", "mf", "mp", "pf", "pp", "lw", "lh", "x", "y", "w", "h"};
-    int* values[] = {&rec.bf, &rec.bp, &rec.mf, &rec.mp, &rec.pf, &rec.pp, &rec.lw, &rec.lh, &rec.x, &rec.y, &rec.w, &rec.h};
-    for (std::size_t i = 0; i < 12; ++i)
-        if (!f.number(names[i], 0, 65535, *values[i]))
-            return false;
-    if (kind == "raw" && !line.field("tpe")) {
-        r.fail(line.error("tpe", "a raw element needs tpe"));
-        return false;
-    }
-
-    // The toolkit's own checks: a record that fails them is skipped at run time, so the
-    // compiler refuses it here.
-    struct limit {
-        const char* name;
-        int value, max;
-    };
-    const int max_x = owner.width + skin_position_slack, max_y = owner.height + skin_position_slack;
-    const limit limits[] = {{"tpe", rec.tpe, skin_field_limit}, {"bf", rec.bf, skin_field_limit},
-                            {"bp", rec.bp, skin_field_limit},   {"mf", rec.mf, skin_field_limit},
-                            {"mp", rec.mp, skin_field_limit},   {"pf", rec.pf, skin_field_limit},
-                            {"pp", rec.pp, skin_field_limit},   {"lw", rec.lw, skin_size_limit},
-                            {"lh", rec.lh, skin_size_limit},    {"x", rec.x, max_x},
-                            {"y", rec.y, max_y},                {"w", rec.w, max_x},
-                            {"h", rec.h, max_y}};
-    for (const limit& l : limits)
-        if (l.value > l.max) {
-            r.fail(line.error(l.name, std::to_string(l.value) + " is above its limit " + std::to_string(l.max)));
-            return false;
-        }
-    if (kind != "raw" && kind != "container" && (rec.x + rec.w > max_x || rec.y + rec.h > max_y)) {
-        r.fail(line.error("x", "the element reaches past its container (" + std::to_string(owner.width) + " x " +
-                                   std::to_string(owner.height) + ")"));
-        return false;
-    }
-    if (kind != "raw" && (rec.w == 0 || rec.h == 0)) {
-        r.fail(line.error("w", "the element has no size; give w and h"));
-        return false;
-    }
-
-    // What the element's reader will fetch must be there, with the sizes it assumes.
-    if (kind == "button" && !(rec.bp & BUTTON_STYLE_TEMPLATE_LOOKS) && line.field("up")) {
-        for (int part : {rec.mf, rec.mp, rec.pf})
-            if (!expect_part(r, line, "up", {rec.bf, part}, part_kind::image, rec.w, rec.h))
-                return false;
-        if (!expect_part(r, line, "pp", {rec.bf, rec.pp}, part_kind::mask, rec.w, rec.h))
-            return false;
-    }
-    if ((kind == "vscroll" || kind == "hscroll") && line.field("first")) {
-        bool vertical = kind == "vscroll";
-        int cap_w = vertical ? rec.w : rec.mf, cap_h = vertical ? rec.mf : rec.h;
-        int last_w = vertical ? rec.w : rec.pf, last_h = vertical ? rec.pf : rec.h;
-        // Both caps are tiled as cap_first long; a different last cap would be cut or repeated.
-        if (rec.mf != rec.pf) {
-            r.fail(line.error("last", "the first and last thumb caps must be equally long"));
-            return false;
-        }
-        int mid_w = vertical ? rec.w : 1, mid_h = vertical ? 1 : rec.h;
-        if (!expect_part(r, line, "first", {rec.bf, rec.bp}, part_kind::image, cap_w, cap_h) ||
-            !expect_part(r, line, "first", {rec.bf, rec.bp + 1}, part_kind::image, cap_w, cap_h) ||
-            !expect_part(r, line, "first", {rec.bf, rec.bp + 2}, part_kind::mask, cap_w, cap_h) ||
-            !expect_part(r, line, "last", {rec.bf, rec.mp}, part_kind::image, last_w, last_h) ||
-            !expect_part(r, line, "last", {rec.bf, rec.mp + 1}, part_kind::image, last_w, last_h) ||
-            !expect_part(r, line, "last", {rec.bf, rec.mp + 2}, part_kind::mask, last_w, last_h) ||
-            !expect_part(r, line, "middle", {rec.bf, rec.pp}, part_kind::image, mid_w, mid_h) ||
-            !expect_part(r, line, "middle", {rec.bf, rec.pp + 1}, part_kind::image, mid_w, mid_h))
-            return false;
-    }
-    if (kind == "gauge" && line.field("bar")) {
-        if (!expect_part(r, line, "bar", {rec.pf, rec.pp}, part_kind::image, 1, rec.h) ||
-            !expect_part(r, line, "bar", {rec.pf, rec.pp + 1}, part_kind::mask, 1, rec.h) ||
-            !expect_part(r, line, "cap", {rec.lw, rec.lh}, part_kind::image, rec.bp, rec.h) ||
-            !expect_part(r, line, "cap", {rec.lw, rec.lh + 1}, part_kind::mask, rec.bp, rec.h))
-            return false;
-    }
-    return true;
+    rec.tpe = kind->type;
+    element_line e{*kind, owner, line, rec, r};
+    return read_flags(e) && (!kind->resolve || kind->resolve(e)) && read_raw_fields(e) && check_limits(e) &&
+           // What the element's reader will fetch must be there, with the sizes it assumes.
+           (!kind->check || kind->check(e));
 }
 
 bool resolve_shape(const source_line& line, skin_record& rec, resolver& r) {
@@ -567,7 +673,7 @@ bool resolve_shape(const source_line& line, skin_record& rec, resolver& r) {
     }
     for (std::size_t i = 1; i < line.words.size(); ++i)
         if (line.words[i] == "off")
-            rec.opt |= 1;
+            rec.opt |= shape_fields::option_off;
         else if (i != 1) {
             r.fail(line.error(line.words[i], "unknown flag; expected off"));
             return false;
@@ -578,7 +684,7 @@ bool resolve_shape(const source_line& line, skin_record& rec, resolver& r) {
             r.fail(line.error("op", "'" + *op + "' is none of union, intersect, xor, replace, subtract"));
             return false;
         }
-        rec.bf = found->second;
+        rec.*shape_fields::combine = found->second;
     }
     field_reader f{line, r};
     for (const auto& [key, value] : line.fields)
@@ -588,8 +694,8 @@ bool resolve_shape(const source_line& line, skin_record& rec, resolver& r) {
             return false;
         }
     if (!f.anchor(rec.ali) || !f.number("x", 0, 65535, rec.x) || !f.number("y", 0, 65535, rec.y) ||
-        !f.number("w", 0, 65535, rec.w) || !f.number("h", 0, 65535, rec.h) || !f.number("rx", 0, 65535, rec.lw) ||
-        !f.number("ry", 0, 65535, rec.lh))
+        !f.number("w", 0, 65535, rec.w) || !f.number("h", 0, 65535, rec.h) ||
+        !f.number("rx", 0, 65535, rec.*shape_fields::corner_w) || !f.number("ry", 0, 65535, rec.*shape_fields::corner_h))
         return false;
     if (rec.w == 0 || rec.h == 0) {
         r.fail(line.error("w", "a shape needs w and h"));
@@ -633,10 +739,12 @@ void compile_templates(std::vector<template_source>& sources, skin_model& model)
         int deepest = 0;
         for (const skin_record& rec : s->records) {
             std::vector<int> parts;
-            if (rec.tpe == ELEMENT_TEMPLATE && rec.bf == 3)
-                parts = {rec.bp};
-            if (rec.tpe == ELEMENT_BUTTON && (rec.bp & BUTTON_STYLE_TEMPLATE_LOOKS) && rec.bf == 3)
-                parts = {rec.mf, rec.mp, rec.pf};
+            if (rec.tpe == ELEMENT_TEMPLATE && rec.*container_fields::nested.file == window_template_file)
+                parts = {rec.*container_fields::nested.part};
+            if (rec.tpe == ELEMENT_BUTTON && (rec.*button_fields::style & BUTTON_STYLE_TEMPLATE_LOOKS) &&
+                rec.*button_fields::file == window_template_file)
+                for (record_field look : button_fields::looks)
+                    parts.push_back(rec.*look);
             for (int p : parts)
                 if (auto found = by_part.find(p); found != by_part.end())
                     deepest = std::max(deepest, depth(found->second, chain));
