@@ -18,6 +18,7 @@
 
 class detail_page;
 class move_lists;
+class where_to_find_list;
 class tw_msgwindow;
 
 // The title entry of the system menu (it opens the about box).
@@ -64,6 +65,7 @@ public:
     bool moving() const { return m_moving; }
     detail_page& details();
     move_lists& moves();
+    where_to_find_list& where();
     // Where the window writes what it does (see dex_journal.h).
     dex_journal& journal() { return m_journal; }
 

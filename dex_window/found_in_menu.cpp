@@ -60,8 +60,6 @@ menu_item found_in_menu::entry() {
     return make_menu_item(DEX_MENU_FOUND_IN, MENU_ITEM_SUBMENU, lang_get_text(text_ids::menu_found_in));
 }
 
-bool found_in_menu::on_notify(const char*, int, int, int, int, void*, tw_result&) { return false; }
-
 bool found_in_menu::on_menu_notify(int msg, int kind, int id, void* ptr, tw_result& answer) {
     const bool found_entry = kind == DEX_MENU_CAPTION_LIST && id == DEX_MENU_FOUND_IN;
     if (!found_entry && kind != DEX_MENU_FOUND_IN && version_of(kind) == -2)
@@ -93,11 +91,9 @@ bool found_in_menu::on_menu_notify(int msg, int kind, int id, void* ptr, tw_resu
         else if (is_letter_kind(kind) && id >= 0 && id < encounter_table.place_count())
             m_filter(version_of(kind), id, dex_any_method);
         return true;
-    case NOTIFY_TYPE_MENU_MOUSEOVER: {
-        const std::string hint = lang_get_text(text_ids::hint_found_in);
-        send("SBAR", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(hint.c_str()));
+    case NOTIFY_TYPE_MENU_MOUSEOVER:
+        hint(lang_get_text(text_ids::hint_found_in));
         return true;
-    }
     default:
         return true;
     }

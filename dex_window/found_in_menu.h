@@ -19,7 +19,6 @@ public:
     // The entry the caption menus end with (its submenus are filled on demand).
     static menu_item entry();
 
-    bool on_notify(const char* from, int msg, int a, int x, int y, void* ptr, tw_result& answer) override;
     // The caption menu's request for the submenu, the version and letter submenus, the
     // choices and their hints.
     bool on_menu_notify(int msg, int kind, int id, void* ptr, tw_result& answer) override;

@@ -5,6 +5,7 @@
 #include "dex/dex_table.h"
 #include "dex_window/dex_journal.h"
 #include "dex_window/dex_menu_kinds.h"
+#include "dex_window/dex_tabs.h"
 #include "dex_window/dex_window_state.h"
 #include "dex_window/version_table.h"
 #include "dex_window/where_versions.h"
@@ -39,6 +40,8 @@ constexpr int sort_descending_id = 0x20000000;
 constexpr int first_version_entry = 1;
 
 constexpr int pokemon_name_field = 0x100;
+// The tab whose page ("DCN8", the skin's dex_tab_more) holds the list.
+constexpr int page_tab = tab_index(dex_tab::entry);
 
 bool is(const char* from, const char* id) { return from && std::strncmp(from, id, 4) == 0; }
 
@@ -64,8 +67,7 @@ std::string sort_text(char from, char to) {
 
 void where_to_find_list::build() {
     send(list_id, NOTIFY_TYPE_SETCAPTION, column_row, 0, 2);
-    const std::string title = lang_get_text(text_ids::where_caption);
-    send("cWHR", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(title.c_str()));
+    set_caption("cWHR", lang_get_text(text_ids::where_caption));
     const auto caption_width = [](int column) {
         return widest({lang_get_text(text_ids::where_column_caption.nth(column - where_column_place))}) + 8;
     };
@@ -95,7 +97,7 @@ void where_to_find_list::fill(int p) {
     rebuild_version_columns();
     send("LsW|", NOTIFY_TYPE_SETVAL, 0);
     refresh();
-    if (m_journal && m_journal->on()) {
+    if (m_journal->on()) {
         std::string columns;
         for (int c : m_columns)
             columns += " " + std::to_string(c);
@@ -113,10 +115,9 @@ void where_to_find_list::rebuild_version_columns() {
 
 void where_to_find_list::refresh() {
     const int shown = row_count();
-    send("LsWX", shown != static_cast<int>(m_rows.size()) ? NOTIFY_TYPE_SHOW : NOTIFY_TYPE_HIDE);
-    const int visible = std::max<tw_result>(0, send(list_id, NOTIFY_TYPE_GETVISIBLE));
-    send("LsW|", NOTIFY_TYPE_SETMAX, shown - visible);
-    send(list_id, NOTIFY_TYPE_REDRAW);
+    show("LsWX", shown != static_cast<int>(m_rows.size()));
+    send("LsW|", NOTIFY_TYPE_SETMAX, shown - std::max(0, visible_rows(list_id)));
+    redraw(list_id);
 }
 
 std::string where_to_find_list::cell(int row, int column) const {
@@ -146,57 +147,40 @@ void where_to_find_list::select(int row) {
 }
 
 void where_to_find_list::apply_selection() {
-    const int count = row_count();
-    m_selected = std::clamp(m_selected, count > 0 ? 0 : -1, count - 1);
-    const auto top = static_cast<int>(send("LsW|", NOTIFY_TYPE_GETVAL));
-    const int v = std::max(0, static_cast<int>(send(list_id, NOTIFY_TYPE_GETVISIBLE)) - 1);
-    if (m_selected >= 0 && m_selected < top)
-        send("LsW|", NOTIFY_TYPE_SETVAL, m_selected);
-    else if (m_selected > top + v)
-        send("LsW|", NOTIFY_TYPE_SETVAL, m_selected - v);
-    send(list_id, NOTIFY_TYPE_REDRAW);
+    clamp_and_scroll(list_id, "LsW|", m_selected, row_count());
+    redraw(list_id);
+}
+
+bool where_to_find_list::focused() const {
+    return m_state.detail_open && m_state.current_tab == page_tab && m_selected >= 0;
 }
 
 bool where_to_find_list::on_key(int key) {
-    const int count = row_count();
-    const int page = std::max(1, static_cast<int>(send(list_id, NOTIFY_TYPE_GETVISIBLE)) - 1);
-    switch (key) {
-    case TW_VK_UP:
-        m_selected = m_selected <= 0 ? count - 1 : m_selected - 1;
-        break;
-    case TW_VK_DOWN:
-        m_selected = m_selected >= count - 1 ? 0 : m_selected + 1;
-        break;
-    case TW_VK_PRIOR:
-        m_selected -= page;
-        break;
-    case TW_VK_NEXT:
-        m_selected += page;
-        break;
-    case TW_VK_HOME:
-        m_selected = 0;
-        break;
-    case TW_VK_END:
-        m_selected = count - 1;
-        break;
-    default:
+    if (!focused())
         return false;
-    }
-    apply_selection();
+    long long row = m_selected;
+    if (!step_selection(key, list_id, "LsW|", row_count(), row))
+        return false;
+    select(static_cast<int>(std::clamp<long long>(row, INT32_MIN, INT32_MAX)));
     return true;
 }
 
 bool where_to_find_list::on_wheel(int steps) {
-    const int v = static_cast<int>(send("LsW|", NOTIFY_TYPE_GETVAL));
-    send("LsW|", NOTIFY_TYPE_SETVAL, v - 3 * steps);
+    if (!focused() || visible_rows(list_id) - 1 > row_count())
+        return false;  // the Pokémon list scrolls instead
+    const long long v = value("LsW|") - 3LL * steps;
+    set_scroll("LsW|", static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)));
+    return true;
+}
+
+bool where_to_find_list::copy_text(std::string& text) const {
+    if (!focused())
+        return false;
+    text = table_clipboard_text(clipboard_table());
     return true;
 }
 
 // [SECTION] Notifications
-
-void where_to_find_list::hint(const std::string& text) {
-    send("SBAR", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, reinterpret_cast<void*>(m_state.answer(text)));
-}
 
 std::string where_to_find_list::list_hint() const {
     const int shown = row_count();
@@ -266,7 +250,7 @@ bool where_to_find_list::on_notify(const char* from, int msg, int a, int x, int 
             return false;
         {
             const auto v = static_cast<int>(send(from, NOTIFY_TYPE_GETVAL));
-            if (c == '|' && m_journal)
+            if (c == '|')
                 m_journal->note("scroll %s %d", list_id, v);
             send(list_id, c == '|' ? NOTIFY_TYPE_SETVAL : NOTIFY_TYPE_SETXOFFSET, v);
         }
@@ -357,13 +341,11 @@ void where_to_find_list::sort_or_filter(int id) {
         const bool descending = id >= sort_descending_id;
         const int column = id - (descending ? sort_descending_id : sort_ascending_id);
         sort_where_rows(m_order, m_rows, pokemon_table, encounter_table, column, descending, tree);
-        if (m_journal)
-            m_journal->note("where sorted column %d %s first %s", column, descending ? "descending" : "ascending",
+        m_journal->note("where sorted column %d %s first %s", column, descending ? "descending" : "ascending",
                             cell(0, where_column_place).c_str());
     } else if (id > filter_id && id < filter_id + version_row_count) {
         m_order = filter_where_rows(m_order, m_rows, tree, id - filter_id);
-        if (m_journal)
-            m_journal->note("where filtered version %d rows %d of %zu", id - filter_id, row_count(), m_rows.size());
+        m_journal->note("where filtered version %d rows %d of %zu", id - filter_id, row_count(), m_rows.size());
     } else {
         return;
     }
@@ -394,8 +376,7 @@ bool where_to_find_list::on_menu_notify(int msg, int kind, int id, void* ptr, tw
     if (id >= first_version_entry && id < first_version_entry + dex_encounter_version_count) {
         m_shown ^= static_cast<std::uint16_t>(1u << (id - first_version_entry));
         rebuild_version_columns();
-        if (m_journal)
-            m_journal->note("where versions shown %#x columns %zu", m_shown, m_columns.size());
+        m_journal->note("where versions shown %#x columns %zu", m_shown, m_columns.size());
     } else if (std::find(std::begin(text_columns), std::end(text_columns), id) != std::end(text_columns) &&
                id != where_column_place) {
         if (send(list_id, NOTIFY_TYPE_CAPTIONISON, id) == 1)

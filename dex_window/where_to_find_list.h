@@ -22,10 +22,11 @@ public:
     static constexpr const char* list_id = "LstW";
 
     // At construction: the columns (their widths measured in skin font 0), the caption and
-    // every version shown.
-    void build();
+    // every version shown; every Pokémon's ways without an encounter, worked out once.
+    void build() override;
     // The rows and version columns for Pokémon p, unselected and scrolled to the top.
     void fill(int p);
+    void show_pokemon(int p) override { fill(p); }
 
     // The list's questions, hints, caption clicks and row menu, its scrollbars and arrows,
     // its add/remove key "LsW~" and reset key "LsWX".
@@ -37,10 +38,12 @@ public:
     int selected() const { return m_selected; }
     int row_count() const { return static_cast<int>(m_order.size()); }
     void select(int row);
-    // Moves the selection by a navigation key (up, down, page keys, home, end); false for others.
-    bool on_key(int key);
-    // Three rows a wheel step.
-    bool on_wheel(int steps);
+    // While its tab is open and a row of it is selected, the list has the keyboard (the
+    // navigation keys), the wheel and Ctrl+C.
+    bool focused() const;
+    bool on_key(int key) override;
+    bool on_wheel(int steps) override;
+    bool copy_text(std::string& text) const override;
 
     // The selected row as plain text for the clipboard, with the captions of the columns the
     // list shows and the Pokémon's name as the title; no rows without a selection.
@@ -70,7 +73,6 @@ private:
     void open_row_menu(int row);
     void sort_or_filter(int id);
     std::string caption(int position, int column) const;
-    void hint(const std::string& text);
     std::string list_hint() const;
 
     int m_pokemon = -1;
