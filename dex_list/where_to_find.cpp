@@ -4,6 +4,7 @@
 
 #include "dex/dex_table.h"
 #include "dex_list/encounter_texts.h"
+#include "dex_list/evolution_method_text.h"
 #include "lang/lang_wrappers.h"
 #include "lang/text_ids.h"
 
@@ -64,6 +65,31 @@ std::string levels_text(const where_row& row) {
     if (row.min_level == row.max_level)
         return lang_format_int(row.min_level);
     return lang_format_int(row.min_level) + "\x96" + lang_format_int(row.max_level);  // an en dash in the program's set
+}
+
+// A way without an encounter, short enough for the list's columns: "Evolve from Pikachu" with
+// "Thunder Stone" in the method column, "Breed from Pikachu", "Not obtainable".
+std::string obtain_cell_text(const dex_table& pokemon, const where_row& row, int column) {
+    using namespace text_ids;
+    const dex_obtain_way& way = row.way;
+    if (column == where_column_method)
+        return way.kind == dex_obtain_kind::evolve ? evolution_method_text(pokemon, row.species) : std::string();
+    if (column != where_column_place)
+        return {};
+    const std::string from = way.from > 0 ? get_string(pokemon, way.from, 0x100) : std::string();
+    switch (way.kind) {
+    case dex_obtain_kind::evolve:
+        return lang_get_text(where_evolve, {.p5 = from.c_str()});
+    case dex_obtain_kind::breed:
+        return lang_get_text(obtain_breed, {.p5 = from.c_str()});
+    case dex_obtain_kind::not_obtainable:
+        return lang_get_text(where_none);
+    case dex_obtain_kind::not_in_version:
+        return lang_get_text(where_not_in_version);
+    case dex_obtain_kind::encounter:
+        break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -233,11 +259,8 @@ std::string where_cell_text(const dex_table& pokemon, const dex_encounters& enco
             return lang_get_text(text_ids::where_obtain_mark);
         return lang_get_text(text_ids::where_chance, {.p1 = r.chance[static_cast<std::size_t>(v)]});
     }
-    if (!r.encounter()) {
-        if (column != where_column_place)
-            return {};
-        return obtain_way_text(pokemon, r.species, r.way);
-    }
+    if (!r.encounter())
+        return obtain_cell_text(pokemon, r, column);
     switch (column) {
     case where_column_place:
         return where_place_name(encounters, r.place);

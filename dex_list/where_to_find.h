@@ -79,7 +79,8 @@ inline constexpr bool is_where_version_column(int id) { return id >= 1 && id < 1
 // The cell of row `row` (an index into `rows`) in column `column`: the place ("Route 2,
 // south"), the method and condition labels, the levels ("3–5"), and in a version column the
 // chance in its first version, or a mark for an obtain row; empty where the row does not hold.
-// Obtain rows show their way in the place column.
+// Obtain rows show their way in the place column ("Evolve from Pikachu", "Breed from Pichu",
+// "Not obtainable") and an evolution's method in the method column.
 std::string where_cell_text(const dex_table& pokemon, const dex_encounters& encounters, std::span<const where_row> rows,
                             int row, int column, where_version_tree tree);
 // "Viridian Forest" or "Route 2, south".

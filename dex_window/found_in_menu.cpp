@@ -3,11 +3,15 @@
 // 65536 x (version + 1), a letter's that + 256 x letter.
 #include "dex_window/found_in_menu.h"
 
+#include "base/charset.h"
 #include "dex/dex_encounter_query.h"
 #include "dex_list/found_in.h"
 #include "dex_window/dex_menu_kinds.h"
 #include "dex_window/where_versions.h"
+#include "dex_window/dex_journal.h"
 #include "duvi/notify_types.h"
+#include "ovui/tw_menu_holder.h"
+#include "ovui/tw_popupmenu.h"
 #include "lang/lang_wrappers.h"
 
 #include <string>
@@ -53,6 +57,22 @@ void add_entries(const std::vector<found_in_entry>& entries, int version, menu_i
 
 }  // namespace
 
+void found_in_menu::note_submenu(int id, const menu_items& items) const {
+    if (!m_journal->on())
+        return;
+    // The submenu opens beside the deepest open menu, which asks for it; its entries by text
+    // (in UTF-8, as the journal's reader sees text), so that a script finds a place or a letter.
+    const tw_popupmenu* open = m_menus.get();
+    while (open && open->submenu_open())
+        open = open->submenu_open();
+    const tw_rect r = open ? open->rect() : tw_rect{};
+    std::string texts;
+    for (const menu_item& item : items)
+        texts += (texts.empty() ? "" : "|") + charset_to_utf8(item.text);
+    m_journal->note("found in submenu %#x: %zu items beside menu at %d,%d size %dx%d: %s", id, items.size(), r.x, r.y,
+                    r.w, r.h, texts.c_str());
+}
+
 found_in_menu::found_in_menu(tw_skinwindow& window, tw_menu_holder& menus, dex_window_state& state, found_handler filter)
     : dex_window_part(window, menus, state), m_filter(std::move(filter)) {}
 
@@ -82,6 +102,7 @@ bool found_in_menu::on_menu_notify(int msg, int kind, int id, void* ptr, tw_resu
         } else if (is_letter_kind(id)) {
             add_entries(found_in_place_entries(query, version_of(id), letter_of(id)), version_of(id), *items);
         }
+        note_submenu(id, *items);
         return true;
     case NOTIFY_TYPE_MENU:
         if (!m_filter)

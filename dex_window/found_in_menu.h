@@ -24,5 +24,8 @@ public:
     bool on_menu_notify(int msg, int kind, int id, void* ptr, tw_result& answer) override;
 
 private:
+    // The journal's line for a filled submenu.
+    void note_submenu(int id, const menu_items& items) const;
+
     found_handler m_filter;
 };

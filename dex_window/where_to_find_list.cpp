@@ -1,6 +1,7 @@
 // The where-to-find list: its columns, rows, version columns, selection, menus and hints.
 #include "dex_window/where_to_find_list.h"
 
+#include "base/charset.h"
 #include "dex/dex_encounters.h"
 #include "dex/dex_table.h"
 #include "dex_window/dex_journal.h"
@@ -26,10 +27,12 @@ namespace {
 // The first column (position 0) numbers the rows; the others are where_to_find.h's.
 constexpr int column_row = 0x200;
 constexpr int text_columns[] = {where_column_place, where_column_method, where_column_levels, where_column_conditions};
-constexpr int place_width = 132;
-constexpr int method_width = 84;
+// The page is 400 pixels wide: the place, method and levels leave room for three version
+// columns; the pointer's hint shows a row in full.
+constexpr int place_width = 136;
+constexpr int method_width = 80;
 constexpr int levels_width = 34;
-constexpr int conditions_width = 90;
+constexpr int conditions_width = 110;
 constexpr int version_width = 28;
 
 // Menu entry ids of the caption menu: the column id plus one of these (as the move lists').
@@ -68,9 +71,7 @@ std::string sort_text(char from, char to) {
 void where_to_find_list::build() {
     send(list_id, NOTIFY_TYPE_SETCAPTION, column_row, 0, 2);
     set_caption("cWHR", lang_get_text(text_ids::where_caption));
-    const auto caption_width = [](int column) {
-        return widest({lang_get_text(text_ids::where_column_caption.nth(column - where_column_place))}) + 8;
-    };
+    const auto caption_width = [this](int column) { return widest({caption(1, column)}) + 8; };
     send(list_id, NOTIFY_TYPE_ADDCAPTION, where_column_place, std::max(place_width, caption_width(where_column_place)), 0);
     send(list_id, NOTIFY_TYPE_ADDCAPTION, where_column_method, std::max(method_width, caption_width(where_column_method)), 0);
     send(list_id, NOTIFY_TYPE_ADDCAPTION, where_column_levels, std::max(levels_width, caption_width(where_column_levels)), 1);
@@ -134,6 +135,8 @@ std::string where_to_find_list::caption(int position, int column) const {
         return "#";
     if (is_where_version_column(column))
         return lang_get_text(text_ids::version_caption.id(column));
+    if (column == where_column_levels && position >= 0)
+        return lang_get_text(text_ids::where_levels_caption);
     if (column >= where_column_place && column <= where_column_levels)
         return lang_get_text(text_ids::where_column_caption.nth(column - where_column_place));
     return {};
@@ -190,6 +193,19 @@ std::string where_to_find_list::list_hint() const {
     return lang_get_text(text_ids::hint_where_list);
 }
 
+std::string where_to_find_list::row_hint(int row) const {
+    if (row_count() != static_cast<int>(m_rows.size()) || row < 0 || row >= row_count())
+        return list_hint();
+    // Place, method, conditions and levels, which the narrow columns may cut.
+    std::string text;
+    for (int column : {where_column_place, where_column_method, where_column_conditions, where_column_levels}) {
+        const std::string c = cell(row, column);
+        if (!c.empty())
+            text += (text.empty() ? "" : " \x96 ") + c;
+    }
+    return text.empty() ? list_hint() : text;
+}
+
 bool where_to_find_list::on_notify(const char* from, int msg, int a, int x, int y, void*, tw_result& answer) {
     if (is(from, list_id)) {
         switch (msg) {
@@ -217,7 +233,7 @@ bool where_to_find_list::on_notify(const char* from, int msg, int a, int x, int 
             answer = 0;
             return true;
         case NOTIFY_TYPE_MOUSEMOVE:
-            hint(list_hint());
+            hint(row_hint(a));
             answer = 1;
             return true;
         case NOTIFY_TYPE_RESIZEHBAR: {
@@ -308,7 +324,7 @@ void where_to_find_list::open_caption_menu(int column) {
                      make_menu_item(column + sort_descending_id, 0, sort_text(hi, lo))};
     if (is_where_version_column(column)) {
         items.push_back(separator());
-        items.push_back(make_menu_item(column + filter_id, 0, lang_get_text(text_ids::menu_filter_version)));
+        items.push_back(make_menu_item(column + filter_id, 0, lang_get_text(text_ids::where_filter_version)));
     }
     m_menus.open(items, MENU_TITLE, DEX_MENU_CAPTION_WHERE, &m_window, &m_window, -1, -1);
 }
@@ -342,7 +358,7 @@ void where_to_find_list::sort_or_filter(int id) {
         const int column = id - (descending ? sort_descending_id : sort_ascending_id);
         sort_where_rows(m_order, m_rows, pokemon_table, encounter_table, column, descending, tree);
         m_journal->note("where sorted column %d %s first %s", column, descending ? "descending" : "ascending",
-                            cell(0, where_column_place).c_str());
+                        charset_to_utf8(cell(0, where_column_place)).c_str());
     } else if (id > filter_id && id < filter_id + version_row_count) {
         m_order = filter_where_rows(m_order, m_rows, tree, id - filter_id);
         m_journal->note("where filtered version %d rows %d of %zu", id - filter_id, row_count(), m_rows.size());

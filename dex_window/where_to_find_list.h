@@ -74,6 +74,8 @@ private:
     void sort_or_filter(int id);
     std::string caption(int position, int column) const;
     std::string list_hint() const;
+    // Over a row: the row in full; else (or while filtered) the list's hint.
+    std::string row_hint(int row) const;
 
     int m_pokemon = -1;
     std::vector<dex_obtain_ways> m_ways;  // every Pokémon's, per version, worked out once

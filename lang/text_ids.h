@@ -172,6 +172,14 @@ inline constexpr unsigned P5 = 1u << 5, P6 = 1u << 6, P7 = 1u << 7, P8 = 1u << 8
     T(menu_found_by_location, 0x0F, 193, 0, 0)                                                    \
     T(menu_found_by_method, 0x0F, 194, 0, 0)                                                      \
     T(hint_found_in, 0x0F, 195, 0, 0)                                                             \
+    /* The list's short forms: a way without an encounter in the place column (evolve from a  */ \
+    /* name, whose method stands in the method column; not obtainable; not in the Pokédex),   */ \
+    /* the levels' caption and the version caption menu's filter                              */ \
+    T(where_evolve, 0x0F, 196, P5, P5)                                                            \
+    T(where_none, 0x0F, 197, 0, 0)                                                                \
+    T(where_not_in_version, 0x0F, 198, 0, 0)                                                      \
+    T(where_levels_caption, 0x0F, 199, 0, 0)                                                      \
+    T(where_filter_version, 0x0F, 200, 0, 0)                                                      \
     /* Groups 0x10 to 0x13: egg groups, version rows (caption and name), ability descriptions */ \
     R(egg_group_name, 0x10, 1, 15, 0, 0)                                                          \
     R(version_caption, 0x11, 1, 23, 0, 0)                                                         \

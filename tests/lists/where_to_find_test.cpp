@@ -157,7 +157,8 @@ TEST(where_to_find, cells_sorts_and_the_version_filter) {
     EXPECT_EQ(cell(0, row_v0), "T15.185|1=40");
     EXPECT_EQ(cell(0, row_v1), "");
     EXPECT_EQ(cell(2, row_v1), "T15.185|1=100");
-    EXPECT_EQ(cell(3, where_column_place), "T15.170|5=Pichu|6=T9.1|1=20");
+    EXPECT_EQ(cell(3, where_column_place), "T15.196|5=Pichu");
+    EXPECT_EQ(cell(3, where_column_method), "T9.1|1=20");
     EXPECT_EQ(cell(3, row_v2), "T15.186");
     EXPECT_EQ(cell(3, where_column_levels), "");
     EXPECT_EQ(cell(4, where_column_place), "");

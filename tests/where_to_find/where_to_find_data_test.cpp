@@ -121,8 +121,9 @@ TEST_F(where_to_find_data_test, a_pokemon_without_an_encounter_says_how_it_is_ha
     EXPECT_TRUE(first.in(firered));
     const std::string text = where_cell_text(pokemon_table, encounter_table, rows, 0, where_column_place, game_version_tree());
     const std::string name = get_string(pokemon_table, bulbasaur, 0x100);
-    const std::string how = evolution_method_text(pokemon_table, ivysaur);
-    EXPECT_EQ(text, lang_get_text(text_ids::obtain_evolve, {.p5 = name.c_str(), .p6 = how.c_str()}));
+    EXPECT_EQ(text, lang_get_text(text_ids::where_evolve, {.p5 = name.c_str()}));
+    EXPECT_EQ(where_cell_text(pokemon_table, encounter_table, rows, 0, where_column_method, game_version_tree()),
+              evolution_method_text(pokemon_table, ivysaur));
     EXPECT_EQ(where_cell_text(pokemon_table, encounter_table, rows, 0, version_row_of(red), game_version_tree()),
               lang_get_text(text_ids::where_obtain_mark));
     // Pichu: an egg in Crystal's Route 34, bred from Pikachu elsewhere in generations 2 and 3,
