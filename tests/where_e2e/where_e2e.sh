@@ -211,6 +211,33 @@ run_language() {
   finish_language
 }
 
+# At twice the size: the list and its columns as the scaled window shows them.
+run_scaled() {
+  export DUVI_SCALE=2
+  start_language en
+  unset DUVI_SCALE
+  lang=en-scaled
+  open_number "$pikachu"
+  local n
+  for n in $(seq 10); do
+    [ "$(last 'tab ' | cut -d' ' -f2)" = 8 ] && break
+    key Tab
+  done
+  check "$lang: Tab brings the more tab" [ "$(last 'tab ' | cut -d' ' -f2)" = 8 ]
+  check "$lang: with Pikachu's list" [ -n "$(where_of $pikachu)" ]
+  local geometry
+  geometry=$(shown_windows | head -n 1)
+  read -r wx wy ww wh <<<"$geometry"
+  sleep 0.5
+  shot_window pikachu
+  kill -TERM "$start_pid" 2>/dev/null || true
+  wait_exit "$start_pid"
+  start_pid=
+  # The runs in the two languages start their journals afresh.
+  mv "$journal" "$out/en-scaled-journal.log"
+}
+
+run_scaled
 for language in en cz; do
   run_language "$language"
 done
