@@ -4,6 +4,7 @@
 #include "base/charset.h"
 #include "dex/dex_encounters.h"
 #include "dex/dex_table.h"
+#include "dex_window/dex_ids.h"
 #include "dex_window/dex_journal.h"
 #include "dex_window/dex_menu_kinds.h"
 #include "dex_window/dex_tabs.h"
@@ -20,6 +21,7 @@
 #include "ovui/tw_popupmenu.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -45,8 +47,6 @@ constexpr int first_version_entry = 1;
 constexpr int pokemon_name_field = 0x100;
 // The tab whose page ("DCN8", the skin's dex_tab_more) holds the list.
 constexpr int page_tab = tab_index(dex_tab::entry);
-
-bool is(const char* from, const char* id) { return from && std::strncmp(from, id, 4) == 0; }
 
 menu_item separator() { return make_menu_item(0, MENU_ITEM_SEPARATOR, {}); }
 std::uint32_t checked_if(bool on) { return on ? std::uint32_t{MENU_ITEM_CHECKED} : 0U; }
@@ -369,7 +369,7 @@ void where_to_find_list::sort_or_filter(int id) {
     refresh();
 }
 
-bool where_to_find_list::on_menu_notify(int msg, int kind, int id, void* ptr, tw_result& answer) {
+bool where_to_find_list::on_menu_notify(int msg, int kind, int id, void*, tw_result& answer) {
     if (kind != DEX_MENU_ADDREMOVE_WHERE && kind != DEX_MENU_CAPTION_WHERE && kind != DEX_MENU_WHERE_ROW)
         return false;
     answer = 0;
@@ -400,7 +400,6 @@ bool where_to_find_list::on_menu_notify(int msg, int kind, int id, void* ptr, tw
         else
             send(list_id, NOTIFY_TYPE_ADDCAPTION, id, 0, id == where_column_levels ? 1 : 0);
     }
-    (void)ptr;
     return true;
 }
 
