@@ -4,6 +4,7 @@
 #include "base/charset.h"
 #include "dex/dex_encounters.h"
 #include "dex/dex_table.h"
+#include "dex_list/encounter_texts.h"
 #include "dex_window/dex_ids.h"
 #include "dex_window/dex_journal.h"
 #include "dex_window/dex_menu_kinds.h"
@@ -33,6 +34,7 @@ constexpr int text_columns[] = {where_column_place, where_column_method, where_c
 // columns; the pointer's hint shows a row in full.
 constexpr int place_width = 136;
 constexpr int method_width = 80;
+constexpr int max_method_width = 108;
 constexpr int levels_width = 34;
 constexpr int conditions_width = 110;
 constexpr int version_width = 28;
@@ -73,8 +75,13 @@ void where_to_find_list::build() {
     set_caption("cWHR", lang_get_text(text_ids::where_caption));
     const auto caption_width = [this](int column) { return widest({caption(1, column)}) + 8; };
     send(list_id, NOTIFY_TYPE_ADDCAPTION, where_column_place, std::max(place_width, caption_width(where_column_place)), 0);
-    send(list_id, NOTIFY_TYPE_ADDCAPTION, where_column_method, std::max(method_width, caption_width(where_column_method)), 0);
-    send(list_id, NOTIFY_TYPE_ADDCAPTION, where_column_levels, std::max(levels_width, caption_width(where_column_levels)), 1);
+    // The method column shows the commonest method, walking in grass or caves, in full.
+    const int walking = std::clamp(widest({encounter_method_text(1)}) + 8, method_width, max_method_width);
+    send(list_id, NOTIFY_TYPE_ADDCAPTION, where_column_method, std::max(walking, caption_width(where_column_method)), 0);
+    // Levels of two digits each, "10–30", fit.
+    const int levels = widest({lang_format_int(55) + "\x96" + lang_format_int(55)}) + 6;
+    send(list_id, NOTIFY_TYPE_ADDCAPTION, where_column_levels,
+         std::max({levels_width, levels, caption_width(where_column_levels)}), 1);
     // A version column is as wide as its caption and the widest chance, "100%".
     const int chance = widest({lang_get_text(text_ids::where_chance, {.p1 = 100})}) + 6;
     for (int v = 1; v < version_row_count; ++v) {
