@@ -20,6 +20,11 @@ enum dex_menu_kind : int {
     DEX_MENU_MOVE_ROW = 14,
     // The detail page's picture (its animation setting).
     DEX_MENU_PICTURE = 15,
+    // The where-to-find list's add/remove menu, caption menu and row menu (who else is found
+    // at the row's place).
+    DEX_MENU_ADDREMOVE_WHERE = 16,
+    DEX_MENU_CAPTION_WHERE = 17,
+    DEX_MENU_WHERE_ROW = 18,
     // The kinds below carry a number in their low bits (a column kind, a selector position,
     // a letter and a position).
     DEX_MENU_FILTER = 0x1000000,
@@ -31,4 +36,8 @@ enum dex_menu_kind : int {
     // every version).
     DEX_MENU_LEARNS = 0x5000000,
     DEX_MENU_LEARNS_VERSION = 0x5FF0000,
+    // The "found in" submenu of the Pokémon list's caption menus; its version submenus
+    // (+ 65536 x (version + 2), version -1 for every version) with their letter submenus (+ 256 x
+    // letter). Choices are a place index (in a letter submenu) or a method code.
+    DEX_MENU_FOUND_IN = 0x6000000,
 };

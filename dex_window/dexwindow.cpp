@@ -10,10 +10,12 @@
 #include "dex_window/dex_ids.h"
 #include "dex_window/dex_tabs.h"
 #include "dex_window/evolution_view.h"
+#include "dex_window/found_in_menu.h"
 #include "dex_window/learns_move_menu.h"
 #include "dex_window/move_lists.h"
 #include "dex_window/picture_animation.h"
 #include "dex_window/type_chart_tab.h"
+#include "dex_window/where_to_find_list.h"
 #include "duvi/font.h"
 #include "lang/lang_wrappers.h"
 #include "lang/text_ids.h"
@@ -48,9 +50,13 @@ dexwindow::dexwindow() {
     m_parts.add<evolution_view>(*this, m_menus, m_state);
     m_parts.add<move_lists>(*this, m_menus, m_state).set_learners_handler(learners);
     m_parts.add<compare_chart_tab>(*this, m_menus, m_state);
+    const auto found = [this](int version, int place, int method) { m_list->filter_found(version, place, method); };
+    m_parts.add<where_to_find_list>(*this, m_menus, m_state)
+        .set_found_here_handler([found](int version, int place) { found(version, place, 0); });
     m_parts.add<detail_page>(*this, m_menus, m_state);
     m_parts.add<picture_animation>(*this, m_menus, m_state);  // over the page's picture
     m_parts.add<learns_move_menu>(*this, m_menus, m_state, learners);
+    m_parts.add<found_in_menu>(*this, m_menus, m_state, found);
     m_list = &m_parts.add<pokemon_list_part>(*this, m_menus, m_state);
 
     // 3. The starting order.
@@ -113,6 +119,7 @@ void dexwindow::set_rect(tw_rect r) {
 detail_page& dexwindow::details() { return *m_parts.find<detail_page>(); }
 move_lists& dexwindow::moves() { return *m_parts.find<move_lists>(); }
 picture_animation& dexwindow::picture() { return *m_parts.find<picture_animation>(); }
+where_to_find_list& dexwindow::where() { return *m_parts.find<where_to_find_list>(); }
 
 int dexwindow::list_half_width() const { return std::max(0, m_rect.w - m_right_margin); }
 

@@ -19,6 +19,7 @@
 class detail_page;
 class move_lists;
 class picture_animation;
+class where_to_find_list;
 class tw_msgwindow;
 
 // The title entry of the system menu (it opens the about box).
@@ -66,6 +67,7 @@ public:
     detail_page& details();
     move_lists& moves();
     picture_animation& picture();
+    where_to_find_list& where();
     // Where the window writes what it does (see dex_journal.h).
     dex_journal& journal() { return m_journal; }
 

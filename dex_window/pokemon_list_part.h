@@ -35,6 +35,9 @@ public:
     // Filters the list to the Pokémon that learn a move in a set of version clusters (bit k for
     // cluster k), keeping the selected Pokémon where it can be kept.
     void filter_learners(int move, std::uint32_t clusters);
+    // Filters the list to the Pokémon found in a version (-1 every version), at a place (-1
+    // any) by a method (0 any): the "found in" filter and "who else is found here".
+    void filter_found(int version, int place, int method);
 
     bool on_notify(const char* from, int msg, int a, int x, int y, void* ptr, tw_result& answer) override;
     // Kinds 1 (the column menu), 2 (the caption menus) and their filter submenus.

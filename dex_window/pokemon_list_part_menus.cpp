@@ -4,11 +4,14 @@
 
 #include "dex/dex_table.h"
 #include "dex_list/column_kinds.h"
+#include "dex/dex_encounter_query.h"
+#include "dex_list/found_in.h"
 #include "dex_list/learns_move.h"
 #include "dex_window/dex_ids.h"
 #include "dex_window/dex_journal.h"
 #include "dex_window/dex_menu_kinds.h"
 #include "dex_window/dex_window_state.h"
+#include "dex_window/found_in_menu.h"
 #include "dex_window/learns_move_menu.h"
 #include "duvi/tw_skinwindow.h"
 #include "lang/lang_wrappers.h"
@@ -89,6 +92,7 @@ void pokemon_list_part::open_caption_menu(int kind) {
     }
     items.push_back(make_menu_item(0, MENU_ITEM_SEPARATOR, "-"));
     items.push_back(learns_move_menu::entry());
+    items.push_back(found_in_menu::entry());
     m_menus.open(items, MENU_TITLE, DEX_MENU_CAPTION_LIST, &m_window, &m_window, -1, -1);
 }
 
@@ -171,6 +175,18 @@ void pokemon_list_part::filter_learners(int move, std::uint32_t clusters) {
     keeping_selection([&] {
         m_state.pokemon_index.filter({learns_move_predicate(move, clusters)});
         m_journal->note("learners of move %d clusters %#x rows %d", move, clusters, m_state.pokemon_index.count());
+        refresh();
+    });
+    const tw_rect r = m_window.rect();
+    m_window.invalidate({0, 0, r.w, r.h});
+}
+
+void pokemon_list_part::filter_found(int version, int place, int method) {
+    keeping_selection([&] {
+        const dex_species_set found = encounter_query().species_found(version, place, method);
+        m_state.pokemon_index.filter({found_in_predicate(found)});
+        m_journal->note("found in version %d place %d method %d rows %d", version, place, method,
+                        m_state.pokemon_index.count());
         refresh();
     });
     const tw_rect r = m_window.rect();

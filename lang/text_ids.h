@@ -159,6 +159,30 @@ inline constexpr unsigned P5 = 1u << 5, P6 = 1u << 6, P7 = 1u << 7, P8 = 1u << 8
     T(obtain_breed, 0x0F, 171, P5, P5)                                                            \
     T(obtain_none, 0x0F, 172, 0, 0)                                                               \
     T(obtain_not_in_version, 0x0F, 173, 0, 0)                                                     \
+    /* The "Where to find" list of the detail page's "more" tab: its caption, column captions, */ \
+    /* a chance, the mark of a way without an encounter, the row menu and the list's hints;   */ \
+    /* the Pokémon list's "found in" filter: its entry, version, location and method choices */ \
+    T(where_caption, 0x0F, 180, 0, 0)                                                             \
+    R(where_column_caption, 0x0F, 181, 184, 0, 0)                                                 \
+    T(where_chance, 0x0F, 185, P1, P1)                                                            \
+    T(where_obtain_mark, 0x0F, 186, 0, 0)                                                         \
+    T(menu_who_else, 0x0F, 187, P5, P5)                                                           \
+    T(hint_who_else, 0x0F, 188, 0, 0)                                                             \
+    T(hint_where_list, 0x0F, 189, 0, 0)                                                           \
+    T(hint_where_filtered, 0x0F, 190, P1 | P2, P1 | P2)                                           \
+    T(menu_found_in, 0x0F, 191, 0, 0)                                                             \
+    T(menu_found_all_versions, 0x0F, 192, 0, 0)                                                   \
+    T(menu_found_by_location, 0x0F, 193, 0, 0)                                                    \
+    T(menu_found_by_method, 0x0F, 194, 0, 0)                                                      \
+    T(hint_found_in, 0x0F, 195, 0, 0)                                                             \
+    /* The list's short forms: a way without an encounter in the place column (evolve from a  */ \
+    /* name, whose method stands in the method column; not obtainable; not in the Pokédex),   */ \
+    /* the levels' caption and the version caption menu's filter                              */ \
+    T(where_evolve, 0x0F, 196, P5, P5)                                                            \
+    T(where_none, 0x0F, 197, 0, 0)                                                                \
+    T(where_not_in_version, 0x0F, 198, 0, 0)                                                      \
+    T(where_levels_caption, 0x0F, 199, 0, 0)                                                      \
+    T(where_filter_version, 0x0F, 200, 0, 0)                                                      \
     /* Groups 0x10 to 0x13: egg groups, version rows (caption and name), ability descriptions */ \
     R(egg_group_name, 0x10, 1, 15, 0, 0)                                                          \
     R(version_caption, 0x11, 1, 23, 0, 0)                                                         \

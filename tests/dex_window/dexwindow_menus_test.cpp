@@ -118,6 +118,7 @@ TEST_F(menus_test, a_caption_menu_has_its_sort_range_and_filter_submenu) {
         {types + DEX_MENU_FILTER, MENU_ITEM_SUBMENU, lang_get_text(text_ids::menu_filter_value)},
         {0, MENU_ITEM_SEPARATOR, "-"},
         {DEX_MENU_LEARNS, MENU_ITEM_SUBMENU, lang_get_text(text_ids::menu_learns_move)},
+        {DEX_MENU_FOUND_IN, MENU_ITEM_SUBMENU, lang_get_text(text_ids::menu_found_in)},
     };
     EXPECT_EQ(entries(menu->items()), expected);
 
@@ -129,9 +130,9 @@ TEST_F(menus_test, a_caption_menu_has_its_sort_range_and_filter_submenu) {
         return i.item_id == electric && i.text.rfind(lang_get_type(electric), 0) == 0;
     }));
     // A kind without values has no filter entry; a column without a sort range none either
-    // (the learns-a-move entry ends every caption menu).
+    // (the learns-a-move and found-in entries end every caption menu).
     window->on_control_notify("LIST", NOTIFY_TYPE_CAPTIONCLICK, 3, 1, 0, nullptr);
-    EXPECT_EQ(window->menus().get()->items().size(), 6u);
+    EXPECT_EQ(window->menus().get()->items().size(), 7u);
 
     // The hints of the sort entries.
     probe bar;

@@ -141,7 +141,7 @@ check "the first tab key shows tab 0" [ "$(last tab | cut -d' ' -f2)" = 0 ]
 types_x=$((lx + 132)) caption_y=$((ly + 10))
 click "$types_x" "$caption_y" 3
 check "a right click on the types caption reaches the window" [ "$(last 'caption click')" = "caption click kind 6 button 1" ]
-check "the caption menu holds its title, two sort entries, the filter and the learns-a-move entry" grep -q '^menu 3 open .* items 8' "$journal"
+check "the caption menu holds its title, two sort entries, the filter and the learns-a-move and found-in entries" grep -q '^menu 3 open .* items 9' "$journal"
 read_menu 3
 shot caption-menu
 click $((mx + 40)) $((my + 50))

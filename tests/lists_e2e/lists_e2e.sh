@@ -102,7 +102,7 @@ shot dragged
 # --- The caption menu: a right click on the name caption, then "sort" descending.
 click "$name_caption_x" "$caption_y" 3
 check "a right click on the name caption reaches the window" [ "$(last 'caption click')" = "caption click kind 5 button 1" ]
-check "the caption menu opened with its title, two sort entries, the filter and the learns-a-move entry" grep -q '^menu 3 open .* items 8' "$log"
+check "the caption menu opened with its title, two sort entries, the filter and the learns-a-move and found-in entries" grep -q '^menu 3 open .* items 9' "$log"
 check "the menu is a window of its own" [ "$(windows_shown)" = 2 ]
 read_menu 3
 shot caption-menu
