@@ -134,7 +134,9 @@ void move_lists::show_pokemon(int p) {
     // Egg moves belong to the Pokémon itself when it has any, else to its family's base form.
     const int parent = get_int(pokemon_table, p, egg_move_field) != 0 ? p : evolution_base(pokemon_table, p);
     show("BRD~", get_int(pokemon_table, parent, egg_move_field) != 0);
+    m_filling = true;
     show_egg_moves(parent);
+    m_filling = false;
 }
 
 void move_lists::tab_shown(int tab) {
@@ -199,6 +201,12 @@ void move_lists::show_egg_moves(int e) {
     fill_list(egg);
     m_lists[egg].selected = -1;
     set_scroll(control(egg, '|').c_str(), 0);
+    // The egg list's columns are grouped by the parent's own learnset, whose versions may
+    // teach differently from the displayed Pokémon's. A new Pokémon's page rebuilds every
+    // list's columns once it is filled; a parent chosen on the page rebuilds them now.
+    m_egg_version_groups = ::group_versions(learnset_of(egg));
+    if (!m_filling)
+        rebuild_version_columns();
     if (m_journal)
         m_journal->note("egg moves of record %d rows %zu", e, m_lists[egg].rows.size());
 }
@@ -243,9 +251,10 @@ void move_lists::rebuild_version_columns() {
     for (int row : version_columns(m_version_groups, m_version_leaves, m_version_shown)) {
         send("LstM", NOTIFY_TYPE_ADDCAPTION, row, version_column_width, 1);
         send("LstT", NOTIFY_TYPE_ADDCAPTION, row, version_column_width, 1);
+    }
+    for (int row : version_columns(m_egg_version_groups, m_version_leaves, m_version_shown))
         if (row > last_first_generation_row)
             send("LstE", NOTIFY_TYPE_ADDCAPTION, row, version_column_width, 1);
-    }
     note_version_columns();
 }
 
@@ -586,7 +595,8 @@ text_table move_lists::clipboard_table(const char* list_id) const {
 std::uint32_t move_lists::shown_clusters(const char* list_id) const {
     const int list = list_by_name(list_id);
     std::uint32_t mask = 0;
-    for (int row : version_columns(m_version_groups, m_version_leaves, m_version_shown)) {
+    const std::vector<int>& groups = list == egg ? m_egg_version_groups : m_version_groups;
+    for (int row : version_columns(groups, m_version_leaves, m_version_shown)) {
         if (list == egg && row <= last_first_generation_row)
             continue;
         for (int c : version_clusters(row))
