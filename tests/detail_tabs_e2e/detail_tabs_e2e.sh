@@ -136,8 +136,9 @@ run_language() {
     dropped "$columns_before" "$without_yellow" 1 0 1
   toggle_version 3 && toggle_version 4 && toggle_version 5  # Gold, Silver, Crystal
   local without_second=$columns
-  check "$lang: hiding the second generation drops a column of all three lists ($without_second)" \
-    dropped "$without_yellow" "$without_second" 1 1 1
+  # Crystal's tutors give it a column apart from Gold/Silver's.
+  check "$lang: hiding the second generation drops its two columns from all three lists ($without_second)" \
+    dropped "$without_yellow" "$without_second" 2 2 2
   shot_window pikachu-versions-hidden
   for v in 2 3 4 5; do toggle_version "$v"; done
   check "$lang: showing them again brings back the columns as before" [ "$columns" = "$columns_before" ]
