@@ -103,11 +103,13 @@ void detail_page::pokemon_shown(int p) {
     if (!m_journal->on())
         return;
     auto at = [p](int field) { return pokemon_int(p, field); };
+    const int hp = at(base_stats[0].field);
     m_journal->note("detail %d type %d %d height %d weight %d ability %d %d stats %d %d %d %d %d %d special %d "
-                    "entry %zu",
+                    "hp100 %s %s entry %zu",
                     p, at(field_type1), at(field_type2), at(field_height), at(field_weight), at(field_ability1),
-                    at(field_ability2), at(base_stats[0].field), at(base_stats[1].field), at(base_stats[2].field),
+                    at(field_ability2), hp, at(base_stats[1].field), at(base_stats[2].field),
                     at(base_stats[3].field), at(base_stats[4].field), at(base_stats[5].field), at(field_special),
+                    stat_lowest_text(hp, true).c_str(), stat_highest_text(hp, true).c_str(),
                     get_string(pokemon_table, p, field_entry).size());
 }
 

@@ -35,7 +35,7 @@ public:
     // when p has none of its own, of its family's base form.
     void show_pokemon(int p) override;
     void pokemon_shown(int p) override { group_versions(); }
-    // The journal's line of the move list the shown tab holds (the TM/HM and level-up tabs).
+    // The journal's lines of the move list the shown tab holds: its moves and their codes.
     void tab_shown(int tab) override;
     // The navigation keys move the selection of the focused move list.
     bool on_key(int key) override;
