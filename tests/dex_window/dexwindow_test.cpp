@@ -160,7 +160,10 @@ TEST_F(window_test, numbers_search_the_first_column_the_user_chose) {
     // field 3) gives its record number; and Pikachu's field 3 reads 0, so a search that read
     // the field instead of the number the column shows would lose "25".
     s.pokemon_index.reverse();
-    const int pikachu_order = get_int(pokemon_table, 25, 3);
+    struct field_kept {
+        int value = get_int(pokemon_table, 25, 3);
+        ~field_kept() { set_int(pokemon_table, 25, 3, value); }
+    } pikachu_order;  // the suite's other tests read the real field again
     set_int(pokemon_table, 25, 3, 0);
     struct number_case {
         int kind;          // the first column: 3 the record number, 4 the row number
@@ -196,7 +199,6 @@ TEST_F(window_test, numbers_search_the_first_column_the_user_chose) {
             << "kind " << c.kind << " after " << c.typed;
         EXPECT_EQ(window->on_control_notify("LIST", NOTIFY_TYPE_GETHILITED, 1, 1, s.selected_row, nullptr), 0);
     }
-    set_int(pokemon_table, 25, 3, pikachu_order);
 }
 
 // F3 finds the next row that the search text describes, from the row after the selected one,
