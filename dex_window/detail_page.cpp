@@ -83,6 +83,7 @@ void detail_page::build() {
 }
 
 void detail_page::show_pokemon(int p) {
+    m_pokemon = p;
     show_basic_data(p);
     show_sizes(p);
     show_catch_rate(p);
@@ -95,11 +96,13 @@ void detail_page::pokemon_shown(int p) {
     if (!m_journal->on())
         return;
     auto at = [p](int field) { return pokemon_int(p, field); };
+    const int hp = at(base_stats[0].field);
     m_journal->note("detail %d type %d %d height %d weight %d ability %d %d stats %d %d %d %d %d %d special %d "
-                    "entry %zu",
+                    "hp100 %s %s entry %zu",
                     p, at(dex_pokemon_type1_field), at(dex_pokemon_type2_field), at(dex_pokemon_height_cm_field), at(dex_pokemon_weight_g_field), at(dex_pokemon_ability1_field),
-                    at(dex_pokemon_ability2_field), at(base_stats[0].field), at(base_stats[1].field), at(base_stats[2].field),
+                    at(dex_pokemon_ability2_field), hp, at(base_stats[1].field), at(base_stats[2].field),
                     at(base_stats[3].field), at(base_stats[4].field), at(base_stats[5].field), at(dex_pokemon_special_field),
+                    stat_lowest_text(hp, true).c_str(), stat_highest_text(hp, true).c_str(),
                     get_string(pokemon_table, p, dex_pokedex_entry_field).size());
 }
 
@@ -163,10 +166,8 @@ void detail_page::show_base_stats(int p) {
     const bool has_sets = list_size(pokemon_table, p, dex_stat_sets_field) > 0;
     for (const char* id : {"Ver:", "STV~", "(ver"})
         show(id, has_sets);
-    if (has_sets) {
-        set_caption("(ver",
-                    lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, dex_stat_sets_field, 0, 0)));
-    }
+    if (has_sets)
+        set_caption("(ver", stat_set_caption(p, get_list_value(pokemon_table, p, dex_stat_sets_field, 0, 0)));
     m_state.stat_set = 0;
 }
 
@@ -198,12 +199,22 @@ void detail_page::show_stats(const char* suffix, int base, bool is_hp) {
 }
 
 void detail_page::show_stat_set(int i) {
-    const int p = m_state.current_pokemon;
+    // The sets of the Pokémon on the page, which an evolution member opened from outside a
+    // filtered list makes another than the list's selection.
+    const int p = m_pokemon;
+    if (i < 0 || i >= list_size(pokemon_table, p, dex_stat_sets_field))
+        return;
     m_state.stat_set = i;
-    set_caption("(ver", lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, dex_stat_sets_field, i, 0)));
-    for (int s = 0; s < 6; ++s)
-        show_stats(base_stats[s].suffix, get_list_value(pokemon_table, p, dex_stat_sets_field, i, s + 1),
-                   base_stats[s].is_hp);
+    const int version = get_list_value(pokemon_table, p, dex_stat_sets_field, i, 0);
+    set_caption("(ver", stat_set_caption(p, version));
+    int stats[6] = {};
+    for (int s = 0; s < 6; ++s) {
+        stats[s] = get_list_value(pokemon_table, p, dex_stat_sets_field, i, s + 1);
+        show_stats(base_stats[s].suffix, stats[s], base_stats[s].is_hp);
+    }
+    if (m_journal->on())
+        m_journal->note("stat set %d of %d version %d form %d stats %d %d %d %d %d %d", i, p, version,
+                        stat_set_form(p, version), stats[0], stats[1], stats[2], stats[3], stats[4], stats[5]);
 }
 
 int detail_page::ability(int which) const {
@@ -213,14 +224,14 @@ int detail_page::ability(int which) const {
 }
 
 void detail_page::open_stat_set_menu() {
-    const int p = m_state.current_pokemon;
+    const int p = m_pokemon;
     menu_items items;
     const int count = list_size(pokemon_table, p, dex_stat_sets_field);
     for (int i = 0; i < count; ++i) {
         menu_item item;
         item.item_id = i;
         item.item_flags = MENU_ITEM_RADIO | (i == m_state.stat_set ? MENU_ITEM_CHECKED : 0u);
-        item.text = lang_get_text(text_ids::version_name.group, get_list_value(pokemon_table, p, dex_stat_sets_field, i, 0));
+        item.text = stat_set_caption(p, get_list_value(pokemon_table, p, dex_stat_sets_field, i, 0));
         items.push_back(std::move(item));
     }
     if (!items.empty())

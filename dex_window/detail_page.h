@@ -22,7 +22,8 @@ public:
     void show_pokemon(int p) override;
     // The values the page shows, in the journal, once every part showed p.
     void pokemon_shown(int p) override;
-    // Stat set i of the displayed Pokémon's alternative sets.
+    // Stat set i of the shown Pokémon's alternative sets: its stats, and the version's name
+    // with the form's where the set is a form's (Deoxys). Nothing for a set it does not have.
     void show_stat_set(int i);
 
     // The abilities' hints and message windows ("dAB1", "dAB2") and the stat-set menu
@@ -48,6 +49,7 @@ private:
     // The first or second ability of the displayed Pokémon, 0 without one.
     int ability(int which) const;
 
+    int m_pokemon = -1;  // the Pokémon on the page (the last show_pokemon)
     // The picture when "dPIC" refused it: still attached, so its id reaches it.
     std::unique_ptr<triwindow> m_unplaced_picture;
     std::unique_ptr<tw_msgwindow> m_ability_window;

@@ -42,12 +42,10 @@ std::string weight_metric_text(int grams) {
 }
 
 std::string weight_imperial_text(int tenths) {
-    const int pounds = tenths / 10;
-    const int rest = tenths % 10;
-    std::string out = pounds != 0 ? lang_format_int(pounds) : std::string("0");
-    if (rest != 0)
-        out += "." + lang_format_int(rest);
-    return out + " lb";
+    // The decimal mark and the unit are the language's; tenths of a pound are exact in a float
+    // up to far beyond any weight of the Dex.
+    const std::string pounds = lang_format_float(static_cast<float>(tenths) / 10.0f);
+    return lang_get_text(text_ids::weight_pounds, {.p5 = pounds.c_str()});
 }
 
 std::string egg_group_text(int group) {
@@ -93,3 +91,38 @@ std::string stat_highest_text(int base, bool is_hp) {
 }
 
 float catch_rate_share(int rate) { return static_cast<float>(rate * 100.0 / 255.0); }
+
+namespace {
+
+// The stat sets that are a form's: in generation 3 each of Deoxys's games has its own form
+// (data/dex/stat_sets.csv puts each under the version row of its game).
+struct stat_form {
+    int pokemon;
+    int version_row;
+    int form;  // index of text_ids::deoxys_form_name
+};
+constexpr int deoxys = 386;
+constexpr stat_form stat_forms[] = {
+    {deoxys, 14, 0},  // Ruby/Sapphire: Normal Forme
+    {deoxys, 17, 1},  // FireRed: Attack Forme
+    {deoxys, 18, 2},  // LeafGreen: Defense Forme
+    {deoxys, 15, 3},  // Emerald: Speed Forme
+};
+
+}  // namespace
+
+int stat_set_form(int pokemon, int version_row) {
+    for (const stat_form& f : stat_forms)
+        if (f.pokemon == pokemon && f.version_row == version_row)
+            return f.form;
+    return -1;
+}
+
+std::string stat_set_caption(int pokemon, int version_row) {
+    const std::string version = lang_get_text(text_ids::version_name.group, version_row);
+    const int form = stat_set_form(pokemon, version_row);
+    if (form < 0)
+        return version;
+    const std::string name = lang_get_text(text_ids::deoxys_form_name.nth(form));
+    return lang_get_text(text_ids::stat_set_with_form, {.p5 = version.c_str(), .p6 = name.c_str()});
+}

@@ -16,7 +16,8 @@ std::string height_metric_text(int centimetres);
 std::string height_imperial_text(int inches);
 // Grams as "6 kg 900 g"; nothing for 0.
 std::string weight_metric_text(int grams);
-// Tenths of a pound as "15.2 lb"; "0 lb" for 0.
+// Tenths of a pound as "15.2 lb" ("15,2 lb" in Czech); "0 lb" for 0: the number and the unit
+// from the language module.
 std::string weight_imperial_text(int tenths);
 // "D - Dragon " for group 13: the group as a hexadecimal digit, then its name.
 std::string egg_group_text(int group);
@@ -28,3 +29,9 @@ std::string stat_lowest_text(int base, bool is_hp);
 std::string stat_highest_text(int base, bool is_hp);
 // The catch rate's share of the highest rate 255, as a percentage.
 float catch_rate_share(int rate);
+// The form whose stats a Pokémon's stat set under version row `version_row` holds, as an
+// index of text_ids::deoxys_form_name (Deoxys in generation 3); -1 when the set is no form's.
+int stat_set_form(int pokemon, int version_row);
+// A stat set's caption: the version's name, followed by the form's when the set is a form's
+// ("Emerald – Speed Forme").
+std::string stat_set_caption(int pokemon, int version_row);

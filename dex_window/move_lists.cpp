@@ -133,21 +133,37 @@ void move_lists::show_pokemon(int p) {
     // Egg moves belong to the Pokémon itself when it has any, else to its family's base form.
     const int parent = get_int(pokemon_table, p, dex_pokemon_has_egg_moves_field) != 0 ? p : evolution_base(pokemon_table, p);
     show("BRD~", get_int(pokemon_table, parent, dex_pokemon_has_egg_moves_field) != 0);
+    m_filling = true;
     show_egg_moves(parent);
+    m_filling = false;
 }
 
 void move_lists::tab_shown(int tab) {
-    // The move numbers of the level-up or TM/HM list in the order it shows them, so that a
-    // script can find a move's row.
-    const bool machine_tab = tab == tab_index(dex_tab::machine_moves);
-    if (!m_journal->on() || (!machine_tab && tab != tab_index(dex_tab::level_moves)))
+    // The move numbers of the list in the order it shows them, so that a script can find a
+    // move's row, then each row's learn codes in the version columns the list shows (in
+    // column order, comma-separated), so that it can read what each column says.
+    if (!m_journal->on())
         return;
-    const move_list& l = m_lists[machine_tab ? machine : level];
-    const learnset_view learnset = learnset_view::of(pokemon_table, m_state.current_pokemon);
+    const int list = list_by_name(tab_move_list(tab));
+    if (list < 0)
+        return;
+    const move_list& l = m_lists[list];
+    const learnset_view learnset = learnset_of(list);
     std::string moves;
     for (int r : l.rows)
         moves += " " + std::to_string(learnset.code(r, 0));
     m_journal->note("move list %s moves%s", l.id, moves.c_str());
+    std::vector<int> columns;
+    for (int v = 1; v < version_row_count; ++v)
+        if (send(l.id, NOTIFY_TYPE_CAPTIONISON, v) == 1)
+            columns.push_back(v);
+    std::string codes;
+    for (int r : l.rows) {
+        codes += ' ';
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            codes += (i ? "," : "") + std::to_string(learnset.code(r, version_at(columns[i]).cluster));
+    }
+    m_journal->note("move codes %s%s", l.id, codes.c_str());
 }
 
 bool move_lists::on_key(int key) {
@@ -198,6 +214,12 @@ void move_lists::show_egg_moves(int e) {
     fill_list(egg);
     m_lists[egg].selected = -1;
     set_scroll(control(egg, '|').c_str(), 0);
+    // The egg list's columns are grouped by the parent's own learnset, whose versions may
+    // teach differently from the displayed Pokémon's. A new Pokémon's page rebuilds every
+    // list's columns once it is filled; a parent chosen on the page rebuilds them now.
+    m_egg_version_groups = ::group_versions(learnset_of(egg));
+    if (!m_filling)
+        rebuild_version_columns();
     if (m_journal)
         m_journal->note("egg moves of record %d rows %zu", e, m_lists[egg].rows.size());
 }
@@ -242,9 +264,10 @@ void move_lists::rebuild_version_columns() {
     for (int row : version_columns(m_version_groups, m_version_leaves, m_version_shown)) {
         send("LstM", NOTIFY_TYPE_ADDCAPTION, row, version_column_width, 1);
         send("LstT", NOTIFY_TYPE_ADDCAPTION, row, version_column_width, 1);
+    }
+    for (int row : version_columns(m_egg_version_groups, m_version_leaves, m_version_shown))
         if (row > last_first_generation_row)
             send("LstE", NOTIFY_TYPE_ADDCAPTION, row, version_column_width, 1);
-    }
     note_version_columns();
 }
 
@@ -500,9 +523,17 @@ void move_lists::sort_or_filter(int list, int id) {
         m_window.request(TWR_BUSY, nullptr);
         sort_move_list(l.rows, learnset, column, descending);
         m_window.request(TWR_IDLE, nullptr);
-        if (m_journal)
-            m_journal->note("moves %s sorted column %d %s first %d", l.id, column, descending ? "descending" : "ascending",
-                            l.rows.empty() ? 0 : learnset.code(l.rows.front(), 0));
+        if (m_journal && m_journal->on()) {
+            // The keys in the new order, so that a script can see the order and not only its
+            // first row: a version column's codes, else the move numbers.
+            const int cluster = is_version_column(column) ? version_at(column).cluster : 0;
+            std::string keys;
+            for (int r : l.rows)
+                keys += " " + std::to_string(learnset.code(r, cluster));
+            m_journal->note("moves %s sorted column %d %s first %d keys%s", l.id, column,
+                            descending ? "descending" : "ascending", l.rows.empty() ? 0 : learnset.code(l.rows.front(), 0),
+                            keys.c_str());
+        }
     } else if (id > filter_id && id <= filter_id + version_root) {
         l.rows = filter_by_version(l.rows, learnset, id - filter_id);
         if (m_journal)
@@ -585,7 +616,8 @@ text_table move_lists::clipboard_table(const char* list_id) const {
 std::uint32_t move_lists::shown_clusters(const char* list_id) const {
     const int list = list_by_name(list_id);
     std::uint32_t mask = 0;
-    for (int row : version_columns(m_version_groups, m_version_leaves, m_version_shown)) {
+    const std::vector<int>& groups = list == egg ? m_egg_version_groups : m_version_groups;
+    for (int row : version_columns(groups, m_version_leaves, m_version_shown)) {
         if (list == egg && row <= last_first_generation_row)
             continue;
         for (int c : version_clusters(row))

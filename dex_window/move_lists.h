@@ -1,6 +1,6 @@
 // The three move lists of the detail page: level-up moves "LstM" (tab 7), TM/HM and tutor
 // moves "LstT" (tab 6) and the egg moves of a chosen parent "LstE" (tab 4), with one column
-// per group of game versions that teach the displayed Pokémon differently, their caption and
+// per group of game versions that teach the list's Pokémon differently, their caption and
 // add/remove menus, sorting and the version filter.
 #pragma once
 
@@ -35,7 +35,7 @@ public:
     // when p has none of its own, of its family's base form.
     void show_pokemon(int p) override;
     void pokemon_shown(int p) override { group_versions(); }
-    // The journal's line of the move list the shown tab holds (the TM/HM and level-up tabs).
+    // The journal's lines of the move list the shown tab holds: its moves and their codes.
     void tab_shown(int tab) override;
     // The navigation keys move the selection of the focused move list.
     bool on_key(int key) override;
@@ -77,6 +77,8 @@ public:
     const std::vector<int>& egg_rows() const { return m_lists[egg].rows; }
     const std::vector<int>& machine_rows() const { return m_lists[machine].rows; }
     const std::vector<int>& version_groups() const { return m_version_groups; }
+    // The groups of the egg list, from the egg-move parent's learnset.
+    const std::vector<int>& egg_version_groups() const { return m_egg_version_groups; }
     const std::vector<int>& version_leaves() const { return m_version_leaves; }
     const std::vector<bool>& version_shown() const { return m_version_shown; }
     int egg_parent() const { return m_egg_parent; }
@@ -120,7 +122,9 @@ private:
     int m_egg_parent = -1;  // the Pokémon whose egg moves "LstE" shows
     std::vector<int> m_version_leaves;
     std::vector<bool> m_version_shown;
-    std::vector<int> m_version_groups;
+    std::vector<int> m_version_groups;       // of the displayed Pokémon: "LstM" and "LstT"
+    std::vector<int> m_egg_version_groups;   // of the egg-move parent: "LstE"
+    bool m_filling = false;  // show_pokemon is filling the lists; pokemon_shown groups them
     learners_handler m_learners;
     std::uint32_t m_row_menu_clusters = 0;  // of the list whose row menu is open
 };

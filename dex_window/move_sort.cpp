@@ -134,7 +134,16 @@ bool sort_move_list(std::vector<int>& rows, const learnset_view& learnset, int c
         return true;
     }
     const move_row_order order = move_column_order(learnset, column, descending);
-    return order ? sort_move_rows(rows, order) : true;
+    if (!order)
+        return true;
+    // Rows that the column ranks alike are ordered by their move, so that the rows of one move
+    // (Mega Punch by Emerald's tutor, FireRed's tutor and TM01) stand together wherever the
+    // column does not set them apart.
+    return sort_move_rows(rows, [learnset, order](int a, int b) -> std::int64_t {
+        if (const std::int64_t d = order(a, b); d != 0)
+            return d;
+        return std::int64_t{learnset.code(b, 0)} - learnset.code(a, 0);
+    });
 }
 
 std::vector<int> filter_by_version(const std::vector<int>& rows, const learnset_view& learnset, int version) {

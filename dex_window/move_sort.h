@@ -22,7 +22,8 @@ bool sort_move_rows(std::vector<int>& rows, const move_row_order& order);
 move_row_order move_column_order(const learnset_view& learnset, int column, bool descending);
 
 // Sorts the rows by a column: the row-number column (0x201) only reverses them when
-// descending; other columns through sort_move_rows.
+// descending; other columns through sort_move_rows, rows of equal keys by their move number
+// (ascending), so that the rows of one move stay adjacent.
 bool sort_move_list(std::vector<int>& rows, const learnset_view& learnset, int column, bool descending);
 
 // The rows, in their order, that version row `version` teaches (a non-zero code in its

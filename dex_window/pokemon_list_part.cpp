@@ -53,6 +53,21 @@ bool leading_number(std::string& text, int& n) {
     return true;
 }
 
+// The number the first column shows in row r for the search: the record number (kind 3),
+// the row number (kind 4) or the field of kinds 0 to 2.
+int shown_number(const index_list& list, int kind, int r) {
+    if (r < 0 || r >= list.count())
+        return -1;
+    switch (kind) {
+    case 3:
+        return list.item(r);
+    case 4:
+        return r + 1;
+    default:
+        return list.row_int(r, kind_field(kind));
+    }
+}
+
 }  // namespace
 
 void pokemon_list_part::build() {
@@ -103,7 +118,7 @@ void pokemon_list_part::select_row(bool scroll) {
     if (!text.empty()) {
         int n = 0;
         if (leading_number(text, n)) {
-            if (row < 0 || list.row_int(row, m_state.search_column) != n)
+            if (shown_number(list, m_state.search_column, row) != n)
                 text.clear();
         } else {
             const std::string name = upper_ascii(list.row_text(row, dex_pokemon_name_field));
@@ -137,15 +152,11 @@ bool pokemon_list_part::search(bool next) {
     int found = -1;
     if (leading_number(text, n)) {
         m_state.search_text = text;
-        // Kinds 3 and 4 (record and row number) look up the number the first column shows.
-        if (m_state.search_column == 3 || m_state.search_column == 4) {
-            for (int i = 0; i < list.count() && found < 0; ++i) {
-                const int r = (std::max(0, start) + i) % list.count();
-                if ((m_state.search_column == 3 ? list.item(r) : r + 1) == n)
-                    found = r;
-            }
-        } else {
-            found = list.find_value(n, m_state.search_column, start);
+        // The number the first column shows, from the start row on and round to the top.
+        for (int i = 0; i < list.count() && found < 0; ++i) {
+            const int r = (std::max(0, start) + i) % list.count();
+            if (shown_number(list, m_state.search_column, r) == n)
+                found = r;
         }
     } else {
         found = list.find_text(m_state.search_text, dex_pokemon_name_field, start);
@@ -207,9 +218,11 @@ tw_result pokemon_list_part::on_question(int msg, int a, int x, int y) {
     case NOTIFY_TYPE_GETCAPTION:
         return m_state.answer(a == 0 ? std::string("#") : column_short_caption(x));
     default: {  // NOTIFY_TYPE_GETHILITED: the typed part of the search column
-        const std::string& text = m_state.search_text;
-        const bool number = !text.empty() && std::isdigit(static_cast<unsigned char>(text[0]));
-        return (number ? x == 0 : x == 1) ? static_cast<tw_result>(text.size()) : 0;
+        std::string text = m_state.search_text;
+        int n = 0;
+        if (leading_number(text, n))
+            return x == 0 && shown_number(list, m_state.search_column, y) == n ? static_cast<tw_result>(text.size()) : 0;
+        return x == 1 ? static_cast<tw_result>(text.size()) : 0;
     }
     }
 }

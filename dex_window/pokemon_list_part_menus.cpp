@@ -146,8 +146,10 @@ void pokemon_list_part::on_caption_choice(int id) {
         return;  // the title entry
     keeping_selection([&] {
         sort_by_kind(m_state.pokemon_index, id & 0x0FFFFFFF, direction == dex_sort_descending, m_state.search_column);
-        m_journal->note("sorted kind %d %s first %d", id & 0x0FFFFFFF,
-                        direction == dex_sort_descending ? "descending" : "ascending", m_state.pokemon_index.item(0));
+        const index_list& list = m_state.pokemon_index;
+        m_journal->note("sorted kind %d %s first %d last %d", id & 0x0FFFFFFF,
+                        direction == dex_sort_descending ? "descending" : "ascending", list.item(0),
+                        list.item(list.count() - 1));
     });
     repaint_list_half();
 }

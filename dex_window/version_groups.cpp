@@ -17,11 +17,13 @@ struct group_item {
 // a mistyped table (a row that is its own child) from growing the list without end.
 constexpr std::size_t item_limit = 2 * version_row_count;
 
+// Every code counts, the tutor code 251 too: a column standing for a version that teaches a
+// move must not show another version's "not learnt".
 bool uniform(const learnset_view& learnset, int r, const std::vector<int>& clusters) {
     const int w0 = learnset.code(r, clusters[0]);
     for (std::size_t k = 1; k < clusters.size(); ++k) {
         const int w = learnset.code(r, clusters[k]);
-        if (w != w0 && !(w0 == 0 && w == 251))
+        if (w != w0)
             return false;
     }
     return true;

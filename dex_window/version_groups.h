@@ -8,8 +8,9 @@
 
 // The rows of the version table whose versions get a column of their own for the learnset,
 // in the order the grouping found them. Starting from the root, a group splits into its two
-// children as soon as one entry has codes that differ between the group's clusters (0 against
-// 251, a tutor only in the later cluster, counts as no difference). A group is kept only when
+// children as soon as one entry has codes that differ between the group's clusters (any two
+// codes, so a tutor in one cluster and 0 in another split them too, and every column reads the
+// code of each version it stands for). A group is kept only when
 // at least one entry has a code other than 0 in it, so versions that teach nothing get no
 // column. An empty learnset keeps nothing.
 std::vector<int> group_versions(const learnset_view& learnset);

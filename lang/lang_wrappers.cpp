@@ -50,6 +50,8 @@ std::string lang_format_int(int number) { return ask(&language::format_int, numb
 
 std::string lang_format_percent(float number) { return ask(&language::format_percent, number); }
 
+std::string lang_format_float(float number) { return ask(&language::format_float, number); }
+
 std::string lang_get_type(int type) { return ask(&language::get_type, type); }
 
 std::string lang_get_ability(int ability, int form) { return ask(&language::get_ability, ability, form); }

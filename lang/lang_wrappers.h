@@ -25,6 +25,8 @@ std::string lang_format_text(const char* text, const lang_values& values = {});
 std::string lang_format_text(const std::string& text, const lang_values& values = {});
 std::string lang_format_int(int value);
 std::string lang_format_percent(float value);
+// A number with up to two decimals, with the language's decimal mark ("13.2", "13,2").
+std::string lang_format_float(float value);
 std::string lang_get_type(int type);
 // Form 0 the name, 1 a short name, 2 the name in the other language.
 std::string lang_get_ability(int ability, int form);

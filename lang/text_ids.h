@@ -104,6 +104,11 @@ inline constexpr unsigned P5 = 1u << 5, P6 = 1u << 6, P7 = 1u << 7, P8 = 1u << 8
     T(menu_learns_all_versions, 0x02, 94, 0, 0)                                                   \
     T(hint_learns_move, 0x02, 95, 0, 0)                                                           \
     T(hint_learns_version, 0x02, 96, 0, 0)                                                        \
+    /* A weight in pounds (the number already formatted), a stat set's caption with its form's  */ \
+    /* name (version, form), and Deoxys's four forms: Normal, Attack, Defence, Speed            */ \
+    T(weight_pounds, 0x02, 100, P5, P5)                                                           \
+    T(stat_set_with_form, 0x02, 101, P5 | P6, P5 | P6)                                            \
+    R(deoxys_form_name, 0x02, 102, 105, 0, 0)                                                     \
     /* The detail page's picture: its menu entry and hint */                                      \
     T(menu_animate_picture, 0x02, 120, 0, 0)                                                      \
     T(hint_animate_picture, 0x02, 121, 0, 0)                                                      \

@@ -5,6 +5,7 @@
 #include "dex/dex_table.h"
 #include "dex_window/compare_chart_tab.h"
 #include "dex_window/detail_page.h"
+#include "dex_window/detail_texts.h"
 #include "dex_window/dex_menu_kinds.h"
 #include "dex_window/dex_window_parts.h"
 #include "dex_window/dex_window_state.h"
@@ -123,7 +124,7 @@ TEST_F(detail_page_test, fills_every_field_in_its_text_form) {
         {"dNME", "MR. MIME"}, {"dDEX", ""}, {"dTP1", "Type13"}, {"dTP2", ""},
         {"dBR1", "5 - T16.5 "},     {"dBR2", "6 - T16.6 "},  {"dAB1", "Ab9.0 "}, {"dAB2", ""},
         {"dGEN", "Mouse"},          {"dHTM", "40 cm"},       {"dHTU", "1' 4''"}, {"dWTM", "6 kg "},
-        {"dWTU", "13.2 lb"},        {"dCOL", "Col2"},        {"dEXP", "82"},     {"dCTC", "190"},
+        {"dWTU", "T2.100|5=13.2"},        {"dCOL", "Col2"},        {"dEXP", "82"},     {"dCTC", "190"},
         {"dCTc", "T2.90|5=74.5%"},  {"cTP1", "T2.13|1=13"},  {"cCTC", "T2.27"},  {"Ver:", "T2.59"},
     };
     for (const auto& [id, text] : expected)
@@ -227,6 +228,56 @@ TEST_F(detail_page_test, stat_sets_show_their_name_and_values_and_fill_their_men
     parts->show_pokemon(26);
     EXPECT_EQ(probes["STV~"]->shown, 0);
     EXPECT_EQ(page->stat_set(), 0);
+}
+
+// Deoxys's four stat sets are its forms, one per game of generation 3: each set shows its
+// stats under the version's name and the form's.
+TEST_F(detail_page_test, deoxys_shows_the_form_of_the_version_the_menu_names) {
+    constexpr int deoxys = 386;
+    add_pokemon(deoxys, "Deoxys");
+    struct form_set {
+        int version;
+        int stats[6];
+        const char* caption;
+    };
+    const form_set sets[] = {
+        {14, {50, 150, 50, 150, 150, 50}, "T2.101|5=T18.14|6=T2.102"},   // Ruby/Sapphire: Normal
+        {15, {50, 95, 90, 180, 95, 90}, "T2.101|5=T18.15|6=T2.105"},     // Emerald: Speed
+        {17, {50, 180, 20, 150, 180, 20}, "T2.101|5=T18.17|6=T2.103"},   // FireRed: Attack
+        {18, {50, 70, 160, 90, 70, 160}, "T2.101|5=T18.18|6=T2.104"},    // LeafGreen: Defence
+    };
+    for (int i = 0; i < 4; ++i) {
+        set_list_value(pokemon_table, deoxys, 0x250, i, 0, sets[i].version);
+        for (int s = 0; s < 6; ++s)
+            set_list_value(pokemon_table, deoxys, 0x250, i, s + 1, sets[i].stats[s]);
+    }
+    const char* values[] = {"dHP", "dATK", "dDEF", "dSPD", "dSAT", "dSDE"};
+    for (const char* id : values)
+        at(id);
+    at("(ver");
+    parts->show_pokemon(deoxys);
+    EXPECT_EQ(probes["(ver"]->caption, sets[0].caption);
+
+    tw_result answer = 0;
+    ASSERT_TRUE(page->on_notify("STV~", NOTIFY_TYPE_PRESSED, 0, 0, 0, nullptr, answer));
+    tw_popupmenu* menu = menus.get();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->items().size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(menu->items()[static_cast<std::size_t>(i)].text, sets[i].caption) << i;
+    for (int i : {1, 2, 3, 0}) {
+        ASSERT_TRUE(page->on_menu_notify(NOTIFY_TYPE_MENU, DEX_MENU_STATSET, i, menu, answer));
+        EXPECT_EQ(probes["(ver"]->caption, sets[i].caption) << i;
+        for (int s = 0; s < 6; ++s)
+            EXPECT_EQ(probes[values[s]]->caption, std::to_string(sets[i].stats[s])) << i << " " << values[s];
+    }
+    // A set the Pokémon does not have changes nothing.
+    page->show_stat_set(7);
+    EXPECT_EQ(page->stat_set(), 0);
+    EXPECT_EQ(probes["(ver"]->caption, sets[0].caption);
+    // Another Pokémon's sets name their version only.
+    EXPECT_EQ(stat_set_form(25, 15), -1);
+    EXPECT_EQ(stat_set_form(deoxys, 22), -1);
 }
 
 TEST_F(detail_page_test, abilities_give_hints_and_open_their_description) {

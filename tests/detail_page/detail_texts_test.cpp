@@ -22,8 +22,10 @@ TEST(detail_texts, sizes_in_metric_and_imperial_units) {
         {height_imperial_text, 28, "2' 4''"},    {height_imperial_text, 24, "2' "},
         {height_imperial_text, 5, "5''"},        {weight_metric_text, 6900, "6 kg 900 g"},
         {weight_metric_text, 500, "500 g"},      {weight_metric_text, 2000, "2 kg "},
-        {weight_imperial_text, 3, "0.3 lb"},     {weight_imperial_text, 152, "15.2 lb"},
-        {weight_imperial_text, 0, "0 lb"},       {weight_imperial_text, 1201, "120.1 lb"},
+        // Pounds: the module's number with its decimal mark, in the module's text of the unit.
+        {weight_imperial_text, 3, "T2.100|5=0.3"},     {weight_imperial_text, 152, "T2.100|5=15.2"},
+        {weight_imperial_text, 0, "T2.100|5=0"},       {weight_imperial_text, 1201, "T2.100|5=120.1"},
+        {weight_imperial_text, 20944, "T2.100|5=2094.4"},
     };
     for (const case_& c : cases)
         EXPECT_EQ(c.form(c.value), c.expected) << c.value;

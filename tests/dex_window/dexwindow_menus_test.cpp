@@ -2,6 +2,7 @@
 // the Pokémon list with their sort entries and filter submenus, the column menu and its
 // marks, and what their choices do.
 #include "dex/dex_table.h"
+#include "dex_window/can_breed.h"
 #include "dex_window/system_menu.h"
 #include "ovui/tw_popupmenu.h"
 #include "lang/lang_wrappers.h"
@@ -51,7 +52,10 @@ TEST_F(menus_test, the_system_menu_offers_move_minimise_and_close) {
         {0, MENU_ITEM_SEPARATOR, "-"},
         {SYSTEM_COMMAND_CLOSE, 0, lang_get_text(system_command.nth(5))},
     };
-    EXPECT_EQ(entries(system_menu_items()), expected);
+    // The menu the icon key opened, as it holds its entries (not the list it was built from).
+    EXPECT_EQ(entries(menu->items()), expected);
+    for (int i = 0; i < static_cast<int>(expected.size()); ++i)
+        EXPECT_EQ(menu->item_flags_at(i), expected[static_cast<std::size_t>(i)].flags) << i;
     for (const entry& e : expected)
         EXPECT_FALSE(e.text.empty()) << e.id;
 }
@@ -234,11 +238,26 @@ TEST_F(menus_test, the_column_menu_marks_shown_columns_and_keeps_one_first_colum
 }
 
 TEST_F(menus_test, the_parent_search_keeps_the_partners_in_their_order) {
+    // Pikachu's partners, by the breeding rule over the whole list in its order: the search
+    // must keep exactly these, so a search that filtered nothing (or everything) fails.
+    const index_list& list = window->state().pokemon_index;
+    ASSERT_EQ(list.count(), 386);
+    std::vector<std::int32_t> partners;
+    for (std::int32_t r : list.items())
+        if (can_breed(pokemon_table, r, 25))
+            partners.push_back(r);
+    ASSERT_GT(partners.size(), 1u);
+    ASSERT_LT(partners.size(), 386u);
     window->show_pokemon(25, true);
     window->on_control_notify("BRDS", NOTIFY_TYPE_PRESSED, 0, 0, 0, nullptr);
-    const index_list& list = window->state().pokemon_index;
+    EXPECT_EQ(list.items(), partners);
     for (int r = 1; r < list.count(); ++r)
         ASSERT_LE(list.row_int(r - 1, 3), list.row_int(r, 3));
+    // Ditto breeds with anything that can breed; a Pokémon of another egg group is gone.
+    EXPECT_NE(list.index_of(132), -1) << "Ditto";
+    EXPECT_NE(list.index_of(25), -1) << "Pikachu itself";
+    EXPECT_EQ(list.index_of(1), -1) << "Bulbasaur shares no egg group with Pikachu";
+    EXPECT_EQ(list.index_of(172), -1) << "Pichu cannot breed";
     EXPECT_EQ(window->state().current_pokemon, 25);
 }
 

@@ -1,9 +1,12 @@
 // The real Pokédex window opened on a Pokémon by a click, as a user does it, with the values
 // the detail page shows for it; and pictures of both shapes of the window, left in the
 // working folder's dex_window_shots folder for people to look at.
+#include "dex_window/detail_texts.h"
+#include "dex_window/dex_menu_kinds.h"
 #include "dex_window/dex_tabs.h"
 #include "lang/lang_wrappers.h"
 #include "ovui/tw_hotspot.h"
+#include "ovui/tw_popupmenu.h"
 #include "platform/png_writer.h"
 #include "tests/dex_window/dex_window_fixture.h"
 
@@ -52,15 +55,16 @@ TEST_F(dexwindow_real_data, pictures_of_the_narrow_and_the_wide_window) {
     EXPECT_TRUE(std::filesystem::exists("dex_window_shots/wide_tab0.png"));
 }
 
-// Needs the detail page: while it fills nothing, the test skips.
+// A page that fills nothing fails here: the name and every value below must be Pikachu's.
 TEST_F(dexwindow_real_data, opens_pikachu) {
     const std::string name_before = label_text("dNME");
     click(list_x + 100, scroll_to(*window, row_of(25)));
     ASSERT_EQ(window->state().current_pokemon, 25);
     ASSERT_TRUE(window->detail_open());
-    if (label_text("dNME").empty() || label_text("dNME") == name_before)
-        GTEST_SKIP() << "the detail page fills nothing yet";
+    EXPECT_NE(label_text("dNME"), name_before);
+    EXPECT_EQ(label_text("dNME"), "PIKACHU");
     EXPECT_EQ(label_text("dTP1"), lang_get_type(4));  // Electric
+    EXPECT_EQ(label_text("dWTU"), weight_imperial_text(132));
     EXPECT_EQ(label_text("dHTM"), lang_format_int(40) + " cm");
     EXPECT_EQ(label_text("dWTM"), lang_format_int(6) + " kg ");
     EXPECT_EQ(label_text("dAB1"), lang_get_ability(9, 0));  // Static
@@ -69,6 +73,43 @@ TEST_F(dexwindow_real_data, opens_pikachu) {
     const int stats[] = {35, 55, 30, 90, 50, 40};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(label_text(ids[i]), lang_format_int(stats[i])) << ids[i];
+}
+
+// Deoxys's stat page: the stat-version menu's entries name each game's form, and choosing one
+// shows that form's stats under its name; Shedinja's HP is 1 at level 100.
+TEST_F(dexwindow_real_data, deoxys_forms_and_shedinjas_hp) {
+    constexpr int deoxys = 386, shedinja = 292;
+    select(row_of(deoxys));  // the last rows cannot scroll to the top of the list
+    ASSERT_EQ(window->state().current_pokemon, deoxys);
+    window->on_control_notify(tab_row(dex_tab::base_stats).key, NOTIFY_TYPE_PRESSED, 0, 0, 0, nullptr);
+    run();
+    EXPECT_EQ(label_text("(ver"), stat_set_caption(deoxys, 14));
+    EXPECT_EQ(label_text("dATK"), lang_format_int(150));
+    struct form_case {
+        int set, version;
+        int attack, defence, speed;
+    };
+    const form_case forms[] = {{1, 15, 95, 90, 180}, {2, 17, 180, 20, 150}, {3, 18, 70, 160, 90}, {0, 14, 150, 50, 150}};
+    for (const form_case& f : forms) {
+        window->on_control_notify("STV~", NOTIFY_TYPE_PRESSED, 0, 0, 0, nullptr);
+        tw_popupmenu* menu = window->menus().get();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->items().size(), 4u);
+        EXPECT_EQ(menu->items()[static_cast<std::size_t>(f.set)].text, stat_set_caption(deoxys, f.version));
+        window->on_control_notify("MENU", NOTIFY_TYPE_MENU, DEX_MENU_STATSET, f.set, 0, menu);
+        window->menus().close();
+        run();
+        EXPECT_EQ(label_text("(ver"), stat_set_caption(deoxys, f.version)) << f.version;
+        EXPECT_NE(label_text("(ver"), lang_get_text(text_ids::version_name.id(f.version))) << "the form is named";
+        EXPECT_EQ(label_text("dATK"), lang_format_int(f.attack)) << f.version;
+        EXPECT_EQ(label_text("dDEF"), lang_format_int(f.defence)) << f.version;
+        EXPECT_EQ(label_text("dSPD"), lang_format_int(f.speed)) << f.version;
+    }
+    select(row_of(shedinja));
+    ASSERT_EQ(window->state().current_pokemon, shedinja);
+    EXPECT_EQ(label_text("dHP"), lang_format_int(1));
+    EXPECT_EQ(label_text("vHP"), "1");
+    EXPECT_EQ(label_text("^HP"), "1");
 }
 
 // A click on a member of the evolution view opens that member, and the view is drawn anew for

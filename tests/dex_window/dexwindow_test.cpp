@@ -156,16 +156,70 @@ TEST_F(window_test, the_incremental_search_follows_what_is_typed) {
 
 TEST_F(window_test, numbers_search_the_first_column_the_user_chose) {
     dex_window_state& s = window->state();
-    // Kind 3 shows the record number: "151" finds record 151 whatever the order.
-    window->on_control_notify("MENU", NOTIFY_TYPE_MENU, DEX_MENU_ADDREMOVE_LIST, 3, 0, nullptr);
-    EXPECT_EQ(s.search_column, 3);
-    type("151");
-    EXPECT_EQ(s.pokemon_index.item(s.selected_row), 151);
-    // Kind 4 shows the row number: "7" finds row 7, the seventh row.
+    // The list runs backwards, so that neither a row's position nor its starting order (int
+    // field 3) gives its record number; and Pikachu's field 3 reads 0, so a search that read
+    // the field instead of the number the column shows would lose "25".
+    s.pokemon_index.reverse();
+    struct field_kept {
+        int value = get_int(pokemon_table, 25, 3);
+        ~field_kept() { set_int(pokemon_table, 25, 3, value); }
+    } pikachu_order;  // the suite's other tests read the real field again
+    set_int(pokemon_table, 25, 3, 0);
+    struct number_case {
+        int kind;          // the first column: 3 the record number, 4 the row number
+        const char* typed;
+        int row;           // the selected row after each character
+        const char* text;  // the search text afterwards
+    };
+    // The record of row r is 386 - r; the row number of row r is r + 1.
+    const number_case cases[] = {
+        {3, "2", 386 - 2, "2"},    {3, "5", 386 - 25, "25"}, {3, "1", 386 - 251, "251"},
+        {3, "9", 386 - 251, "251"},  // no record 2519: the text and the row stay
+        {3, "\b", 386 - 25, "25"},    // back to "25": found again from the selected row
+        {4, "2", 1, "2"},          {4, "5", 24, "25"},       {4, "0", 249, "250"},
+        {4, "7", 249, "250"},      // no row 2507
+    };
+    int kind = -1;
+    for (const number_case& c : cases) {
+        if (c.kind != kind) {
+            type("\r");
+            window->on_control_notify("MENU", NOTIFY_TYPE_MENU, DEX_MENU_ADDREMOVE_LIST, c.kind, 0, nullptr);
+            ASSERT_EQ(s.search_column, c.kind);
+            kind = c.kind;
+        }
+        type(c.typed);
+        EXPECT_EQ(s.selected_row, c.row) << "kind " << c.kind << " after " << c.typed;
+        EXPECT_EQ(s.search_text, c.text) << "kind " << c.kind << " after " << c.typed;
+        // The list highlights the typed digits in the first column while they describe the row.
+        const std::string text = s.search_text;
+        const bool describes = !text.empty() && (c.kind == 3 ? s.pokemon_index.item(s.selected_row)
+                                                             : s.selected_row + 1) == std::stoi(text);
+        EXPECT_EQ(window->on_control_notify("LIST", NOTIFY_TYPE_GETHILITED, 0, 0, s.selected_row, nullptr),
+                  describes ? static_cast<tw_result>(text.size()) : 0)
+            << "kind " << c.kind << " after " << c.typed;
+        EXPECT_EQ(window->on_control_notify("LIST", NOTIFY_TYPE_GETHILITED, 1, 1, s.selected_row, nullptr), 0);
+    }
+}
+
+// F3 finds the next row that the search text describes, from the row after the selected one,
+// and goes round to the top; the text stays.
+TEST_F(window_test, f3_finds_the_next_match_and_goes_round) {
+    dex_window_state& s = window->state();
+    constexpr int vk_f3 = 0x72;
+    type("pid");
+    EXPECT_EQ(s.current_pokemon, 16);
+    for (int next : {17, 18, 16, 17}) {
+        key(vk_f3);
+        EXPECT_EQ(s.current_pokemon, next);
+        EXPECT_EQ(s.search_text, "pid");
+    }
+    // A number in the national order's column (kind 0): "1" is Bulbasaur only.
     type("\r");
-    window->on_control_notify("MENU", NOTIFY_TYPE_MENU, DEX_MENU_ADDREMOVE_LIST, 4, 0, nullptr);
-    type("7");
-    EXPECT_EQ(s.selected_row, 6);
+    type("1");
+    EXPECT_EQ(s.current_pokemon, 1);
+    key(vk_f3);
+    EXPECT_EQ(s.current_pokemon, 1) << "the one match finds itself again";
+    EXPECT_EQ(s.search_text, "1");
 }
 
 TEST_F(window_test, up_and_down_with_no_selection_take_the_last_and_the_first_row) {

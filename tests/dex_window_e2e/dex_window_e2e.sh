@@ -127,6 +127,35 @@ check "typing pi selects Pidgey, the first name that starts with PI" \
 shot search
 key Escape
 
+# --- The number search by the first column's number: the row number (kind 4), then the
+#     record number (kind 3), chosen in the column menu; each digit keeps the ones before it.
+choose_first_column() {
+  click $((wx + 274 + 8)) $((wy + 464 + 8))
+  read_menu 1
+  click $((mx + 40)) $((my + 12 + 16 * $1))
+  # The menu stays open for more choices; a press on the status bar closes it.
+  click $((wx + 100)) $((wy + 488))
+}
+choose_first_column 4
+key Home
+xdotool type --delay 150 25
+sleep 0.4
+check "with the row number first, typing 25 selects row 25 ($(last search))" [ "$(last search | cut -d' ' -f1-4)" = 'search "25" row 24' ]
+check "the column menu closed" [ "$(visible_windows | wc -l)" = 1 ]
+shot search-row-number
+key Escape
+choose_first_column 3
+xdotool type --delay 150 151
+sleep 0.4
+check "with the record number first, typing 151 selects Mew ($(last search))" [ "$(last search)" = 'search "151" row 150 record 151' ]
+key Escape
+choose_first_column 0
+# Pidgey again, for the checks below.
+key Home
+xdotool type --delay 150 pi
+sleep 0.4
+key Escape
+
 # --- Tab walks the tabs.
 for t in 1 2 3; do
   key Tab
@@ -145,12 +174,15 @@ check "the caption menu holds its title, two sort entries, the filter and the le
 read_menu 3
 shot caption-menu
 click $((mx + 40)) $((my + 50))
-check "the second entry sorts descending" grep -qE '^sorted kind 6 descending first [0-9]+$' "$journal"
+# Types sort as unordered pairs, a single type counting twice: descending by the larger type
+# first, so pure Steel (Mawile, then Registeel) leads and pure Normal (Kecleon the last of
+# them) ends it; ascending the other way round.
+check "the second entry sorts descending: Mawile first, Kecleon last" grep -q '^sorted kind 6 descending first 303 last 352$' "$journal"
 shot sorted-descending
 click "$types_x" "$caption_y" 3
 read_menu 3
 click $((mx + 40)) $((my + 34))
-check "the first entry sorts ascending" grep -qE '^sorted kind 6 ascending first [0-9]+$' "$journal"
+check "the first entry sorts ascending: Rattata first, Registeel last" grep -q '^sorted kind 6 ascending first 19 last 379$' "$journal"
 click "$types_x" "$caption_y" 3
 read_menu 3
 move $((mx + 40)) $((my + 74))
@@ -182,7 +214,8 @@ click $((wx + 350 + 26 + 41 * 8 + 16)) $((wy + 21 + 16))
 check "the last tab key shows tab 8" [ "$(last tab | cut -d' ' -f2)" = 8 ]
 shot tab8
 click $((wx + 350 + 16 + 398 + 8)) $((wy + 80 + 12 + 8))
-check "the parent search filters the list" grep -qE '^parent search rows [0-9]+$' "$journal"
+parents=$(last 'parent search rows' | cut -d' ' -f4)
+check "the parent search filters the list to some of the Pokémon (${parents:-none})" [ "${parents:-386}" -gt 1 -a "${parents:-386}" -lt 386 ]
 click $((wx + 294 + 8)) $((wy + 464 + 8))
 check "and the reset key undoes it" [ "$(grep -c '^filter reset rows 386$' "$journal")" = 2 ]
 

@@ -43,7 +43,11 @@ lang_text format_text(const char* text, intptr_t, intptr_t, intptr_t, intptr_t, 
 
 lang_text format_int(int value) { return hand_out(std::to_string(value)); }
 
-lang_text format_float(float value) { return hand_out(std::to_string(value)); }
+lang_text format_float(float value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
+    return hand_out(buffer);
+}
 
 lang_text format_percent(float value) {
     char buffer[64];

@@ -112,13 +112,13 @@ shot caption-menu-hover
 check "the entry under the pointer is highlighted" [ "$(convert "$out/caption-menu-hover.png" -crop "$((mw - 16))x1+$((mx + 8))+$((my + 50))" +repage txt:- | grep -ci '#FFFFFF')" -gt 5 ]
 xdotool click 1
 sleep 0.6
-check "choosing the second sort entry sorts by name descending" grep -q '^sorted kind 5 descending first 41$' "$log"
+check "choosing the second sort entry sorts by name descending, Zubat first and Abra last" grep -q '^sorted kind 5 descending first 41 last 63$' "$log"
 check "the chosen menu closed" [ "$(windows_shown)" = 1 ]
 shot sorted-descending
 click "$name_caption_x" "$caption_y" 3
 read_menu 3
 click $((mx + 40)) $((my + 34))
-check "the first sort entry sorts by name ascending" grep -q '^sorted kind 5 ascending first 63$' "$log"
+check "the first sort entry sorts by name ascending, Abra first and Zubat last" grep -q '^sorted kind 5 ascending first 63 last 41$' "$log"
 shot sorted-ascending
 
 # --- Filtering: the types caption's filter submenu opens after resting on its entry.

@@ -7,6 +7,7 @@
 #include "dex_window/learnset_view.h"
 #include "dex_window/move_cell_text.h"
 #include "dex_window/move_columns.h"
+#include "dex_window/version_groups.h"
 #include "dex_window/version_table.h"
 #include "duvi/font.h"
 #include "duvi/notify_types.h"
@@ -107,9 +108,9 @@ protected:
 std::string version_caption(int row) { return lang_get_text(text_ids::version_caption.id(row)); }
 
 // The columns by the rule, derived without the work list: a group of versions keeps one
-// column when every entry teaches the same in all of its clusters (0 against a tutor in a
-// later cluster counting as the same) and some entry teaches something in it; otherwise its
-// two halves decide for themselves.
+// column when every entry has the same code in all of its clusters (a tutor against 0 is a
+// difference like any other) and some entry teaches something in it; otherwise its two halves
+// decide for themselves.
 void groups_by_rule(const learnset_view& learnset, int row, rows& out) {
     const rows clusters = version_clusters(row);
     bool same = true;
@@ -119,7 +120,7 @@ void groups_by_rule(const learnset_view& learnset, int row, rows& out) {
         taught = taught || w0 != 0;
         for (std::size_t k = 1; k < clusters.size(); ++k) {
             const int w = learnset.code(r, clusters[k]);
-            same = same && (w == w0 || (w0 == 0 && w == 251));
+            same = same && w == w0;
         }
     }
     if (same) {
@@ -175,11 +176,13 @@ TEST_F(move_lists_window_test, the_three_lists_start_with_their_columns) {
 TEST_F(move_lists_window_test, version_columns_of_known_pokemon) {
     struct known {
         int pokemon;
-        rows columns;  // RB 3, Y 4, Gen 1 5, GS 8, C 9, Gen 2 10, RSE 16, FRLG 19, Gen 3 22
+        rows columns;  // RB 3, Y 4, Gen 1 5, GS 8, C 9, Gen 2 10, RS 14, E 15, RSE 16, FRLG 19, Gen 3 22
     };
+    // Crystal's, Emerald's and FireRed/LeafGreen's tutors teach different moves, so each of
+    // those versions keeps a column of its own wherever a Pokémon learns a tutor move.
     const known cases[] = {
-        {pikachu, {3, 4, 10, 22}}, {bulbasaur, {5, 8, 9, 22}}, {eevee, {3, 4, 8, 9, 22}},
-        {snorlax, {5, 8, 9, 16, 19}}, {mew, {5, 10, 22}}, {rayquaza, {22}},
+        {pikachu, {3, 4, 8, 9, 14, 15, 19}}, {bulbasaur, {5, 8, 9, 14, 15, 19}}, {eevee, {3, 4, 8, 9, 14, 15, 19}},
+        {snorlax, {5, 8, 9, 14, 15, 19}},    {mew, {5, 8, 9, 14, 15, 19}},       {rayquaza, {14, 15, 19}},
     };
     for (const known& k : cases) {
         host->open_pokemon(k.pokemon, k.pokemon);
@@ -206,6 +209,69 @@ TEST_F(move_lists_window_test, every_pokemon_gets_the_columns_the_rule_derives) 
             ++split_generation_one;
     }
     EXPECT_GT(split_generation_one, 13) << "Red/Blue apart from Yellow, Eevee, Nidoking, Kadabra and Gyarados among them";
+}
+
+// A version column stands for several versions; whatever it shows must be true of each of
+// them. Over every Pokémon, its two lists and its egg list (the family's base form's): every
+// row reads one code in all the clusters of every shown column.
+TEST_F(move_lists_window_test, no_column_hides_a_version_that_teaches_differently) {
+    int checked = 0;
+    for (int p = 1; p <= 386; ++p) {
+        host->open_pokemon(p, p);
+        struct shown_list {
+            const char* id;
+            const rows& rows_of;
+        };
+        for (const shown_list& l : {shown_list{"LstM", host->lists.level_rows()},
+                                    shown_list{"LstT", host->lists.machine_rows()},
+                                    shown_list{"LstE", host->lists.egg_rows()}}) {
+            const learnset_view learnset = learnset_view::of(pokemon_table, p);
+            for (int v : version_columns_of(l.id)) {
+                const rows clusters = version_clusters(v);
+                for (int r : l.rows_of)
+                    for (int c : clusters) {
+                        ++checked;
+                        ASSERT_EQ(learnset.code(r, c), learnset.code(r, clusters[0]))
+                            << "Pokémon " << p << " " << l.id << " column " << v << " entry " << r << " cluster " << c;
+                    }
+            }
+        }
+    }
+    EXPECT_GT(checked, 100000);
+}
+
+// Pikachu's tutor moves: each reads the tutor text in the columns of the versions whose tutor
+// teaches it and "---" elsewhere; Mega Punch is Emerald's tutor, FireRed/LeafGreen's tutor
+// and TM01, and the columns say which.
+TEST_F(move_lists_window_test, pikachu_tutor_moves_name_the_versions_that_teach_them) {
+    host->open_pokemon(pikachu, pichu);
+    const rows columns = version_columns_of("LstT");
+    ASSERT_EQ(columns, (rows{3, 4, 8, 9, 14, 15, 19}));
+    const std::string tutor = "\x02\x80" + lang_get_text(text_ids::learn_tutor);
+    const std::string grey = "\x01\xAB\x02\xAB\x03\xAB---";
+    const rows& machine = host->lists.machine_rows();
+    const learnset_view learnset = learnset_view::of(pokemon_table, pikachu);
+    int tutor_rows = 0;
+    std::vector<std::string> mega_punch;
+    for (int row = 0; row < static_cast<int>(machine.size()); ++row) {
+        const int r = machine[static_cast<std::size_t>(row)];
+        std::string line;
+        bool any_tutor = false;
+        for (int v : columns) {
+            const std::string text = cell("LstT", v, row);
+            any_tutor = any_tutor || text == tutor;
+            line += (text == tutor ? "T" : text == grey ? "-" : "M");
+        }
+        if (cell("LstT", move_column_machine, row) == "-T-") {
+            ++tutor_rows;
+            EXPECT_TRUE(any_tutor) << "row " << row << " reads \"not learnt\" in every column: " << line;
+        }
+        if (learnset.code(r, 0) == 5)
+            mega_punch.push_back(line);
+    }
+    EXPECT_GE(tutor_rows, 19);
+    // Columns RB, Y, GS, C, RS, E, FRLG.
+    EXPECT_EQ(mega_punch, (std::vector<std::string>{"-----T-", "MM-----", "------T"}));
 }
 
 TEST_F(move_lists_window_test, pikachu_cells_as_the_games_teach_them) {
@@ -360,7 +426,7 @@ TEST_F(move_lists_window_test, a_right_click_with_the_pointer_opens_the_caption_
 
 TEST_F(move_lists_window_test, the_add_remove_menu_hides_and_shows_versions_in_all_three_lists) {
     host->open_pokemon(eevee, eevee);
-    ASSERT_EQ(version_columns_of("LstE"), (rows{8, 9, 22}));
+    ASSERT_EQ(version_columns_of("LstE"), (rows{8, 9, 14, 15, 19}));
     tw_result answer = -3;
     ASSERT_TRUE(host->lists.on_notify("LsE~", NOTIFY_TYPE_PRESSED, 0, 0, 0, nullptr, answer));
     EXPECT_EQ(menu()->tag(), 7);
@@ -383,12 +449,12 @@ TEST_F(move_lists_window_test, the_add_remove_menu_hides_and_shows_versions_in_a
 
     // Crystal (leaf 6 of the table) off: its column goes from all three lists, and back.
     choose(6);
-    EXPECT_EQ(version_columns_of("LstM"), (rows{3, 4, 8, 22}));
-    EXPECT_EQ(version_columns_of("LstT"), (rows{3, 4, 8, 22}));
-    EXPECT_EQ(version_columns_of("LstE"), (rows{8, 22}));
+    EXPECT_EQ(version_columns_of("LstM"), (rows{3, 4, 8, 14, 15, 19}));
+    EXPECT_EQ(version_columns_of("LstT"), (rows{3, 4, 8, 14, 15, 19}));
+    EXPECT_EQ(version_columns_of("LstE"), (rows{8, 14, 15, 19}));
     choose(6);
-    EXPECT_EQ(version_columns_of("LstM"), (rows{3, 4, 8, 9, 22}));
-    EXPECT_EQ(version_columns_of("LstE"), (rows{8, 9, 22}));
+    EXPECT_EQ(version_columns_of("LstM"), (rows{3, 4, 8, 9, 14, 15, 19}));
+    EXPECT_EQ(version_columns_of("LstE"), (rows{8, 9, 14, 15, 19}));
 
     // Every leaf off: no version column anywhere, also for the next Pokémon.
     for (int id = 1; id <= 11; ++id)
@@ -620,8 +686,11 @@ TEST_F(move_lists_edge_test, edge_cases_of_hand_made_learnsets) {
     EXPECT_EQ(host->lists.machine_rows(), (rows{1, 2, 3}));
     EXPECT_EQ(host->lists.egg_rows(), (rows{4}));
     const rows columns = version_columns_of("LstM");
-    // The tutor in FireRed/LeafGreen against 0 in Ruby/Sapphire keeps generation 3 together.
-    EXPECT_EQ(columns, (rows{3, 4, 8, 9, 22}));
+    // The tutor in FireRed/LeafGreen against 0 in Ruby/Sapphire and Emerald splits
+    // generation 3, so that no column reads "not learnt" for a version with the tutor.
+    EXPECT_EQ(columns, (rows{3, 4, 8, 9, 16, 19}));
+    EXPECT_EQ(cell("LstT", 19, 2), "\x02\x80" + lang_get_text(text_ids::learn_tutor));
+    EXPECT_EQ(cell("LstT", 16, 2), "\x01\xAB\x02\xAB\x03\xAB---");
     for (int v : columns)
         EXPECT_EQ(cell("LstM", v, 0), "5") << v;
     EXPECT_EQ(cell("LstT", move_column_machine, 0), "1");
@@ -630,7 +699,56 @@ TEST_F(move_lists_edge_test, edge_cases_of_hand_made_learnsets) {
     EXPECT_EQ(cell("LstT", 8, 1), "\x01\x80H 15");
     EXPECT_EQ(cell("LstT", move_column_machine, 1), "H15");
     EXPECT_EQ(cell("LstT", move_column_machine, 2), "-T-");
-    EXPECT_EQ(version_columns_of("LstE"), (rows{8, 9, 22})) << "never Red/Blue or Yellow";
+    EXPECT_EQ(version_columns_of("LstE"), (rows{8, 9, 16, 19})) << "never Red/Blue or Yellow";
+}
+
+// The egg list shows the parent's learnset, so its columns come from the parent's: Pikachu
+// (one set of columns for its own lists) with Pichu's egg moves, Volt Tackle in Emerald only.
+TEST_F(move_lists_window_test, the_egg_list_groups_the_versions_of_its_parent) {
+    constexpr int volt_tackle = 344;
+    host->open_pokemon(pikachu, pichu);
+    const rows parent_columns =
+        version_columns(group_versions(learnset_view::of(pokemon_table, pichu)), host->lists.version_leaves(),
+                        host->lists.version_shown());
+    EXPECT_EQ(host->lists.egg_version_groups(), group_versions(learnset_view::of(pokemon_table, pichu)));
+    EXPECT_EQ(version_columns_of("LstE"), above_first_generation(parent_columns));
+    const learnset_view pichu_moves = learnset_view::of(pokemon_table, pichu);
+    const rows& egg = host->lists.egg_rows();
+    int volt_row = -1;
+    for (int row = 0; row < static_cast<int>(egg.size()); ++row)
+        if (pichu_moves.code(egg[static_cast<std::size_t>(row)], 0) == volt_tackle)
+            volt_row = row;
+    ASSERT_GE(volt_row, 0);
+    const std::string egg_text = "\x02\x80" + lang_get_text(text_ids::learn_egg);
+    const std::string grey = "\x01\xAB\x02\xAB\x03\xAB---";
+    std::string line;
+    for (int v : version_columns_of("LstE"))
+        line += cell("LstE", v, volt_row) == egg_text ? "E" : cell("LstE", v, volt_row) == grey ? "-" : "?";
+    EXPECT_EQ(line.find('E'), line.rfind('E')) << line << ": Volt Tackle is an egg move of Emerald only";
+    ASSERT_NE(line.find('E'), std::string::npos) << line;
+    const rows egg_columns = version_columns_of("LstE");
+    EXPECT_EQ(egg_columns[line.find('E')], 15) << "Emerald's column";
+}
+
+TEST_F(move_lists_edge_test, the_egg_columns_follow_the_parent_not_the_shown_pokemon) {
+    // The shown Pokémon teaches one move alike everywhere (one root column); its parent has an
+    // egg move in Emerald only, which the root column would read as Red/Blue's "---".
+    learnset({{33, 5, 5, 5, 5, 5, 5, 5, 5}});
+    const int parent = spare;
+    spare = next_spare++;
+    const int shown = spare;
+    learnset({{33, 5, 5, 5, 5, 5, 5, 5, 5}});
+    spare = parent;
+    learnset({{34, 0, 0, 0, 0, 0, 250, 0, 0}});
+    host->open_pokemon(shown, parent);
+    EXPECT_EQ(version_columns_of("LstM"), (rows{23}));
+    EXPECT_EQ(version_columns_of("LstE"), (rows{11, 14, 15, 19}));
+    ASSERT_EQ(host->lists.egg_rows(), (rows{1}));
+    EXPECT_EQ(cell("LstE", 15, 0), "\x02\x80" + lang_get_text(text_ids::learn_egg));
+    EXPECT_EQ(cell("LstE", 14, 0), "\x01\xAB\x02\xAB\x03\xAB---");
+    // The parent menu's choice regroups the egg list at once.
+    host->lists.show_egg_moves(shown);
+    EXPECT_EQ(version_columns_of("LstE"), (rows{23}));
 }
 
 TEST_F(move_lists_edge_test, level_100_is_a_level_and_hm_50_a_machine) {

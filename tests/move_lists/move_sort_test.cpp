@@ -44,11 +44,11 @@ TEST(move_sort_test, each_column_in_both_directions) {
         {"entry number descending", move_column_entry, true, {6, 5, 4, 3, 2, 1, 0}},
         {"move number, ties keep their order", move_column_move, false, {6, 1, 3, 2, 4, 0, 5}},
         {"move number descending", move_column_move, true, {5, 0, 2, 4, 3, 1, 6}},
-        {"first code", move_column_machine, false, {1, 3, 6, 2, 0, 4, 5}},
-        {"first code descending", move_column_machine, true, {5, 0, 4, 2, 1, 3, 6}},
-        {"Red/Blue: untaught last", 3, false, {2, 0, 4, 1, 3, 5, 6}},
-        {"Red/Blue descending: untaught still last", 3, true, {0, 4, 2, 1, 3, 5, 6}},
-        {"FireRed: one taught, then the rest in order", 17, true, {5, 0, 1, 2, 3, 4, 6}},
+        {"first code, equal codes by move", move_column_machine, false, {6, 1, 3, 2, 4, 0, 5}},
+        {"first code descending, equal codes by move", move_column_machine, true, {5, 4, 0, 2, 6, 1, 3}},
+        {"Red/Blue: untaught last, each part by move where codes tie", 3, false, {2, 4, 0, 6, 1, 3, 5}},
+        {"Red/Blue descending: untaught still last", 3, true, {4, 0, 2, 6, 1, 3, 5}},
+        {"FireRed: one taught, then the rest by move", 17, true, {5, 6, 1, 3, 2, 4, 0}},
         {"the row number keeps its order ascending", move_column_row, false, {6, 4, 2, 0, 1, 3, 5}},
         {"and reverses descending", move_column_row, true, {5, 3, 1, 0, 2, 4, 6}},
     };
@@ -65,11 +65,12 @@ TEST(move_sort_test, the_move_name_column_sorts_by_name) {
     set_string(move_table, 10, 0x100, "Absorb");
     set_string(move_table, 30, 0x100, "Cut");
     set_string(move_table, 20, 0x100, "Cut");
+    // Two moves share the name "Cut": the rows of move 30 (entries 2 and 4) stay together.
     rows r{0, 1, 2, 3, 4};
     sort_move_list(r, sample().view(), move_column_name, false);
-    EXPECT_EQ(r, (rows{1, 0, 2, 3, 4}));
+    EXPECT_EQ(r, (rows{1, 0, 3, 2, 4}));
     sort_move_list(r, sample().view(), move_column_name, true);
-    EXPECT_EQ(r, (rows{2, 3, 4, 0, 1}));
+    EXPECT_EQ(r, (rows{3, 2, 4, 0, 1}));
     clear_dex();
 }
 
@@ -119,16 +120,51 @@ TEST(move_sort_test, the_move_data_columns_sort_by_their_numbers) {
         rows expected;
     };
     const sort_case cases[] = {
-        {move_column_type, false, {4, 5, 1, 3, 0, 2}},       // no record and type 0 first, then stable
-        {move_column_power, true, {2, 0, 3, 1, 4, 5}},
-        {move_column_power, false, {1, 4, 5, 3, 0, 2}},
-        {move_column_accuracy, false, {4, 5, 0, 2, 1, 3}},   // never misses above 100
-        {move_column_accuracy, true, {1, 3, 0, 2, 4, 5}},
-        {move_column_pp, true, {1, 0, 2, 3, 4, 5}},
-        {move_column_class, false, {4, 5, 2, 3, 0, 1}},
+        {move_column_type, false, {5, 4, 1, 3, 0, 2}},       // no record and type 0 first, ties by move
+        {move_column_power, true, {2, 0, 3, 5, 1, 4}},
+        {move_column_power, false, {5, 1, 4, 3, 0, 2}},
+        {move_column_accuracy, false, {5, 4, 0, 2, 1, 3}},   // never misses above 100
+        {move_column_accuracy, true, {1, 3, 0, 2, 5, 4}},
+        {move_column_pp, true, {1, 0, 2, 3, 5, 4}},
+        {move_column_class, false, {5, 4, 2, 3, 0, 1}},
     };
     for (const sort_case& c : cases) {
         rows r{0, 1, 2, 3, 4, 5};
+        EXPECT_TRUE(sort_move_list(r, learnset.view(), c.column, c.descending));
+        EXPECT_EQ(r, c.expected) << c.column << (c.descending ? " descending" : " ascending");
+    }
+    clear_dex();
+}
+
+// Pikachu's Mega Punch (5) by Emerald's tutor, FireRed/LeafGreen's tutor and TM01, with
+// ThunderPunch (9) of the same power by Emerald's tutor between them in the learnset.
+TEST(move_sort_test, the_rows_of_one_move_stand_together_where_the_column_ties) {
+    clear_dex();
+    for (int move : {5, 9}) {
+        set_int(move_table, move, dex_move_power_field, 80);
+        set_int(move_table, move, dex_move_type_field, move == 5 ? 1 : 13);
+        set_int(move_table, move, dex_move_class_field, 1);
+        set_int(move_table, move, dex_move_accuracy_field, 100);
+        set_int(move_table, move, dex_move_pp_field, 15);
+    }
+    const learnset_fixture learnset{{5, 0, 0, 0, 0, 0, 251, 0, 0}, {9, 0, 0, 0, 0, 0, 251, 0, 0},
+                                    {5, 0, 0, 0, 0, 0, 0, 251, 251}, {5, 101, 101}};
+    struct tie_case {
+        int column;
+        bool descending;
+        rows expected;
+    };
+    const tie_case cases[] = {
+        {move_column_power, false, {0, 2, 3, 1}},    {move_column_power, true, {0, 2, 3, 1}},
+        {move_column_accuracy, false, {0, 2, 3, 1}}, {move_column_pp, true, {0, 2, 3, 1}},
+        {move_column_class, false, {0, 2, 3, 1}},    {move_column_type, false, {0, 2, 3, 1}},
+        // Emerald's column: the two Emerald tutors lead, the untaught rows follow by move.
+        {15, false, {0, 1, 2, 3}},
+        // FireRed's column: its tutor leads, then the untaught rows, Mega Punch's together.
+        {17, false, {2, 0, 3, 1}},
+    };
+    for (const tie_case& c : cases) {
+        rows r{0, 1, 2, 3};
         EXPECT_TRUE(sort_move_list(r, learnset.view(), c.column, c.descending));
         EXPECT_EQ(r, c.expected) << c.column << (c.descending ? " descending" : " ascending");
     }

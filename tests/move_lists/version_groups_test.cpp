@@ -22,8 +22,14 @@ TEST(version_groups_test, groups_of_hand_made_learnsets) {
         {"an entry with the move number only", {{33}}, {}},
         {"level 5 everywhere: the root", {same_everywhere(33, 5)}, {23}},
         {"nothing taught anywhere", {same_everywhere(33, 0)}, {}},
-        {"0 against a tutor counts as the same", {{33, 5, 5, 5, 5, 5, 5, 5, 5}, {45, 0, 251, 251, 251, 251, 251, 251, 251}},
-         {23}},
+        {"0 against a later tutor is a difference too",
+         {{33, 5, 5, 5, 5, 5, 5, 5, 5}, {45, 0, 251, 251, 251, 251, 251, 251, 251}},
+         {22, 10, 3, 4}},
+        // Pikachu's Mega Punch: a tutor in Emerald, and in FireRed/LeafGreen, TM01 in the
+        // first generation. Each tutor version gets a column of its own.
+        {"tutors in Emerald and in FireRed/LeafGreen",
+         {{5, 0, 0, 0, 0, 0, 251, 0, 0}, {5, 0, 0, 0, 0, 0, 0, 251, 251}, {5, 101, 101}},
+         {19, 15, 5}},
         {"a tutor against 0 is a difference",
          {{33, 5, 5, 5, 5, 5, 5, 5, 5}, {45, 251, 0, 0, 0, 0, 0, 0, 0}},
          {22, 10, 3, 4}},

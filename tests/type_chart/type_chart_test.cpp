@@ -132,15 +132,77 @@ TEST_F(type_chart_test, the_grid_of_each_mode) {
     EXPECT_EQ(picture_count(chart.grid()), 0);
 }
 
-TEST_F(type_chart_test, generations_2_and_3_share_one_chart) {
-    type_chart_cells gen3{}, gen2{};
-    fill_chart(0, gen3);
-    fill_chart(1, gen2);
+// The games' charts written out independently of the built-in rows: for each attacking type,
+// what it hits for double, for half and not at all (generations 2 and 3); generation 1 then
+// differs in a few cells and has no Dark (16) or Steel (17).
+struct type_matchups {
+    int attacking;
+    std::vector<int> double_against, half_against, none_against;
+};
+enum : int { NOR = 1, FIR, WAT, ELE, GRA, ICE, FIG, POI, GRO, FLY, PSY, BUG, ROC, GHO, DRA, DAR, STE };
+const type_matchups generation_2_and_3[] = {
+    {NOR, {}, {ROC, STE}, {GHO}},
+    {FIR, {GRA, ICE, BUG, STE}, {FIR, WAT, ROC, DRA}, {}},
+    {WAT, {FIR, GRO, ROC}, {WAT, GRA, DRA}, {}},
+    {ELE, {WAT, FLY}, {ELE, GRA, DRA}, {GRO}},
+    {GRA, {WAT, GRO, ROC}, {FIR, GRA, POI, FLY, BUG, DRA, STE}, {}},
+    {ICE, {GRA, GRO, FLY, DRA}, {FIR, WAT, ICE, STE}, {}},
+    {FIG, {NOR, ICE, ROC, DAR, STE}, {POI, FLY, PSY, BUG}, {GHO}},
+    {POI, {GRA}, {POI, GRO, ROC, GHO}, {STE}},
+    {GRO, {FIR, ELE, POI, ROC, STE}, {GRA, BUG}, {FLY}},
+    {FLY, {GRA, FIG, BUG}, {ELE, ROC, STE}, {}},
+    {PSY, {FIG, POI}, {PSY, STE}, {DAR}},
+    {BUG, {GRA, PSY, DAR}, {FIR, FIG, POI, FLY, GHO, STE}, {}},
+    {ROC, {FIR, ICE, FLY, BUG}, {FIG, GRO, STE}, {}},
+    {GHO, {PSY, GHO}, {DAR, STE}, {NOR}},
+    {DRA, {DRA}, {STE}, {}},
+    {DAR, {PSY, GHO}, {FIG, DAR, STE}, {}},
+    {STE, {ICE, ROC}, {FIR, WAT, ELE, STE}, {}},
+};
+
+using effect_grid = std::vector<std::vector<int>>;
+effect_grid expected_grid(int generation) {
+    effect_grid grid(type_chart_size, std::vector<int>(type_chart_size, TYPE_EFFECT_NORMAL));
+    for (const type_matchups& m : generation_2_and_3) {
+        for (int d : m.double_against)
+            grid[m.attacking][d] = TYPE_EFFECT_DOUBLE;
+        for (int d : m.half_against)
+            grid[m.attacking][d] = TYPE_EFFECT_HALF;
+        for (int d : m.none_against)
+            grid[m.attacking][d] = TYPE_EFFECT_NONE;
+    }
+    if (generation == 1) {
+        grid[GHO][PSY] = TYPE_EFFECT_NONE;    // Ghost's attacks miss Psychic
+        grid[POI][BUG] = TYPE_EFFECT_DOUBLE;
+        grid[BUG][POI] = TYPE_EFFECT_DOUBLE;
+        grid[ICE][FIR] = TYPE_EFFECT_NORMAL;
+        for (int t = 0; t < type_chart_size; ++t)
+            for (int missing : {DAR, STE})
+                grid[missing][t] = grid[t][missing] = TYPE_EFFECT_NORMAL;
+    }
+    return grid;
+}
+
+TEST_F(type_chart_test, each_mode_holds_its_generations_chart) {
+    struct mode_case {
+        int mode;
+        int generation;
+    };
+    for (const mode_case c : {mode_case{0, 3}, mode_case{1, 2}, mode_case{2, 1}}) {
+        type_chart_cells chart{};
+        fill_chart(c.mode, chart);
+        const effect_grid expected = expected_grid(c.generation);
+        for (int a = 0; a < type_chart_size; ++a)
+            for (int d = 0; d < type_chart_size; ++d)
+                EXPECT_EQ(chart[a][d], expected[a][d]) << "mode " << c.mode << ": " << a << " against " << d;
+    }
+    // The charts differ where the generations do.
+    EXPECT_NE(expected_grid(3), expected_grid(1));
+    type_chart_cells unknown{};
+    fill_chart(3, unknown);
     for (int a = 0; a < type_chart_size; ++a)
         for (int d = 0; d < type_chart_size; ++d)
-            EXPECT_EQ(gen3[a][d], gen2[a][d]) << a << " against " << d;
-    EXPECT_EQ(gen3[8][13], TYPE_EFFECT_HALF) << "Poison against Rock";
-    EXPECT_EQ(gen3[8][12], TYPE_EFFECT_NORMAL) << "Poison against Bug";
+            ASSERT_EQ(unknown[a][d], TYPE_EFFECT_NORMAL) << "an unknown mode is all normal";
 }
 
 TEST_F(type_chart_test, notifications) {
