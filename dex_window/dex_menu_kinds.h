@@ -18,6 +18,8 @@ enum dex_menu_kind : int {
     DEX_MENU_CHARTSTYLE = 13,
     // Beyond the fixed menus: a move row's menu of the move lists (who learns the move).
     DEX_MENU_MOVE_ROW = 14,
+    // The chains of fathers of an egg move in one version (how to breed it).
+    DEX_MENU_BREED_CHAINS = 15,
     // The kinds below carry a number in their low bits (a column kind, a selector position,
     // a letter and a position).
     DEX_MENU_FILTER = 0x1000000,
@@ -29,4 +31,8 @@ enum dex_menu_kind : int {
     // every version).
     DEX_MENU_LEARNS = 0x5000000,
     DEX_MENU_LEARNS_VERSION = 0x5FF0000,
+    // "How to breed it" of the egg list's row menu and its answers (+ answer index), and each
+    // chain of the chains' menu (+ chain index), whose submenu holds the chain's steps.
+    DEX_MENU_BREED = 0x6000000,
+    DEX_MENU_BREED_CHAIN = 0x6100000,
 };

@@ -22,6 +22,9 @@ struct dex_window_state {
     int search_column = 0;     // column kind 0..4 of the first column of "LIST"
     std::string search_text;   // the incremental search text
     std::vector<int> family;   // records of the evolution scheme shown, stage by stage
+    // What the list's filter shows, for the list's hint ("the fathers that pass ..."); empty
+    // for a filter that says only how many rows are left. Every new filter or reset clears it.
+    std::string list_filter_hint;
 
     // The Pokémon the detail page shows, else the one selected in the list (-1 none).
     int chosen_record() const { return current_pokemon >= 0 ? current_pokemon : pokemon_index.item(selected_row); }

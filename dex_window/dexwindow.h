@@ -17,6 +17,7 @@
 #include <memory>
 
 class detail_page;
+class egg_breeding_part;
 class move_lists;
 class tw_msgwindow;
 
@@ -52,6 +53,8 @@ public:
     void filter_learners(int move, std::uint32_t clusters) { m_list->filter_learners(move, clusters); }
     void select_row(bool scroll) { m_list->select_row(scroll); }
     void show_pokemon(int number, bool scroll) { m_list->select_pokemon(number, scroll); }
+    // Opens record p: selected in the list where the list holds it, else on the page alone.
+    void open_record(int p);
     bool search(bool next) { return m_list->search(next); }
 
     // [SECTION] What tests and tools look at
@@ -64,6 +67,7 @@ public:
     bool moving() const { return m_moving; }
     detail_page& details();
     move_lists& moves();
+    egg_breeding_part& breeding();
     // Where the window writes what it does (see dex_journal.h).
     dex_journal& journal() { return m_journal; }
 

@@ -608,5 +608,8 @@ void move_lists::open_row_menu(int list, int row) {
     menu_items items(1);
     items[0].item_id = move;
     items[0].text = lang_get_text(text_ids::menu_who_learns, {.p5 = name.c_str()});
+    if (m_row_menu_extension)
+        m_row_menu_extension(
+            {l.id, pokemon_of(list), move, version_columns(m_version_groups, m_version_leaves, m_version_shown)}, items);
     m_menus.open(items, 0, DEX_MENU_MOVE_ROW, &m_window, &m_window, -1, -1);
 }

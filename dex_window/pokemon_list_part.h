@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 class tw_popupmenu;
 
@@ -35,6 +37,9 @@ public:
     // Filters the list to the Pokémon that learn a move in a set of version clusters (bit k for
     // cluster k), keeping the selected Pokémon where it can be kept.
     void filter_learners(int move, std::uint32_t clusters);
+    // Keeps only the listed records that are in `records` (in the list's order), with a hint
+    // of its own that names the filter (the fathers of a breeding answer).
+    void show_only(const std::vector<int>& records, const std::string& hint_text);
 
     bool on_notify(const char* from, int msg, int a, int x, int y, void* ptr, tw_result& answer) override;
     // Kinds 1 (the column menu), 2 (the caption menus) and their filter submenus.

@@ -104,6 +104,35 @@ inline constexpr unsigned P5 = 1u << 5, P6 = 1u << 6, P7 = 1u << 7, P8 = 1u << 8
     T(menu_learns_all_versions, 0x02, 94, 0, 0)                                                   \
     T(hint_learns_move, 0x02, 95, 0, 0)                                                           \
     T(hint_learns_version, 0x02, 96, 0, 0)                                                        \
+    /* How to breed an egg move: the egg list's row menu entry, its versions' answers (a     */ \
+    /* count of fathers or chains, or a word), the sentences that say them (move, egg        */ \
+    /* species, version; the mother; the version of a special case) and the chains' menu     */ \
+    T(menu_how_to_breed, 0x02, 120, 0, 0)                                                         \
+    T(hint_how_to_breed, 0x02, 121, 0, 0)                                                         \
+    T(breed_count_fathers, 0x02, 122, P1, P1)                                                     \
+    T(breed_count_chains, 0x02, 123, P1, P1)                                                      \
+    T(breed_word_no_father, 0x02, 124, 0, 0)                                                      \
+    T(breed_word_not_egg_move, 0x02, 125, 0, 0)                                                   \
+    T(breed_word_no_eggs, 0x02, 126, 0, 0)                                                        \
+    T(breed_word_cannot_breed, 0x02, 127, 0, 0)                                                   \
+    T(breed_word_ditto, 0x02, 128, 0, 0)                                                          \
+    T(breed_fathers, 0x02, 129, P1 | P5 | P6 | P7, P1 | P5 | P6 | P7)                             \
+    T(breed_chains, 0x02, 130, P1 | P5 | P6 | P7, P5 | P6 | P7)                                   \
+    T(breed_no_father, 0x02, 131, P5 | P6 | P7, P5 | P6)                                          \
+    T(breed_not_egg_move, 0x02, 132, P5 | P6 | P7, P5 | P6)                                       \
+    T(breed_no_eggs, 0x02, 133, P5 | P6 | P7, P7)                                                 \
+    T(breed_cannot_breed, 0x02, 134, P5 | P6 | P7, P6)                                            \
+    T(breed_ditto, 0x02, 135, P5 | P6 | P7, 0)                                                    \
+    T(breed_mother, 0x02, 136, P5 | P6, P5 | P6)                                                  \
+    T(breed_with_ditto, 0x02, 137, P5, P5)                                                        \
+    T(breed_light_ball, 0x02, 138, P5 | P6 | P7, P6 | P7)                                         \
+    T(breed_chain_level, 0x02, 139, P1, P1)                                                       \
+    T(breed_chain_machine, 0x02, 140, 0, 0)                                                       \
+    T(breed_chain_join, 0x02, 141, 0, 0)                                                          \
+    T(breed_chain_filter, 0x02, 142, P5 | P6 | P7 | P8, P8)                                       \
+    T(hint_breed_chain, 0x02, 143, 0, 0)                                                          \
+    T(hint_breed_step, 0x02, 144, P5, P5)                                                         \
+    T(breed_sentence_join, 0x02, 145, P5 | P6, P5 | P6)                                           \
     /* Groups 6, 8, 12: long caption, description and short caption of the Pokémon list's    */ \
     /* columns, numbered by the int field they show (5 record number, 8 row number, 9 TM/HM, */  \
     /* 11 abilities in their second variant); groups 7, 13, 14 the same for string fields   */  \
