@@ -195,6 +195,11 @@ TEST_F(breeding_test, every_column_and_cluster_gets_an_answer_named_by_its_versi
     for (int c : clusters)
         EXPECT_EQ(clusters.count(c), 1u) << c;
     EXPECT_EQ(clusters.count(emerald), 1u);
+    // Only the columns the egg list shows are asked about: it has none of generation 1.
+    for (const auto& a : part().answers()) {
+        EXPECT_EQ(window->array2control("LstE", NOTIFY_TYPE_CAPTIONISON, a.column, 0, 0, nullptr), 1) << a.column;
+        EXPECT_NE(a.answer.kind, breeding_case::no_eggs) << a.column;
+    }
 }
 
 TEST_F(breeding_test, other_lists_and_stray_ids_change_nothing) {
