@@ -227,8 +227,7 @@ void egg_breeding_part::add_row_entries(const move_row_context& row, menu_items&
     m_journal->note("breeding move %d egg %d answers %zu", m_move, m_egg, m_answers.size());
 }
 
-bool egg_breeding_part::on_menu_notify(int msg, int kind, int id, void* ptr, tw_result& answer) {
-    (void)ptr;
+bool egg_breeding_part::on_menu_notify(int msg, int kind, int id, void*, tw_result& answer) {
     const bool entry = kind == DEX_MENU_MOVE_ROW && id == DEX_MENU_BREED;
     const bool answer_item = kind == DEX_MENU_BREED;
     const bool chain_item = kind == DEX_MENU_BREED_CHAINS;
