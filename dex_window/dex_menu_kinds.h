@@ -25,6 +25,8 @@ enum dex_menu_kind : int {
     DEX_MENU_ADDREMOVE_WHERE = 16,
     DEX_MENU_CAPTION_WHERE = 17,
     DEX_MENU_WHERE_ROW = 18,
+    // The chains of fathers of an egg move in one version (how to breed it).
+    DEX_MENU_BREED_CHAINS = 19,
     // The kinds below carry a number in their low bits (a column kind, a selector position,
     // a letter and a position).
     DEX_MENU_FILTER = 0x1000000,
@@ -40,4 +42,8 @@ enum dex_menu_kind : int {
     // (+ 65536 x (version + 2), version -1 for every version) with their letter submenus (+ 256 x
     // letter). Choices are a place index (in a letter submenu) or a method code.
     DEX_MENU_FOUND_IN = 0x6000000,
+    // "How to breed it" of the egg list's row menu and its answers (+ answer index), and each
+    // chain of the chains' menu (+ chain index), whose submenu holds the chain's steps.
+    DEX_MENU_BREED = 0x7000000,
+    DEX_MENU_BREED_CHAIN = 0x7100000,
 };

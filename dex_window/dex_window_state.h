@@ -23,6 +23,9 @@ struct dex_window_state {
     int stat_set = 0;          // the alternative stat set the stat page shows (list field 0x250)
     std::string search_text;   // the incremental search text
     std::vector<int> family;   // records of the evolution scheme shown, stage by stage
+    // What the list's filter shows, for the list's hint ("the fathers that pass ..."); empty
+    // for a filter that says only how many rows are left. Every new filter or reset clears it.
+    std::string list_filter_hint;
 
     // The Pokémon the detail page shows, else the one selected in the list (-1 none).
     int chosen_record() const { return current_pokemon >= 0 ? current_pokemon : pokemon_index.item(selected_row); }

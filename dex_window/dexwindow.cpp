@@ -9,6 +9,7 @@
 #include "dex_window/detail_page.h"
 #include "dex_window/dex_ids.h"
 #include "dex_window/dex_tabs.h"
+#include "dex_window/egg_breeding_part.h"
 #include "dex_window/evolution_view.h"
 #include "dex_window/found_in_menu.h"
 #include "dex_window/learns_move_menu.h"
@@ -48,7 +49,16 @@ dexwindow::dexwindow() {
     const auto learners = [this](int move, std::uint32_t clusters) { m_list->filter_learners(move, clusters); };
     m_parts.add<type_chart_tab>(*this, m_menus, m_state);
     m_parts.add<evolution_view>(*this, m_menus, m_state);
-    m_parts.add<move_lists>(*this, m_menus, m_state).set_learners_handler(learners);
+    // How to breed an egg move answers before the move lists, whose row menu it adds to.
+    const auto show_only = [this](const std::vector<int>& records, const std::string& hint) {
+        m_list->show_only(records, hint);
+    };
+    auto& breeding = m_parts.add<egg_breeding_part>(*this, m_menus, m_state, show_only,
+                                                    [this](int record) { open_record(record); });
+    auto& moves = m_parts.add<move_lists>(*this, m_menus, m_state);
+    moves.set_learners_handler(learners);
+    moves.set_row_menu_extension(
+        [&breeding](const move_row_context& row, menu_items& items) { breeding.add_row_entries(row, items); });
     m_parts.add<compare_chart_tab>(*this, m_menus, m_state);
     const auto found = [this](int version, int place, int method) { m_list->filter_found(version, place, method); };
     m_parts.add<where_to_find_list>(*this, m_menus, m_state)
@@ -120,6 +130,7 @@ detail_page& dexwindow::details() { return *m_parts.find<detail_page>(); }
 move_lists& dexwindow::moves() { return *m_parts.find<move_lists>(); }
 picture_animation& dexwindow::picture() { return *m_parts.find<picture_animation>(); }
 where_to_find_list& dexwindow::where() { return *m_parts.find<where_to_find_list>(); }
+egg_breeding_part& dexwindow::breeding() { return *m_parts.find<egg_breeding_part>(); }
 
 int dexwindow::list_half_width() const { return std::max(0, m_rect.w - m_right_margin); }
 
@@ -159,6 +170,13 @@ void dexwindow::show_tab() {
         m_controls.show(dex_tabs[n].page, n == m_state.current_tab);
     m_parts.show_pokemon(m_state.current_pokemon);
     m_parts.tab_shown(m_state.current_tab);
+}
+
+void dexwindow::open_record(int p) {
+    if (m_state.pokemon_index.index_of(p) >= 0)
+        m_list->select_pokemon(p, true);
+    else
+        show_detail(p);
 }
 
 void dexwindow::show_detail(int p) {

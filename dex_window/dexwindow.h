@@ -17,6 +17,7 @@
 #include <memory>
 
 class detail_page;
+class egg_breeding_part;
 class move_lists;
 class picture_animation;
 class where_to_find_list;
@@ -54,6 +55,8 @@ public:
     void filter_learners(int move, std::uint32_t clusters) { m_list->filter_learners(move, clusters); }
     void select_row(bool scroll) { m_list->select_row(scroll); }
     void show_pokemon(int number, bool scroll) { m_list->select_pokemon(number, scroll); }
+    // Opens record p: selected in the list where the list holds it, else on the page alone.
+    void open_record(int p);
     bool search(bool next) { return m_list->search(next); }
 
     // [SECTION] What tests and tools look at
@@ -68,6 +71,7 @@ public:
     move_lists& moves();
     picture_animation& picture();
     where_to_find_list& where();
+    egg_breeding_part& breeding();
     // Where the window writes what it does (see dex_journal.h).
     dex_journal& journal() { return m_journal; }
 

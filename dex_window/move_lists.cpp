@@ -639,5 +639,13 @@ void move_lists::open_row_menu(int list, int row) {
     menu_items items(1);
     items[0].item_id = move;
     items[0].text = lang_get_text(text_ids::menu_who_learns, {.p5 = name.c_str()});
+    if (m_row_menu_extension) {
+        // The version columns as the list shows them, in their order.
+        move_row_context row_context{l.id, pokemon_of(list), move, {}};
+        for (int v : version_columns(m_version_groups, m_version_leaves, m_version_shown))
+            if (send(l.id, NOTIFY_TYPE_CAPTIONISON, v) == 1)
+                row_context.version_columns.push_back(v);
+        m_row_menu_extension(row_context, items);
+    }
     m_menus.open(items, 0, DEX_MENU_MOVE_ROW, &m_window, &m_window, -1, -1);
 }

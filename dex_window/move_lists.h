@@ -8,6 +8,7 @@
 #include "dex_window/clipboard_text.h"
 #include "dex_window/dex_ids.h"
 #include "dex_window/learnset_view.h"
+#include "dex_window/move_row_menu.h"
 
 #include <cstdint>
 #include <functional>
@@ -71,6 +72,8 @@ public:
     void set_learners_handler(learners_handler handler) { m_learners = std::move(handler); }
     // The learn-code clusters of the version columns the list shows (bit k for cluster k).
     std::uint32_t shown_clusters(const char* list) const;
+    // Other parts' entries of a move row's menu (see move_row_menu.h).
+    void set_row_menu_extension(move_row_menu_extension extension) { m_row_menu_extension = std::move(extension); }
 
     // [SECTION] State, for the window's tests and the demo
     const std::vector<int>& level_rows() const { return m_lists[level].rows; }
@@ -126,5 +129,6 @@ private:
     std::vector<int> m_egg_version_groups;   // of the egg-move parent: "LstE"
     bool m_filling = false;  // show_pokemon is filling the lists; pokemon_shown groups them
     learners_handler m_learners;
+    move_row_menu_extension m_row_menu_extension;
     std::uint32_t m_row_menu_clusters = 0;  // of the list whose row menu is open
 };

@@ -266,7 +266,9 @@ bool pokemon_list_part::on_hint(const char* from, int a) {
     } else if (is(from, pokemon_list)) {
         const index_list& list = m_state.pokemon_index;
         if (list.count() != m_state.full_count) {
-            hint(lang_get_text(hint_list_filtered, {.p1 = list.count(), .p2 = m_state.full_count}));
+            hint(m_state.list_filter_hint.empty()
+                     ? lang_get_text(hint_list_filtered, {.p1 = list.count(), .p2 = m_state.full_count})
+                     : m_state.list_filter_hint);
             m_journal->note("list hint %d of %d", list.count(), m_state.full_count);
         } else {
             const std::string name = a >= 0 && a < list.count() ? list.row_text(a, dex_pokemon_name_field) : std::string();
@@ -334,6 +336,7 @@ bool pokemon_list_part::copy_text(std::string& text) const {
 void pokemon_list_part::keeping_selection(const std::function<void()>& change) {
     m_window.request(TWR_BUSY, nullptr);
     const int record = selected_record();
+    m_state.list_filter_hint.clear();
     change();
     select_pokemon(record, true);
     m_window.request(TWR_IDLE, nullptr);

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 class tw_popupmenu;
 
@@ -38,6 +40,9 @@ public:
     // Filters the list to the Pokémon found in a version (-1 every version), at a place (-1
     // any) by a method (0 any): the "found in" filter and "who else is found here".
     void filter_found(int version, int place, int method);
+    // Keeps only the listed records that are in `records` (in the list's order), with a hint
+    // of its own that names the filter (the fathers of a breeding answer).
+    void show_only(const std::vector<int>& records, const std::string& hint_text);
 
     bool on_notify(const char* from, int msg, int a, int x, int y, void* ptr, tw_result& answer) override;
     // Kinds 1 (the column menu), 2 (the caption menus) and their filter submenus.

@@ -195,6 +195,21 @@ void pokemon_list_part::filter_found(int version, int place, int method) {
     m_window.invalidate({0, 0, r.w, r.h});
 }
 
+void pokemon_list_part::show_only(const std::vector<int>& records, const std::string& hint_text) {
+    keeping_selection([&] {
+        std::vector<std::int32_t> kept;
+        for (std::int32_t r : m_state.pokemon_index.items())
+            if (std::find(records.begin(), records.end(), r) != records.end())
+                kept.push_back(r);
+        m_state.pokemon_index.assign(pokemon_table, std::move(kept));
+        m_state.list_filter_hint = hint_text;
+        m_journal->note("shown only %zu records rows %d", records.size(), m_state.pokemon_index.count());
+        refresh();
+    });
+    const tw_rect r = m_window.rect();
+    m_window.invalidate({0, 0, r.w, r.h});
+}
+
 void pokemon_list_part::menu_hint(int kind, int id) {
     std::string text;
     if (kind == DEX_MENU_ADDREMOVE_LIST && is_valid_kind(id)) {

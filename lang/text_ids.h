@@ -112,6 +112,35 @@ inline constexpr unsigned P5 = 1u << 5, P6 = 1u << 6, P7 = 1u << 7, P8 = 1u << 8
     /* The detail page's picture: its menu entry and hint */                                      \
     T(menu_animate_picture, 0x02, 120, 0, 0)                                                      \
     T(hint_animate_picture, 0x02, 121, 0, 0)                                                      \
+    /* How to breed an egg move: the egg list's row menu entry, its versions' answers (a     */ \
+    /* count of fathers or chains, or a word), the sentences that say them (move, egg        */ \
+    /* species, version; the mother; the version of a special case) and the chains' menu     */ \
+    T(menu_how_to_breed, 0x02, 200, 0, 0)                                                         \
+    T(hint_how_to_breed, 0x02, 201, 0, 0)                                                         \
+    T(breed_count_fathers, 0x02, 202, P1, P1)                                                     \
+    T(breed_count_chains, 0x02, 203, P1, P1)                                                      \
+    T(breed_word_no_father, 0x02, 204, 0, 0)                                                      \
+    T(breed_word_not_egg_move, 0x02, 205, 0, 0)                                                   \
+    T(breed_word_no_eggs, 0x02, 206, 0, 0)                                                        \
+    T(breed_word_cannot_breed, 0x02, 207, 0, 0)                                                   \
+    T(breed_word_ditto, 0x02, 208, 0, 0)                                                          \
+    T(breed_fathers, 0x02, 209, P1 | P5 | P6 | P7, P1 | P5 | P6 | P7)                             \
+    T(breed_chains, 0x02, 210, P1 | P5 | P6 | P7, P5 | P6 | P7)                                   \
+    T(breed_no_father, 0x02, 211, P5 | P6 | P7, P5 | P6)                                          \
+    T(breed_not_egg_move, 0x02, 212, P5 | P6 | P7, P5 | P6)                                       \
+    T(breed_no_eggs, 0x02, 213, P5 | P6 | P7, P7)                                                 \
+    T(breed_cannot_breed, 0x02, 214, P5 | P6 | P7, P6)                                            \
+    T(breed_ditto, 0x02, 215, P5 | P6 | P7, 0)                                                    \
+    T(breed_mother, 0x02, 216, P5 | P6, P5 | P6)                                                  \
+    T(breed_with_ditto, 0x02, 217, P5, P5)                                                        \
+    T(breed_light_ball, 0x02, 218, P5 | P6 | P7, P6 | P7)                                         \
+    T(breed_chain_level, 0x02, 219, P1, P1)                                                       \
+    T(breed_chain_machine, 0x02, 220, 0, 0)                                                       \
+    T(breed_chain_join, 0x02, 221, 0, 0)                                                          \
+    T(breed_chain_filter, 0x02, 222, P5 | P6 | P7 | P8, P8)                                       \
+    T(hint_breed_chain, 0x02, 223, 0, 0)                                                          \
+    T(hint_breed_step, 0x02, 224, P5, P5)                                                         \
+    T(breed_sentence_join, 0x02, 225, P5 | P6, P5 | P6)                                           \
     /* Groups 6, 8, 12: long caption, description and short caption of the Pokémon list's    */ \
     /* columns, numbered by the int field they show (5 record number, 8 row number, 9 TM/HM, */  \
     /* 11 abilities in their second variant); groups 7, 13, 14 the same for string fields   */  \
