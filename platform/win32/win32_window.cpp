@@ -246,15 +246,14 @@ std::unique_ptr<window_core::window_record> win32_windows::native_create(window_
 
 void win32_windows::native_destroy(window_record& record) {
     auto& w = static_cast<win32_record&>(record);
-    const bool had_keyboard = GetActiveWindow() == w.hwnd;
+    // The system activates some window when the active one goes, not necessarily one of
+    // ours (an unowned box has no owner to return to): the keyboard goes back to the window
+    // shown before it, first, so that the system has nothing left to choose.
+    if (GetActiveWindow() == w.hwnd)
+        focus_window(keyboard_heir(w.id));
     SetWindowLongPtrW(w.hwnd, GWLP_USERDATA, 0);
     DestroyWindow(w.hwnd);
     w.drop_surface();
-    // The system activates some window when the active one goes, not necessarily one of
-    // ours (an unowned box has no owner to return to): the keyboard goes back to the window
-    // shown before it.
-    if (had_keyboard)
-        focus_window(keyboard_heir(w.id));
 }
 
 void win32_windows::native_show(window_record& record, bool changed) {
@@ -264,10 +263,10 @@ void win32_windows::native_show(window_record& record, bool changed) {
     // A window appears with its first picture, never as an empty rectangle: until the
     // program has presented into it, showing it only asks for the paint.
     w.mapped = w.shown && w.dc;
-    const bool had_keyboard = !w.shown && GetActiveWindow() == w.hwnd;
-    ShowWindow(w.hwnd, w.mapped ? SW_SHOW : SW_HIDE);
-    if (had_keyboard)
+    // As for a window that goes (native_destroy).
+    if (!w.shown && GetActiveWindow() == w.hwnd)
         focus_window(keyboard_heir(w.id));
+    ShowWindow(w.hwnd, w.mapped ? SW_SHOW : SW_HIDE);
 }
 
 void win32_windows::native_move(window_record& record, bool) {
