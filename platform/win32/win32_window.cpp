@@ -248,12 +248,17 @@ void win32_windows::native_destroy(window_record& record) {
     auto& w = static_cast<win32_record&>(record);
     // The system activates some window when the active one goes, not necessarily one of
     // ours (an unowned box has no owner to return to): the keyboard goes back to the window
-    // shown before it, first, so that the system has nothing left to choose.
-    if (GetActiveWindow() == w.hwnd)
-        focus_window(keyboard_heir(w.id));
+    // shown before it, before (so that the system has nothing left to choose) and after (a
+    // system that follows an X server's focus may have taken it away meanwhile).
+    const bool had_keyboard = GetActiveWindow() == w.hwnd;
+    const platform_window heir = had_keyboard ? keyboard_heir(w.id) : 0;
+    if (heir)
+        focus_window(heir);
     SetWindowLongPtrW(w.hwnd, GWLP_USERDATA, 0);
     DestroyWindow(w.hwnd);
     w.drop_surface();
+    if (heir)
+        focus_window(heir);
 }
 
 void win32_windows::native_show(window_record& record, bool changed) {
@@ -264,9 +269,12 @@ void win32_windows::native_show(window_record& record, bool changed) {
     // program has presented into it, showing it only asks for the paint.
     w.mapped = w.shown && w.dc;
     // As for a window that goes (native_destroy).
-    if (!w.shown && GetActiveWindow() == w.hwnd)
-        focus_window(keyboard_heir(w.id));
+    const platform_window heir = !w.shown && GetActiveWindow() == w.hwnd ? keyboard_heir(w.id) : 0;
+    if (heir)
+        focus_window(heir);
     ShowWindow(w.hwnd, w.mapped ? SW_SHOW : SW_HIDE);
+    if (heir)
+        focus_window(heir);
 }
 
 void win32_windows::native_move(window_record& record, bool) {
