@@ -318,7 +318,6 @@ TEST_F(compare_chart_tab_test, a_right_click_on_the_chart_opens_the_style_menu) 
     EXPECT_NE(order.back(), window->hwnd());
 }
 
-}  // namespace
 
 TEST_F(compare_chart_tab_test, the_pointer_over_a_bar_shows_its_subject_measure_and_value) {
     pokemon(1, "Tall", {{height_field, 880}});
@@ -365,3 +364,5 @@ TEST_F(compare_chart_tab_test, values_read_in_their_units) {
     for (const value_case& c : cases)
         EXPECT_EQ(compare_chart_tab::value_text(c.units, c.value), c.expected) << c.units << " " << c.value;
 }
+
+}  // namespace

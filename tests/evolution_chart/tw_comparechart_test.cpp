@@ -191,7 +191,6 @@ TEST_F(comparechart_test, no_subjects_or_no_values_draw_nothing) {
         ASSERT_EQ(column_height(zeros, x), 0);
 }
 
-}  // namespace
 
 TEST_F(comparechart_test, ticks_mark_the_quarters_of_the_height_in_every_style) {
     // The tick at a quarter of the height is the value whose bar reaches that high (but for
@@ -262,3 +261,18 @@ TEST_F(comparechart_test, the_bar_under_the_pointer_is_found_by_its_column) {
         }
     }
 }
+
+TEST_F(comparechart_test, a_small_value_beside_a_large_one_is_painted_one_pixel_high) {
+    chart.on_notify(NOTIFY_TYPE_SETOBJECTNO, 5, 0, 0, nullptr);
+    series(0, 1);
+    value(0, 0, 20);  // Diglett's 20 cm
+    value(0, 2, 1);
+    value(0, 4, 1450000);
+    const bitmap b = paint();
+    EXPECT_EQ(column_height(b, 2 * 83 + 5), 1);
+    EXPECT_EQ(column_height(b, 5), 1);
+    EXPECT_EQ(column_height(b, 4 * 83 + 5), chart_h);
+    EXPECT_EQ(column_height(b, 83 + 5), 0) << "no value, no bar";
+}
+
+}  // namespace
