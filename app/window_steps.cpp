@@ -46,6 +46,9 @@ void open_journal(dexwindow& window, const char* path) {
 }  // namespace
 
 void load_resources(void* instance) {
+    // The window system, and with it the scale, is made below: the Pokédex window is the
+    // largest the program shows, and the scale the density chooses must fit it.
+    set_window_scale_fit(dexwindow::full_width, dexwindow::full_height);
     // The windowed tools' set (the instance, the large icon and the cursors), and the small
     // icon that only the program's own windows show.
     load_tool_resources(instance);

@@ -13,6 +13,10 @@
 #include "dex_list/column_kinds.h"
 #include "ovui/tw_comparechart.h"
 
+#include <algorithm>
+#include <climits>
+#include <string_view>
+
 namespace {
 
 constexpr int measure_positions = 6;
@@ -28,6 +32,9 @@ constexpr int letter_menu_kind = 0x4000000;
 // The letter submenus list Pokémon of at least this completeness, ten names a column.
 constexpr int letter_menu_completeness = 3;
 constexpr int names_per_column = 10;
+// The units of the measure table's rows: centimetres, grams, points of a base stat.
+constexpr int units_height = 1;
+constexpr int units_weight = 2;
 
 int menu_top(int kind) { return static_cast<int>(static_cast<unsigned>(kind) >> 24); }
 
@@ -54,6 +61,7 @@ void compare_chart_tab::build() {
         m_unplaced_chart = std::move(chart);
     send("DRAW", NOTIFY_TYPE_REMOVE);
     placed->attach(&m_window, "DRAW");
+    placed->set_value_format(value_text);
     send("DRAW", NOTIFY_TYPE_SETOBJECTNO, subject_count);
     refresh_measures();
 }
@@ -146,6 +154,50 @@ void compare_chart_tab::refresh_statistics() {
     refresh_subjects(false);
 }
 
+std::string compare_chart_tab::value_text(int units, std::uint32_t value) {
+    const int v = static_cast<int>(std::min<std::uint32_t>(value, INT32_MAX));
+    switch (units) {
+    case units_height:
+        return lang_get_text(text_ids::chart_value_height, {.p1 = v});
+    case units_weight: {
+        // Grams as kilograms with their tenths, rounded, the tenth only where it is not 0.
+        const int tenths = static_cast<int>((static_cast<long long>(v) + 50) / 100);
+        if (tenths % 10 == 0)
+            return lang_get_text(text_ids::chart_value_weight, {.p1 = tenths / 10});
+        return lang_get_text(text_ids::chart_value_weight_tenths, {.p1 = tenths / 10, .p2 = tenths % 10});
+    }
+    default:
+        return lang_format_int(v);
+    }
+}
+
+void compare_chart_tab::hover_bar(int subject, int series, int value) {
+    m_over_chart = true;
+    if (subject == m_hover_subject && series == m_hover_series)
+        return;
+    m_hover_subject = subject;
+    m_hover_series = series;
+    if (subject < 0 || subject >= subject_positions || series < 0 || series >= measure_positions ||
+        m_measures[static_cast<std::size_t>(series)] == 0) {
+        hint("");
+        m_journal->note("chart bar none");
+        return;
+    }
+    const measure_row& row = m_table.row(m_measures[static_cast<std::size_t>(series)]);
+    const std::string name = subject_label(m_slots[static_cast<std::size_t>(subject)]);
+    const std::string measure = column_caption(row.caption_kind);
+    const std::string shown = value_text(row.units, static_cast<std::uint32_t>(value));
+    const std::string text =
+        lang_get_text(text_ids::hint_chart_bar, {.p5 = name.c_str(), .p6 = measure.c_str(), .p7 = shown.c_str()});
+    hint(text);
+    m_journal->note("chart bar subject %d series %d value %d hint %s", subject, series, value, text.c_str());
+}
+
+void compare_chart_tab::after_pointer_move() {
+    if (!m_over_chart)
+        m_hover_subject = m_hover_series = -1;
+}
+
 void compare_chart_tab::note_chart() {
     if (!m_journal || !m_journal->on() || !m_chart)
         return;
@@ -168,6 +220,14 @@ void compare_chart_tab::note_chart() {
         line += ' ';
         for (std::size_t x = 0; x < series.values.size(); ++x)
             line += (x ? "," : "") + std::to_string(series.values[x]);
+    }
+    m_journal->note("%s", line.c_str());
+    // The values the scales mark, as the chart writes them.
+    line = "chart ticks";
+    for (const tw_comparechart::scale_ticks& t : m_chart->ticks()) {
+        line += " units " + std::to_string(t.units);
+        for (std::uint32_t v : t.values)
+            line += " [" + value_text(t.units, v) + "]";
     }
     m_journal->note("%s", line.c_str());
 }
@@ -211,7 +271,12 @@ void compare_chart_tab::open_subject_menu(int n) {
     m_menus.open(items, 0, subject_menu_kind + n, &m_window, &m_window, -1, -1);
 }
 
-bool compare_chart_tab::on_notify(const char* from, int msg, int, int, int, void*, tw_result& answer) {
+bool compare_chart_tab::on_notify(const char* from, int msg, int a, int x, int y, void*, tw_result& answer) {
+    if (msg == NOTIFY_TYPE_MOUSEMOVE && from && std::string_view(from) == "DRAW") {
+        hover_bar(a, x, y);
+        answer = 1;
+        return true;
+    }
     if (msg != NOTIFY_TYPE_PRESSED || !from || from[0] != 'C' || from[1] != 'M' || from[2] != '~')
         return false;
     const char c = from[3];

@@ -7,6 +7,7 @@
 #include "dex_window/measure_table.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,11 +39,16 @@ public:
     void pokemon_shown(int) override { refresh_subjects(true); }
     void list_changed() override { refresh_statistics(); }
 
-    // "CM~" selectors pressed (their menus; answer -3).
+    // "CM~" selectors pressed (their menus; answer -3); the chart's bar under the pointer
+    // (its value in the status bar).
     bool on_notify(const char* from, int msg, int a, int x, int y, void* ptr, tw_result& answer) override;
     // Kinds 13 (chart style), 0x2000000 + n (measure), 0x3000000 + n (subject) and
     // 0x4000000 + 256 * letter + n (a subject's letter submenu).
     bool on_menu_notify(int msg, int kind, int id, void* ptr, tw_result& answer) override;
+    void before_pointer_move() override { m_over_chart = false; }
+    void after_pointer_move() override;
+    // How a value of a measure's units reads: "880 cm", "210 kg", "6.5 kg", "255".
+    static std::string value_text(int units, std::uint32_t value);
 
     const std::array<int, 6>& chart_measures() const { return m_measures; }
     const std::array<int, 5>& chart_slots() const { return m_slots; }
@@ -57,6 +63,9 @@ private:
     std::string subject_label(int subject) const;
     // The journal's line of the chart: measures, subjects, style and every series' values.
     void note_chart();
+    // The status bar hint of the bar at (subject, series) with that value; a subject of -1
+    // (no bar) empties it.
+    void hover_bar(int subject, int series, int value);
 
     std::array<int, 6> m_measures{1, 0, 0, 0, 0, 0};  // height, then five empty
     std::array<int, 5> m_slots{subject_minimum, subject_none, subject_current, subject_none, subject_maximum};
@@ -64,4 +73,9 @@ private:
     tw_comparechart* m_chart = nullptr;  // placed in the window tree, or m_unplaced_chart
     // The chart when it could not be put in place of "DRAW": shown nowhere, still answering.
     std::unique_ptr<tw_comparechart> m_unplaced_chart;
+    // The bar whose hint shows (-1: none), and whether the pointer's last move was over the
+    // chart, so that a bar's hint is written once and written again after the pointer left.
+    int m_hover_subject = -1;
+    int m_hover_series = -1;
+    bool m_over_chart = false;
 };

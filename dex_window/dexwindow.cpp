@@ -18,6 +18,7 @@
 #include "dex_window/type_chart_tab.h"
 #include "dex_window/where_to_find_list.h"
 #include "duvi/font.h"
+#include "duvi/tw_system.h"
 #include "lang/lang_wrappers.h"
 #include "lang/text_ids.h"
 #include "ovui/tw_msgwindow.h"
@@ -89,12 +90,27 @@ dexwindow::dexwindow() {
     // 7. The list, and the narrow shape with no Pokémon chosen.
     m_list->refresh();
     show_tab();
+    keep_close_key_on_screen();
 }
 
 dexwindow::~dexwindow() {
     output->print("Destroying a dexwindow.\n");
     m_menus.close();
     m_message.reset();
+}
+
+void dexwindow::keep_close_key_on_screen() {
+    // The skin stands a window larger than the work area (at a scale the user chose) at the
+    // area's top left corner; the close key at the top of the right-hand edge would then be
+    // off the screen, so the window's right edge goes to the area's instead.
+    const tw_rect area = tw_work_area();
+    tw_rect r = m_rect;
+    if (r.w > area.w)
+        r.x = area.x + area.w - r.w;
+    if (r.h > area.h)
+        r.y = area.y;
+    if (r.x != m_rect.x || r.y != m_rect.y)
+        move(r);
 }
 
 void dexwindow::set_fixed_captions() {

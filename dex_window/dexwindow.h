@@ -28,6 +28,12 @@ inline constexpr int dex_system_title_id = 0x1000000;
 
 class dexwindow : public tw_skinwindow, private dex_window_host {
 public:
+    // The window's size at scale 1, its template's, in both shapes (the narrow one is the
+    // wide one cut by its outline): what the whole-window scale must fit on the screen
+    // before the template is read. A test holds it to the template.
+    static constexpr int full_width = 830;
+    static constexpr int full_height = 540;
+
     dexwindow();
     ~dexwindow() override;
 
@@ -82,6 +88,9 @@ private:
     int list_half_width() const override;
 
     void set_fixed_captions();
+    // A window larger than the work area keeps its top right corner, with the close key, on
+    // the screen.
+    void keep_close_key_on_screen();
     void find_initial_tab();
 
     // Notifications by kind.

@@ -245,6 +245,9 @@ void move_lists::refresh_move_list(int list) {
     const move_list& l = m_lists[list];
     const int shown = static_cast<int>(l.rows.size());
     show(control(list, 'X').c_str(), shown != l.total);
+    // An empty list says so instead of showing bare captions.
+    std::string empty = shown == 0 ? lang_get_text(text_ids::move_list_empty) : std::string();
+    send(l.id, NOTIFY_TYPE_SETTEXT, 0, 0, 0, empty.data());
     const int visible = std::max<tw_result>(0, send(l.id, NOTIFY_TYPE_GETVISIBLE));
     send(control(list, '|').c_str(), NOTIFY_TYPE_SETMAX, shown - visible);
     send(l.id, NOTIFY_TYPE_REDRAW);

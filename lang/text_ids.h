@@ -141,6 +141,12 @@ inline constexpr unsigned P5 = 1u << 5, P6 = 1u << 6, P7 = 1u << 7, P8 = 1u << 8
     T(hint_breed_chain, 0x02, 223, 0, 0)                                                          \
     T(hint_breed_step, 0x02, 224, P5, P5)                                                         \
     T(breed_sentence_join, 0x02, 225, P5 | P6, P5 | P6)                                           \
+    /* The comparison chart: a bar's hint and the values of its scales; the empty move list */  \
+    T(hint_chart_bar, 0x02, 150, P5 | P6 | P7, P5 | P6 | P7)                                      \
+    T(chart_value_height, 0x02, 151, P1, P1)                                                      \
+    T(chart_value_weight, 0x02, 152, P1, P1)                                                      \
+    T(chart_value_weight_tenths, 0x02, 153, P1 | P2, P1 | P2)                                     \
+    T(move_list_empty, 0x02, 154, 0, 0)                                                           \
     /* Groups 6, 8, 12: long caption, description and short caption of the Pokémon list's    */ \
     /* columns, numbered by the int field they show (5 record number, 8 row number, 9 TM/HM, */  \
     /* 11 abilities in their second variant); groups 7, 13, 14 the same for string fields   */  \

@@ -1,6 +1,7 @@
 // Values, scales and drawing of the comparison chart, and its style menu.
 #include "ovui/tw_comparechart.h"
 
+#include "duvi/font.h"
 #include "duvi/palette.h"
 #include "ovui/tw_popupmenu.h"
 #include "duvi/tw_toplevel.h"
@@ -12,6 +13,13 @@
 namespace {
 
 constexpr int outline_entry = 5;
+// Tick labels: in a dark entry of their scale's ramp, with a light halo that keeps them
+// readable over bars and background alike, a few pixels from the chart's left edge and apart.
+constexpr int tick_text_entry = 40;
+constexpr tw_color tick_halo{244, 248, 236};
+constexpr int tick_left = 3;
+constexpr int tick_gap = 8;
+constexpr int tick_text_rise = 14;  // from a gridline up to the top of its label
 
 // The scale maximum of every series: the largest value, as an unsigned number, of all series
 // with the same units; series with negative units have no scale.
@@ -62,6 +70,109 @@ int tw_comparechart::bar_height(std::uint32_t v, std::uint32_t m, int h, int sty
     return static_cast<int>(std::clamp<std::int64_t>(hb, 1, std::max(h, 1)));
 }
 
+std::uint32_t tw_comparechart::tick_value(std::uint32_t m, int quarter, int style) {
+    if (m == 0 || quarter <= 0)
+        return 0;
+    if (quarter >= tick_count)
+        return m;
+    const double f = static_cast<double>(quarter) / tick_count;
+    double v;
+    if (style <= 0) {
+        v = f * m;
+    } else {
+        // bar_height's h * ln(1 + s v / m) / ln(1 + s) = f h, solved for v.
+        const double s = style;
+        v = std::expm1(f * std::log1p(s)) * m / s;
+    }
+    return static_cast<std::uint32_t>(std::clamp(std::llround(v), 0LL, static_cast<long long>(m)));
+}
+
+std::int64_t tw_comparechart::group_width() const {
+    return m_object_count > 0 ? (std::int64_t{m_rect.w} + 8) / m_object_count : 0;
+}
+
+std::int64_t tw_comparechart::bar_width() const {
+    const std::int64_t group = group_width();
+    const auto count = static_cast<std::int64_t>(m_series.size());
+    // A chart too narrow for ten pixels a group still shows its bars, one pixel wide.
+    return count == 0 ? 0 : group >= 10 ? (group - 10) / count + 1 : 1;
+}
+
+bool tw_comparechart::bar_at(int x, int y, int& subject, int& series) const {
+    const std::int64_t group = group_width(), bar = bar_width();
+    if (x < 0 || y < 0 || x >= m_rect.w || y >= m_rect.h || group <= 0 || bar <= 0)
+        return false;
+    const std::int64_t s = x / group, i = (x - s * group) / bar;
+    if (s >= m_object_count || i >= static_cast<std::int64_t>(m_series.size()))
+        return false;
+    const chart_series& c = m_series[static_cast<std::size_t>(i)];
+    if (c.values[static_cast<std::size_t>(s)] == 0 || scale_maxima(m_series)[static_cast<std::size_t>(i)] == 0)
+        return false;
+    subject = static_cast<int>(s);
+    series = static_cast<int>(i);
+    return true;
+}
+
+std::vector<tw_comparechart::scale_ticks> tw_comparechart::ticks() const {
+    std::vector<scale_ticks> out;
+    const std::vector<std::uint32_t> maxima = scale_maxima(m_series);
+    for (std::size_t i = 0; i < m_series.size(); ++i) {
+        const std::int32_t u = m_series[i].units;
+        if (u < 0 || maxima[i] == 0)
+            continue;
+        if (std::any_of(out.begin(), out.end(), [u](const scale_ticks& t) { return t.units == u; }))
+            continue;
+        scale_ticks t;
+        t.units = u;
+        t.first_series = i;
+        for (int q = 1; q <= tick_count; ++q)
+            t.values[static_cast<std::size_t>(q - 1)] = tick_value(maxima[i], q, m_style);
+        out.push_back(t);
+    }
+    return out;
+}
+
+void tw_comparechart::set_value_format(value_format format) {
+    m_format = std::move(format);
+    invalidate_all();
+}
+
+void tw_comparechart::draw_ticks(bitmap& target, tw_rect clip, int ox, int oy) const {
+    const font_set* font = font_get(0);
+    if (!font)
+        return;
+    const int h = m_rect.h;
+    const tw_rect area = tw_intersect(clip, {0, 0, target.width(), target.height()});
+    // Each scale's labels stand in a column of their own, as wide as its widest label.
+    int x = ox + tick_left;
+    for (const scale_ticks& t : ticks()) {
+        const std::uint32_t* palette = series_palette(m_series[t.first_series]);
+        const tw_color ink = tw_color_of_pixel(palette[tick_text_entry]);
+        int widest = 0;
+        for (int q = 1; q <= tick_count; ++q) {
+            const std::uint32_t v = t.values[static_cast<std::size_t>(q - 1)];
+            const std::string text = m_format ? m_format(t.units, v) : std::to_string(v);
+            // At the height of a bar of the value shown: the gridline's, but for rounding.
+            const int line = h - bar_height(v, t.values[tick_count - 1], h, m_style);
+            const int y = oy + std::max(1, line - tick_text_rise);
+            for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
+                draw_text(target, area, x + dx, y + dy, text, tick_halo, *font);
+            widest = std::max(widest, draw_text(target, area, x, y, text, ink, *font));
+        }
+        x += widest + tick_gap;
+    }
+}
+
+bool tw_comparechart::on_mousemove(int, int, int x, int y) {
+    int subject = -1, series = -1, value = 0;
+    if (bar_at(x, y, subject, series))
+        value = m_series[static_cast<std::size_t>(series)].values[static_cast<std::size_t>(subject)];
+    else
+        subject = series = -1;
+    control2array(NOTIFY_TYPE_MOUSEMOVE, subject, series, value, nullptr);
+    return true;
+}
+
 void draw_chart_bar(bitmap& target, tw_rect clip, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h,
                     const std::uint32_t* palette) {
     if (w <= 0 || h <= 0)
@@ -96,11 +207,9 @@ void draw_chart_bar(bitmap& target, tw_rect clip, std::int64_t x, std::int64_t y
 void tw_comparechart::draw(bitmap* target, tw_rect clip, int ox, int oy) {
     if (!m_visible || !target || m_object_count <= 0 || m_series.empty())
         return;
-    const std::int64_t w = m_rect.w, h = m_rect.h;
+    const std::int64_t h = m_rect.h;
     const std::int64_t count = static_cast<std::int64_t>(m_series.size());
-    const std::int64_t group = (w + 8) / m_object_count;
-    // A chart too narrow for ten pixels a group still shows its bars, one pixel wide.
-    const std::int64_t bar = group >= 10 ? (group - 10) / count + 1 : 1;
+    const std::int64_t group = group_width(), bar = bar_width();
     const std::vector<std::uint32_t> maxima = scale_maxima(m_series);
     for (std::int64_t i = 0; i < count; ++i) {
         const chart_series& s = m_series[static_cast<std::size_t>(i)];
@@ -117,6 +226,7 @@ void tw_comparechart::draw(bitmap* target, tw_rect clip, int ox, int oy) {
                            std::int64_t{oy} + h - hb, bar, hb, palette);
         }
     }
+    draw_ticks(*target, clip, ox, oy);
 }
 
 tw_result tw_comparechart::on_notify(int msg, int a, int x, int y, void* ptr) {

@@ -14,13 +14,22 @@
 //   anything else  |                                  | -2
 //
 // Every change repaints the whole chart.
+//
+// So that a reader need not count pixels, each scale marks its value at the background's
+// three gridlines and at the top (a quarter, half, three quarters and all of the chart's
+// height, in the chart's style), and the pointer over a bar's column reports the bar to the
+// array (MOUSEMOVE a = subject, x = series, y = value; a = -1 over no bar), whose owner shows
+// the value in the status bar.
 #pragma once
 
 #include "duvi/control.h"
 #include "duvi/tw_interactive.h"
 #include "ovui/tw_menu_holder.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 struct chart_series {
@@ -43,10 +52,17 @@ public:
     static constexpr int max_series = 64;
     static constexpr int max_objects = 1024;
 
+    // How a value of the scale of `units` reads ("880 cm"); the tick values use it.
+    using value_format = std::function<std::string(std::int32_t units, std::uint32_t value)>;
+    // Gridlines of the background: ticks at these quarters of the height.
+    static constexpr int tick_count = 4;
+
     tw_comparechart() = default;
 
     // The style menu at the pointer, for the array the chart is attached to.
     bool on_rclick(int x, int y) override;
+    // Reports the bar under the pointer, on every move (see above).
+    bool on_mousemove(int x0, int y0, int x, int y) override;
     void draw(bitmap* target, tw_rect clip, int ox, int oy) override;
     tw_result on_notify(int msg, int a, int x, int y, void* ptr) override;
 
@@ -56,14 +72,33 @@ public:
     // The height of a bar of value v on a scale of maximum m in a chart h pixels high (at
     // least 1 for a value that is not 0; 0 for v = 0 or m = 0).
     static int bar_height(std::uint32_t v, std::uint32_t m, int h, int style);
+    // The value at `quarter` (1 to tick_count) quarters of the height on a scale of maximum m:
+    // the inverse of bar_height, rounded to the nearest whole value.
+    static std::uint32_t tick_value(std::uint32_t m, int quarter, int style);
+    // The bar whose column holds the point (x, y) of the chart: false outside every bar with
+    // a value (a value of 0 has no bar).
+    bool bar_at(int x, int y, int& subject, int& series) const;
+    // The scales as drawn: one per units in order of their first series, with the tick values.
+    struct scale_ticks {
+        std::int32_t units = 0;
+        std::size_t first_series = 0;
+        std::array<std::uint32_t, tick_count> values{};  // the last is the maximum
+    };
+    std::vector<scale_ticks> ticks() const;
+    void set_value_format(value_format format);
 
 private:
     void invalidate_all() { invalidate({0, 0, m_rect.w, m_rect.h}); }
+    // The layout of the bars, shared by drawing and bar_at.
+    std::int64_t group_width() const;
+    std::int64_t bar_width() const;
+    void draw_ticks(bitmap& target, tw_rect clip, int ox, int oy) const;
 
     std::int32_t m_object_count = 0;
     std::vector<chart_series> m_series;
     std::int32_t m_style = chart_style_linear;
     tw_menu_holder m_menu;
+    value_format m_format;
 };
 
 // Paints a bar: its columns shaded from palette entry 255 at the left toward the dark end at

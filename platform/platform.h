@@ -359,3 +359,7 @@ window_system& the_windows();
 // The line to log when DUVI_SCALE could not be used (empty otherwise), once the_windows()
 // was made.
 const std::string& window_scale_warning();
+// The size at scale 1 of the largest window the program will show, before the first use of
+// the_windows(): the scale the density chooses is lowered until that window fits the
+// screen's work area (scaled_windows.h).
+void set_window_scale_fit(int width, int height);

@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace {
@@ -34,7 +36,17 @@ void widen_row(const std::uint32_t* from, std::uint32_t* to, int count, int s) {
 
 }  // namespace
 
-window_scale_choice choose_window_scale(const char* variable, int screen_dpi) {
+namespace {
+
+bool fits(const window_scale_fit& fit, int scale) {
+    if (fit.width <= 0 || fit.height <= 0)
+        return true;  // nothing to fit
+    return std::int64_t{fit.width} * scale <= fit.work_area.w && std::int64_t{fit.height} * scale <= fit.work_area.h;
+}
+
+}  // namespace
+
+window_scale_choice choose_window_scale(const char* variable, int screen_dpi, const window_scale_fit& fit) {
     window_scale_choice choice;
     if (variable && *variable) {
         char* end = nullptr;
@@ -42,6 +54,12 @@ window_scale_choice choose_window_scale(const char* variable, int screen_dpi) {
         const long value = std::strtol(variable, &end, 10);
         if (errno == 0 && end && *end == '\0' && value >= 1 && value <= window_scale_max) {
             choice.scale = static_cast<int>(value);
+            if (!fits(fit, choice.scale))
+                choice.warning = "--DUVI: At DUVI_SCALE " + std::to_string(value) + " the " +
+                                 std::to_string(fit.width * choice.scale) + " x " +
+                                 std::to_string(fit.height * choice.scale) + " window is larger than the " +
+                                 std::to_string(fit.work_area.w) + " x " + std::to_string(fit.work_area.h) +
+                                 " work area; it is placed so that its close key is on the screen.\n";
             return choice;
         }
         std::string shown;
@@ -53,6 +71,8 @@ window_scale_choice choose_window_scale(const char* variable, int screen_dpi) {
         choice.scale = 3;
     else if (screen_dpi >= 144)
         choice.scale = 2;
+    while (choice.scale > 1 && !fits(fit, choice.scale))
+        --choice.scale;
     return choice;
 }
 

@@ -19,10 +19,21 @@ struct window_scale_choice {
     std::string warning;  // one log line when DUVI_SCALE held something unusable
 };
 
+// The largest window the program shows, at scale 1 (0 x 0: not known), and the screen's
+// work area, which it should fit at the chosen scale.
+struct window_scale_fit {
+    int width = 0;
+    int height = 0;
+    platform_rect work_area;
+};
+
 // DUVI_SCALE ("1", "2" or "3") when set; else the screen's density in dots per inch, 96 per
-// step (144 and more gives 2, 240 and more 3). A value outside 1..3 or not a number is
-// ignored (the density decides) and explained in `warning`.
-window_scale_choice choose_window_scale(const char* variable, int screen_dpi);
+// step (144 and more gives 2, 240 and more 3), lowered to the largest factor at which the
+// window of `fit` fits its work area. A value outside 1..3 or not a number is ignored (the
+// density decides) and explained in `warning`. A DUVI_SCALE at which the window does not fit
+// is kept, as the user asked for it, and said in `warning` (the window is then placed so
+// that its top right corner, with the close key, is on the screen).
+window_scale_choice choose_window_scale(const char* variable, int screen_dpi, const window_scale_fit& fit = {});
 
 class scaled_windows : public window_system {
 public:

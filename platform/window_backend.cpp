@@ -19,6 +19,7 @@ struct window_backend {
     const platform* owner = nullptr;
     std::unique_ptr<window_system> windows;
     std::string scale_warning;
+    window_scale_fit fit;  // the program's largest window, which the scale should fit
     // A box asked for after the end of main() finds no window system, not a destroyed one.
     ~window_backend() { set_window_message_box(nullptr); }
 };
@@ -45,7 +46,10 @@ window_system& the_windows() {
             windows = std::make_unique<headless_windows>();
         else
             windows = std::make_unique<desktop_windows>();
-        const window_scale_choice scale = choose_window_scale(std::getenv("DUVI_SCALE"), windows->screen_dpi());
+        window_scale_fit fit = b.fit;
+        if (fit.width > 0 && fit.height > 0)
+            fit.work_area = windows->work_area();
+        const window_scale_choice scale = choose_window_scale(std::getenv("DUVI_SCALE"), windows->screen_dpi(), fit);
         b.scale_warning = scale.warning;
         if (scale.scale > 1)
             windows = std::make_unique<scaled_windows>(std::move(windows), scale.scale);
@@ -57,3 +61,8 @@ window_system& the_windows() {
 }
 
 const std::string& window_scale_warning() { return current().scale_warning; }
+
+void set_window_scale_fit(int width, int height) {
+    current().fit.width = width;
+    current().fit.height = height;
+}

@@ -49,6 +49,7 @@ void window_core::destroy_window(platform_window window) {
             if (native_live())
                 native_set_owner(*other, nullptr);
         }
+    m_shown_order.erase(std::remove(m_shown_order.begin(), m_shown_order.end(), window), m_shown_order.end());
     native_destroy(*it->second);
     m_windows.erase(it);
     m_timers.kill_window(window);
@@ -57,12 +58,26 @@ void window_core::destroy_window(platform_window window) {
     m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(), of_window), m_pending.end());
 }
 
+platform_window window_core::keyboard_heir(platform_window closing) const {
+    for (auto it = m_shown_order.rbegin(); it != m_shown_order.rend(); ++it) {
+        const window_record* w = find(*it);
+        if (*it != closing && w && w->shown && !w->owner)
+            return *it;
+    }
+    return 0;
+}
+
 void window_core::show_window(platform_window window, bool shown) {
     window_record* w = find(window);
     if (!w)
         return;
     const bool changed = w->shown != shown;
     w->shown = shown;
+    if (changed) {
+        m_shown_order.erase(std::remove(m_shown_order.begin(), m_shown_order.end(), window), m_shown_order.end());
+        if (shown)
+            m_shown_order.push_back(window);
+    }
     native_show(*w, changed);
     if (shown && changed) {
         const platform_rect r = native_rect(*w);

@@ -111,6 +111,11 @@ protected:
     timer_table& timers() { return m_timers; }
     const timer_table& timers() const { return m_timers; }
     click_tracker& clicks() { return m_clicks; }
+    // Who takes the keyboard when `closing` hides or goes: the shown window without an owner
+    // that was shown last, other than `closing` (0: none). Without a window manager nobody
+    // else would, and the keys would reach no window until the user clicked one; the
+    // backends hand the keyboard on when the closing window had it.
+    platform_window keyboard_heir(platform_window closing) const;
 
 private:
     bool deliver_one();
@@ -122,4 +127,5 @@ private:
     click_tracker m_clicks;
     std::uint64_t m_round = 0;
     platform_window m_capture = 0;
+    std::vector<platform_window> m_shown_order;  // shown windows, the one shown last at the end
 };

@@ -33,7 +33,14 @@ std::unique_ptr<window_core::window_record> headless_windows::native_create(wind
 
 void headless_windows::native_destroy(window_record& w) {
     m_z_order.erase(std::remove(m_z_order.begin(), m_z_order.end(), w.id), m_z_order.end());
-    if (m_focus == w.id)
+    pass_keyboard_from(w.id);
+}
+
+void headless_windows::pass_keyboard_from(platform_window closing) {
+    if (m_focus != closing)
+        return;
+    m_focus = keyboard_heir(closing);
+    if (!m_focus)
         m_focus = m_z_order.empty() ? 0 : m_z_order.back();
 }
 
@@ -64,8 +71,7 @@ void headless_windows::native_show(window_record& record, bool changed) {
     if (!changed)
         return;
     m_z_order.erase(std::remove(m_z_order.begin(), m_z_order.end(), w.id), m_z_order.end());
-    if (m_focus == w.id)
-        m_focus = m_z_order.empty() ? 0 : m_z_order.back();
+    pass_keyboard_from(w.id);
 }
 
 void headless_windows::native_move(window_record& record, bool resized) {

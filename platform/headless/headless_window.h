@@ -138,6 +138,8 @@ private:
     const window_state* state(platform_window window) const { return static_cast<const window_state*>(find(window)); }
     bool inside_shape(const window_state& w, int screen_x, int screen_y) const;
     void raise(platform_window window);
+    // The keyboard goes from a window that hides or goes to its heir (window_core.h).
+    void pass_keyboard_from(platform_window closing);
     void queue_mouse(platform_event_type type, int button, int wheel);
 
     std::vector<platform_window> m_z_order;

@@ -257,10 +257,29 @@ std::unique_ptr<window_core::window_record> sdl_windows::native_create(window_ki
 }
 
 void sdl_windows::native_destroy(window_record& w) {
+    const bool had_keyboard = m_video.live() && had_keyboard_of(static_cast<sdl_record&>(w), w.shown);
     if (m_video.live())
         destroy_sdl_window(static_cast<sdl_record&>(w).sdl);
     if (m_last_shown == w.id)
-        m_last_shown = 0;
+        m_last_shown = keyboard_heir(w.id);
+    if (had_keyboard)
+        pass_keyboard_from(w.id);
+}
+
+bool sdl_windows::had_keyboard_of(const sdl_record& w, bool was_shown) const {
+    // X11 reports the focus late, so a window shown a moment ago may not hold it in SDL's
+    // books yet; a window of our own without an owner counts as holding it then. An owned
+    // popup that closes while no window of ours has the keys leaves them where they are (the
+    // user may have clicked into another program).
+    SDL_Window* focus = SDL_GetKeyboardFocus();
+    return focus == w.sdl || (!focus && !w.owner && was_shown);
+}
+
+void sdl_windows::pass_keyboard_from(platform_window closing) {
+    // Without a window manager nobody else gives the keyboard to the window below.
+    sdl_record* next = find_sdl_record(keyboard_heir(closing));
+    if (next && next->shown)
+        SDL_SetWindowInputFocus(next->sdl);
 }
 
 void sdl_windows::native_show(window_record& record, bool changed) {
@@ -280,12 +299,12 @@ void sdl_windows::native_show(window_record& record, bool changed) {
         else
             m_last_shown = w.id;
     } else {
-        bool had_focus = SDL_GetKeyboardFocus() == w.sdl;
+        const bool had_keyboard = had_keyboard_of(w, true);
         SDL_HideWindow(w.sdl);
-        // Without a window manager nobody else gives the focus to the window below.
-        sdl_record* next = find_sdl_record(m_last_shown);
-        if (had_focus && next && next != &w && next->shown)
-            SDL_SetWindowInputFocus(next->sdl);
+        if (m_last_shown == w.id)
+            m_last_shown = keyboard_heir(w.id);
+        if (had_keyboard)
+            pass_keyboard_from(w.id);
     }
 }
 

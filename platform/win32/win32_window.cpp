@@ -246,9 +246,19 @@ std::unique_ptr<window_core::window_record> win32_windows::native_create(window_
 
 void win32_windows::native_destroy(window_record& record) {
     auto& w = static_cast<win32_record&>(record);
+    // The system activates some window when the active one goes, not necessarily one of
+    // ours (an unowned box has no owner to return to): the keyboard goes back to the window
+    // shown before it, before (so that the system has nothing left to choose) and after (a
+    // system that follows an X server's focus may have taken it away meanwhile).
+    const bool had_keyboard = GetActiveWindow() == w.hwnd;
+    const platform_window heir = had_keyboard ? keyboard_heir(w.id) : 0;
+    if (heir)
+        focus_window(heir);
     SetWindowLongPtrW(w.hwnd, GWLP_USERDATA, 0);
     DestroyWindow(w.hwnd);
     w.drop_surface();
+    if (heir)
+        focus_window(heir);
 }
 
 void win32_windows::native_show(window_record& record, bool changed) {
@@ -258,7 +268,13 @@ void win32_windows::native_show(window_record& record, bool changed) {
     // A window appears with its first picture, never as an empty rectangle: until the
     // program has presented into it, showing it only asks for the paint.
     w.mapped = w.shown && w.dc;
+    // As for a window that goes (native_destroy).
+    const platform_window heir = !w.shown && GetActiveWindow() == w.hwnd ? keyboard_heir(w.id) : 0;
+    if (heir)
+        focus_window(heir);
     ShowWindow(w.hwnd, w.mapped ? SW_SHOW : SW_HIDE);
+    if (heir)
+        focus_window(heir);
 }
 
 void win32_windows::native_move(window_record& record, bool) {

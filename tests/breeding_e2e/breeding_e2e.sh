@@ -54,6 +54,12 @@ row_menu() {
   done
   return 1
 }
+# The row menu's answer of Emerald: the egg list's version columns in the order the journal
+# gives them (row 15 is Emerald's), one answer each.
+emerald_answer() {
+  last 'version columns' | sed -E 's/.*LstE:([0-9 ]*) LstT.*/\1/' | tr ' ' '\n' | grep -v '^$' |
+    grep -n '^15$' | cut -d: -f1 | awk '{ print $1 - 1 }'
+}
 # answer N: rests on "How to breed it" (the row menu's second entry) until its submenu
 # opens beside it, then chooses the submenu's entry N.
 answer() {
@@ -76,11 +82,11 @@ run_language() {
   check "$lang: a right click on Dragon Dance in Charmander's egg list opens its row menu" row_menu "$dragon_dance"
   check "$lang: the row menu has who learns it and how to breed it" \
     [ "$(last 'menu 14 open' | sed -E 's/.* items ([0-9]+)$/\1/')" = 2 ]
-  check "$lang: one answer per version column (Gen 2, RSE, FRLG)" \
-    grep -q "^breeding move $dragon_dance egg $charmander answers 3$" "$journal"
-  answer 1 charmander-row-menu charmander-answers
-  check "$lang: Ruby, Sapphire and Emerald answer with five fathers" \
-    grep -q "^breeding move $dragon_dance egg $charmander clusters 0x60 case fathers fathers 5 chains 0$" "$journal"
+  check "$lang: one answer per version column (GS, C, RS, E, FRLG)" \
+    grep -q "^breeding move $dragon_dance egg $charmander answers 5$" "$journal"
+  answer "$(emerald_answer)" charmander-row-menu charmander-answers
+  check "$lang: Emerald answers with five fathers" \
+    grep -q "^breeding move $dragon_dance egg $charmander clusters 0x40 case fathers fathers 5 chains 0$" "$journal"
   check "$lang: the Pokémon list keeps the five" grep -q '^shown only 5 records rows 5$' "$journal"
   move "$(tx -300)" $((wy + 180))
   move "$(tx -300)" $((wy + 200))
@@ -96,8 +102,8 @@ run_language() {
   open_number "$bulbasaur"
   tab 4
   check "$lang: Charm's row menu in Bulbasaur's egg list" row_menu "$charm"
-  answer 2 bulbasaur-row-menu bulbasaur-answers
-  check "$lang: generation 3 answers with chains" grep -qE "^breeding move $charm egg $bulbasaur clusters 0x1e0 case chains fathers 0 chains [1-9]" "$journal"
+  answer "$(emerald_answer)" bulbasaur-row-menu bulbasaur-answers
+  check "$lang: Emerald answers with chains" grep -qE "^breeding move $charm egg $bulbasaur clusters 0x40 case chains fathers 0 chains [1-9]" "$journal"
   await '^menu 19 open' || true
   read_menu 19
   check "$lang: the chains' menu opens" [ "$mw" -gt 0 ]
@@ -121,7 +127,7 @@ run_language() {
   open_number "$bulbasaur"
   tab 4
   row_menu "$charm" || true
-  answer 2 bulbasaur-row-menu-again bulbasaur-answers-again
+  answer "$(emerald_answer)" bulbasaur-row-menu-again bulbasaur-answers-again
   await '^menu 19 open' 1 || true
   read_menu 19
   click $((mx + 60)) $((my + 26))
@@ -138,8 +144,7 @@ run_language() {
   open_number "$pichu"
   tab 4
   check "$lang: Volt Tackle's row menu in Pichu's egg list" row_menu "$volt_tackle"
-  # Gen 2, RS, E, FRLG: Emerald is the third.
-  answer 2 pichu-row-menu pichu-answers
+  answer "$(emerald_answer)" pichu-row-menu pichu-answers
   check "$lang: Emerald: no father, with the Light Ball" \
     grep -q "^breeding move $volt_tackle egg $pichu clusters 0x40 case no_father fathers 0 chains 0$" "$journal"
   await '^breeding message window at' || true

@@ -41,6 +41,27 @@ TEST_F(window_test, starts_narrow_with_the_whole_list_and_nothing_open) {
     // The right-hand edge stands beside the list half.
     EXPECT_EQ(find_control(window.get(), "RGHT")->rect().x, window->rect().w - window->right_margin());
     EXPECT_EQ(label_text("CAPT"), lang_get_text(text_ids::dex_caption));
+    // The size the whole-window scale fits to the screen before the template is read.
+    EXPECT_EQ(window->rect().w, dexwindow::full_width);
+    EXPECT_EQ(window->rect().h, dexwindow::full_height);
+}
+
+TEST_F(window_test, a_window_larger_than_the_work_area_keeps_its_close_key_on_the_screen) {
+    struct area_case {
+        platform_rect work;
+        int x, y;
+    };
+    const area_case cases[] = {
+        {{0, 0, 1024, 740}, (1024 - 830) / 2, (740 - 540) / 2},  // centred where it fits
+        {{0, 0, 800, 600}, 800 - 830, 30},                        // the right edge at the screen's
+        {{0, 20, 820, 500}, 820 - 830, 20},                       // and the top at the work area's
+    };
+    for (const area_case& c : cases) {
+        screen().set_work_area(c.work);
+        dexwindow w;
+        EXPECT_EQ(w.rect().x, c.x) << c.work.w << "x" << c.work.h;
+        EXPECT_EQ(w.rect().y, c.y) << c.work.w << "x" << c.work.h;
+    }
 }
 
 TEST_F(window_test, a_click_on_a_row_opens_the_wide_shape_on_that_pokemon) {

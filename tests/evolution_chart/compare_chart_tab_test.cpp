@@ -319,4 +319,51 @@ TEST_F(compare_chart_tab_test, a_right_click_on_the_chart_opens_the_style_menu) 
     EXPECT_NE(order.back(), window->hwnd());
 }
 
+
+TEST_F(compare_chart_tab_test, the_pointer_over_a_bar_shows_its_subject_measure_and_value) {
+    pokemon(1, "Tall", {{dex_pokemon_height_cm_field, 880}});
+    pokemon(2, "Small", {{dex_pokemon_height_cm_field, 20}});
+    state.pokemon_index.assign(pokemon_table, {1, 2});
+    state.current_pokemon = 1;
+    choose(0x2000001, 2);  // height and weight
+    tab->refresh_statistics();
+    tw_comparechart& c = *chart();
+    const int group = (c.rect().w + 8) / 5;
+    const auto hover = [&](int x, int y) {
+        tab->before_pointer_move();
+        c.on_mousemove(x, y, x, y);
+        tab->after_pointer_move();
+        return label("SBAR");
+    };
+    // The current Pokémon's height bar in position 2, measured in centimetres.
+    const std::string tall = hover(2 * group + 1, c.rect().h - 1);
+    EXPECT_EQ(tall, lang_get_text(text_ids::hint_chart_bar,
+                                  {.p5 = "Tall",
+                                   .p6 = column_caption(11).c_str(),
+                                   .p7 = lang_get_text(text_ids::chart_value_height, {.p1 = 880}).c_str()}));
+    // The minimum's bar; the empty subject in position 1 has none and empties the hint.
+    EXPECT_NE(hover(1, 10).find(lang_get_text(text_ids::chart_value_height, {.p1 = 20})), std::string::npos);
+    EXPECT_EQ(hover(group + 1, 10), "");
+    EXPECT_EQ(hover(2 * group + 1, 10), tall);
+}
+
+TEST_F(compare_chart_tab_test, values_read_in_their_units) {
+    struct value_case {
+        int units;
+        std::uint32_t value;
+        std::string expected;
+    };
+    const value_case cases[] = {
+        {1, 880, lang_get_text(text_ids::chart_value_height, {.p1 = 880})},
+        {2, 210000, lang_get_text(text_ids::chart_value_weight, {.p1 = 210})},
+        {2, 6000, lang_get_text(text_ids::chart_value_weight, {.p1 = 6})},
+        {2, 100, lang_get_text(text_ids::chart_value_weight_tenths, {.p1 = 0, .p2 = 1})},
+        {2, 237549, lang_get_text(text_ids::chart_value_weight_tenths, {.p1 = 237, .p2 = 5})},  // rounded
+        {3, 255, lang_format_int(255)},
+        {1, 0xFFFFFFFFu, lang_get_text(text_ids::chart_value_height, {.p1 = INT_MAX})},
+    };
+    for (const value_case& c : cases)
+        EXPECT_EQ(compare_chart_tab::value_text(c.units, c.value), c.expected) << c.units << " " << c.value;
+}
+
 }  // namespace

@@ -191,4 +191,88 @@ TEST_F(comparechart_test, no_subjects_or_no_values_draw_nothing) {
         ASSERT_EQ(column_height(zeros, x), 0);
 }
 
+
+TEST_F(comparechart_test, ticks_mark_the_quarters_of_the_height_in_every_style) {
+    // The tick at a quarter of the height is the value whose bar reaches that high (but for
+    // the rounding to a whole value, which small scales feel more).
+    for (int style : {chart_style_linear, chart_style_log_mild, chart_style_log_strong})
+        for (std::uint32_t m : {255u, 1450u, 9500000u})
+            for (int q = 1; q <= tw_comparechart::tick_count; ++q) {
+                const std::uint32_t v = tw_comparechart::tick_value(m, q, style);
+                EXPECT_LE(v, m);
+                EXPECT_NEAR(tw_comparechart::bar_height(v, m, chart_h, style), chart_h * q / 4, 2)
+                    << "style " << style << " max " << m << " quarter " << q;
+            }
+    struct tick_case {
+        std::uint32_t m;
+        int quarter, style;
+        std::uint32_t expected;
+    };
+    const tick_case cases[] = {
+        {1450, 1, 0, 363}, {1450, 2, 0, 725}, {1450, 4, 0, 1450}, {255, 3, 0, 191},
+        {7, 2, chart_style_log_mild, 2},  // (sqrt(8) - 1) / 7 of 7, rounded
+        {0, 2, 0, 0},                     // no scale, no ticks
+        {0xFFFFFFFFu, 4, 0, 0xFFFFFFFFu},
+    };
+    for (const tick_case& c : cases)
+        EXPECT_EQ(tw_comparechart::tick_value(c.m, c.quarter, c.style), c.expected) << c.m << " " << c.quarter;
+
+    // One scale per units, in the order of its first series, from the shared maximum.
+    chart.on_notify(NOTIFY_TYPE_SETOBJECTNO, 5, 0, 0, nullptr);
+    series(0, 1);
+    series(1, 3);
+    series(2, 3);
+    value(0, 2, 880);
+    value(1, 0, 50);
+    value(2, 4, 200);
+    const std::vector<tw_comparechart::scale_ticks> ticks = chart.ticks();
+    ASSERT_EQ(ticks.size(), 2u);
+    EXPECT_EQ(ticks[0].units, 1);
+    EXPECT_EQ(ticks[0].values, (std::array<std::uint32_t, 4>{220, 440, 660, 880}));
+    EXPECT_EQ(ticks[1].units, 3);
+    EXPECT_EQ(ticks[1].first_series, 1u);
+    EXPECT_EQ(ticks[1].values, (std::array<std::uint32_t, 4>{50, 100, 150, 200}));
+}
+
+TEST_F(comparechart_test, the_bar_under_the_pointer_is_found_by_its_column) {
+    chart.on_notify(NOTIFY_TYPE_SETOBJECTNO, 5, 0, 0, nullptr);
+    series(0, 1);
+    series(1, 2);
+    value(0, 2, 880);
+    value(1, 2, 1);  // one pixel high, still found anywhere in its column
+    value(0, 4, 1450);
+    // Groups of (410 + 8) / 5 = 83 pixels, bars of (83 - 10) / 2 + 1 = 37.
+    struct point_case {
+        int x, y;
+        bool found;
+        int subject, series;
+    };
+    const point_case cases[] = {
+        {2 * 83, 5, true, 2, 0},       {2 * 83 + 36, chart_h - 1, true, 2, 0}, {2 * 83 + 37, 0, true, 2, 1},
+        {4 * 83 + 10, 100, true, 4, 0}, {4 * 83 + 40, 100, false, 0, 0},       // a value of 0 has no bar
+        {2 * 83 + 80, 100, false, 0, 0},                                        // the gap after the bars
+        {0, 100, false, 0, 0},         {-1, 5, false, 0, 0},                   {5, chart_h, false, 0, 0},
+    };
+    for (const point_case& c : cases) {
+        int subject = -1, series_index = -1;
+        EXPECT_EQ(chart.bar_at(c.x, c.y, subject, series_index), c.found) << c.x << "," << c.y;
+        if (c.found) {
+            EXPECT_EQ(std::pair(subject, series_index), std::pair(c.subject, c.series)) << c.x << "," << c.y;
+        }
+    }
+}
+
+TEST_F(comparechart_test, a_small_value_beside_a_large_one_is_painted_one_pixel_high) {
+    chart.on_notify(NOTIFY_TYPE_SETOBJECTNO, 5, 0, 0, nullptr);
+    series(0, 1);
+    value(0, 0, 20);  // Diglett's 20 cm
+    value(0, 2, 1);
+    value(0, 4, 1450000);
+    const bitmap b = paint();
+    EXPECT_EQ(column_height(b, 2 * 83 + 5), 1);
+    EXPECT_EQ(column_height(b, 5), 1);
+    EXPECT_EQ(column_height(b, 4 * 83 + 5), chart_h);
+    EXPECT_EQ(column_height(b, 83 + 5), 0) << "no value, no bar";
+}
+
 }  // namespace

@@ -819,3 +819,31 @@ TEST_F(move_lists_window_test, the_tabs_as_the_user_sees_them) {
 }
 
 }  // namespace
+
+namespace {
+
+// Empty move lists say so in the list, and lose the text once they have rows again.
+TEST_F(move_lists_window_test, an_empty_move_list_shows_the_empty_list_text) {
+    constexpr int wurmple = 265, unown = 201;
+    const auto empty_text = [&](const char* list) {
+        const tw_label* label = host->find<listview>(list)->search_label();
+        return label && label->visible() ? label->text() : std::string();
+    };
+    const std::string none = lang_get_text(text_ids::move_list_empty);
+    ASSERT_FALSE(none.empty());
+    host->state.family = {wurmple};
+    host->open_pokemon(wurmple, wurmple);
+    EXPECT_TRUE(host->lists.egg_rows().empty());
+    EXPECT_EQ(empty_text("LstE"), none) << "Wurmple has no egg moves";
+    EXPECT_EQ(empty_text("LstM"), "") << "but moves by level";
+    host->state.family = {unown};
+    host->open_pokemon(unown, unown);
+    EXPECT_EQ(empty_text("LstT"), none) << "Unown learns no TM, HM or tutor move";
+    EXPECT_EQ(empty_text("LstM"), "");
+    host->state.family = {pikachu};
+    host->open_pokemon(pikachu, pichu);
+    EXPECT_EQ(empty_text("LstT"), "");
+    EXPECT_EQ(empty_text("LstE"), "");
+}
+
+}  // namespace

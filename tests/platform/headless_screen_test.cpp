@@ -68,3 +68,38 @@ TEST(headless_screen, an_empty_shape_hides_the_window) {
 }
 
 }  // namespace
+
+namespace {
+
+// Closing a window gives the keyboard back to the window shown before it, never to a popup
+// and never to nothing while a window is left.
+TEST(headless_screen, a_closing_window_gives_the_keyboard_back) {
+    headless_windows screen;
+    null_handler handler;
+    const platform_window dex = painted_window(screen, handler, {0, 0, 50, 40}, 0x111111);
+    EXPECT_EQ(screen.focus(), dex);
+    const platform_window about = painted_window(screen, handler, {10, 10, 20, 10}, 0x222222);
+    EXPECT_EQ(screen.focus(), about);
+    const platform_window menu = screen.create_window(window_kind::popup, &handler, {5, 5, 10, 10});
+    screen.set_window_owner(menu, dex);
+    screen.show_window(menu, true);
+    EXPECT_EQ(screen.focus(), about) << "a popup leaves the keys where they are";
+    screen.show_window(about, false);
+    EXPECT_EQ(screen.focus(), dex) << "hidden: to the window below, not the popup on top";
+    screen.show_window(about, true);
+    screen.show_window(menu, false);
+    EXPECT_EQ(screen.focus(), about);
+    screen.destroy_window(about);
+    EXPECT_EQ(screen.focus(), dex) << "destroyed";
+    // A window shown and hidden while another has the keys changes nothing.
+    const platform_window other = painted_window(screen, handler, {0, 0, 5, 5}, 0x333333);
+    screen.focus_window(dex);
+    screen.show_window(other, false);
+    EXPECT_EQ(screen.focus(), dex);
+    screen.destroy_window(menu);
+    screen.destroy_window(other);
+    screen.destroy_window(dex);
+    EXPECT_EQ(screen.focus(), 0);
+}
+
+}  // namespace

@@ -149,6 +149,37 @@ TEST(window_scale, chosen_by_the_variable_or_the_density) {
     }
 }
 
+TEST(window_scale, the_density_chooses_the_largest_factor_that_fits_and_the_variable_is_kept) {
+    // The Pokédex window is 830 x 540 at scale 1.
+    struct case_ {
+        const char* variable;
+        int dpi;
+        platform_rect work;
+        int scale;
+        bool warns;
+    };
+    const case_ cases[] = {
+        {nullptr, 300, {0, 0, 3840, 2160}, 3, false},
+        {nullptr, 300, {0, 0, 2560, 1600}, 2, false},  // 2490 x 1620 is too tall
+        {nullptr, 144, {0, 0, 1600, 1200}, 1, false},  // 1660 x 1080 is too wide
+        {nullptr, 144, {0, 0, 1660, 1080}, 2, false},  // exactly
+        {nullptr, 96, {0, 0, 640, 480}, 1, false},     // 1 stays, whatever the screen
+        {"2", 96, {0, 0, 1600, 1200}, 2, true},        // asked for: kept, and said
+        {"3", 96, {0, 0, 3840, 2160}, 3, false},
+        {"7", 300, {0, 0, 2560, 1600}, 2, true},       // not a scale: the density, fitted
+    };
+    for (const case_& c : cases) {
+        const window_scale_choice choice = choose_window_scale(c.variable, c.dpi, {830, 540, c.work});
+        EXPECT_EQ(choice.scale, c.scale) << (c.variable ? c.variable : "(unset)") << " " << c.work.w;
+        EXPECT_EQ(!choice.warning.empty(), c.warns) << (c.variable ? c.variable : "(unset)") << " " << c.work.w;
+    }
+    EXPECT_EQ(choose_window_scale("2", 96, {830, 540, {0, 0, 1600, 1200}}).warning,
+              "--DUVI: At DUVI_SCALE 2 the 1660 x 1080 window is larger than the 1600 x 1200 work area; it is "
+              "placed so that its close key is on the screen.\n");
+    // Without a window to fit, the density alone decides.
+    EXPECT_EQ(choose_window_scale(nullptr, 300, {0, 0, {0, 0, 100, 100}}).scale, 3);
+}
+
 }  // namespace
 
 namespace {

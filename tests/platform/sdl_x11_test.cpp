@@ -1,7 +1,8 @@
 // The desktop backend on a real X server (run under Xvfb by sdl_x11_test.sh): X protocol
 // errors about windows it has destroyed are traced and ignored instead of ending the
 // program, every other error still reaches the handler before ours, and menus that come and
-// go while timers wake the loop leave no error behind at all.
+// go while timers wake the loop leave no error behind at all; a window that closes gives the
+// keyboard back.
 #include "platform/platform_trace.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -165,6 +166,31 @@ TEST_F(sdl_x11_test, menus_closed_right_after_a_timer_woke_the_loop_leave_no_x_e
     settle();
     EXPECT_TRUE(traced.empty()) << traced.size() << " ignored, the first: " << traced[0];
     EXPECT_TRUE(passed_on.empty()) << passed_on.size() << " passed on";
+}
+
+// Without a window manager the X server gives the keyboard to nobody when the focused window
+// goes: the backend hands it to the window shown before, or keys reach no window at all.
+TEST_F(sdl_x11_test, a_closing_window_gives_the_keyboard_back_to_the_window_before_it) {
+    const auto focused = [&] {
+        settle();
+        Window window = 0;
+        int revert = 0;
+        XGetInputFocus(display, &window, &revert);
+        return static_cast<unsigned long>(window);
+    };
+    const unsigned long main_x11 = windows->x11_window(main);
+    for (bool destroy : {false, true}) {
+        platform_window about = windows->create_window(window_kind::application, &handler, {30, 30, 120, 60});
+        windows->show_window(about, true);
+        windows->focus_window(about);
+        EXPECT_EQ(focused(), windows->x11_window(about)) << "the box takes the keyboard when it shows";
+        if (destroy)
+            windows->destroy_window(about);
+        else
+            windows->show_window(about, false);
+        EXPECT_EQ(focused(), main_x11) << (destroy ? "destroyed" : "hidden");
+        windows->destroy_window(about);
+    }
 }
 
 }  // namespace

@@ -302,6 +302,46 @@ TEST_F(win32_window_test, ctrl_c_asks_the_shown_windows_without_owner_to_close) 
     EXPECT_FALSE(handled) << "closing the console ends the program as the system does";
 }
 
+TEST_F(win32_window_test, a_closing_window_gives_the_keyboard_back_to_the_window_before_it) {
+    std::vector<std::uint32_t> pixels(120 * 80, 0);
+    const auto show = [&](platform_window w, const char* title) {
+        windows.set_window_title(w, title);
+        windows.show_window(w, true);
+        windows.present(w, pixels.data(), 120, 80, {0, 0, 120, 80});
+        windows.focus_window(w);
+        windows.dispatch_events();
+    };
+    // Activation under Wine follows the X server's focus events: up to a second for them.
+    const auto active_title = [&] {
+        wchar_t text[32] = {};
+        for (int i = 0; i < 50; ++i) {
+            windows.wait_events(20);
+            windows.dispatch_events();
+            GetWindowTextW(GetActiveWindow(), text, 32);
+            if (text[0])
+                break;
+        }
+        return std::wstring(text);
+    };
+    show(window, "main");
+    for (bool destroy : {false, true}) {
+        platform_window about = windows.create_window(window_kind::application, &handler, {60, 60, 120, 80});
+        show(about, "about");
+        if (active_title() != L"about") {
+            // Wine without a window manager does not always activate a window it shows.
+            windows.destroy_window(about);
+            GTEST_SKIP() << "the system did not activate the box";
+        }
+        if (destroy)
+            windows.destroy_window(about);
+        else
+            windows.show_window(about, false);
+        windows.dispatch_events();
+        EXPECT_EQ(active_title(), L"main") << (destroy ? "destroyed" : "hidden");
+        windows.destroy_window(about);
+    }
+}
+
 TEST_F(win32_window_test, the_system_menu_is_the_systems_own_and_its_close_comes_back_as_a_close_event) {
     windows.show_window(window, true);
     const std::vector<platform_system_command> menu = windows.system_menu(window);
