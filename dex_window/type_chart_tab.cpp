@@ -23,6 +23,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -92,7 +93,11 @@ constexpr const char* combined_multiplier[6] = {"0", "1/4", "1/2", "1", "2", "4"
 // Which of the legend's multipliers chart `mode` can show: its cells, every combination of
 // two types in the strip, and in mode 0 (the only one with abilities) what each ability that
 // changes effectiveness makes of them.
-std::array<bool, 6> legend_entries(int mode) {
+std::array<bool, 6> compute_legend_entries(int mode) {
+    std::vector<int> abilities;  // those that change effectiveness, for mode 0
+    for (int ability = 0; mode == 0 && ability < ability_modifier_rows; ++ability)
+        if (ability_changes_types(ability))
+            abilities.push_back(ability);
     type_chart_cells chart{};
     fill_chart(mode, chart);
     std::array<bool, 6> shown{};
@@ -108,11 +113,7 @@ std::array<bool, 6> legend_entries(int mode) {
                 const int kind = combine(a, t1, t2);
                 if (legend_of_combined[kind] >= 0)
                     shown[legend_of_combined[kind]] = true;
-                if (mode != 0)
-                    continue;
-                for (int ability = 0; ability < ability_modifier_rows; ++ability) {
-                    if (!ability_changes_types(ability))
-                        continue;
+                for (const int ability : abilities) {
                     const char m = ability_modifier(ability, a);
                     if (m == 'X')
                         shown[0] = true;
@@ -121,6 +122,19 @@ std::array<bool, 6> legend_entries(int mode) {
                 }
             }
     return shown;
+}
+
+// The same, worked out once per mode: a mode change redraws the legend at once.
+std::array<bool, 6> legend_entries(int mode) {
+    static std::array<bool, 6> known[type_chart_modes];
+    static bool worked_out[type_chart_modes] = {};
+    if (mode < 0 || mode >= type_chart_modes)
+        return compute_legend_entries(mode);
+    if (!worked_out[mode]) {
+        known[mode] = compute_legend_entries(mode);
+        worked_out[mode] = true;
+    }
+    return known[mode];
 }
 
 }  // namespace
