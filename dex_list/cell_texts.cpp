@@ -2,6 +2,7 @@
 #include "dex_list/cell_texts.h"
 
 #include "base/charset.h"
+#include "base/type_colours.h"
 #include "dex/dex_fields.h"
 #include "dex/dex_table.h"
 #include "dex_list/evolution_method_text.h"
@@ -27,6 +28,15 @@ char type_glyph(int type) {
     if (type == 0)
         return static_cast<char>(charset_no_type_glyph);
     return byte_after(0xE0, type);
+}
+
+std::string type_badge(int type) {
+    // The list view's colour codes (ovui/list_text.h): bytes 1, 2 and 3 set the pen's red,
+    // green and blue to the byte after them, byte 4 gives the text its own colour back. A
+    // value is at least 1, so that no byte of a cell text is a NUL.
+    const type_rgb c = type_colour(type);
+    const auto value = [](std::uint8_t v) { return static_cast<char>(v == 0 ? 1 : v); };
+    return {'\x01', value(c.r), '\x02', value(c.g), '\x03', value(c.b), type_glyph(type), '\x04'};
 }
 
 char egg_group_char(int group) {
@@ -57,10 +67,10 @@ std::string cell_formatted_text(const index_list& list, int row, int field) {
 }
 
 std::string cell_types(const index_list& list, int row, int field) {
-    std::string text(1, type_glyph(list.row_int(row, field)));
+    std::string text = type_badge(list.row_int(row, field));
     if (const std::int32_t second = list.row_int(row, field + 1)) {
         text += '/';
-        text += byte_after(0xE0, second);
+        text += type_badge(second);
     }
     return text;
 }

@@ -9,6 +9,8 @@
 
 // The font's badge of a type (0xE0 + type); the no-type badge for type 0.
 char type_glyph(int type);
+// The badge in its type's colour: the glyph between the list's colour codes.
+std::string type_badge(int type);
 // An egg group as one character: 1 to 9, then A to F for 10 to 15.
 char egg_group_char(int group);
 

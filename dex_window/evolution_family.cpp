@@ -20,7 +20,9 @@ struct place {
 // the longest method texts of both languages (about 170 pixels): scheme 3's first label
 // stands 10 pixels left of the arrow's middle, and scheme 8's two first-stage labels are
 // centred 168 pixels apart (texts of some 155 pixels, as Wurmple's, keep a gap that shows
-// them as two), reaching over the outer arrows rather than into each other.
+// them as two); the arrows go round the labels on the outside (see evolution.pic). Where an
+// arrow has to run straight from card to card, the label goes under its card instead of into
+// the arrow's way: the middle member of scheme 4 and the three lower members of scheme 5.
 struct scheme_places {
     std::vector<std::vector<place>> stages;
 };
@@ -30,9 +32,9 @@ const scheme_places& places_of(int scheme) {
         {{{{171, 138, 0, 0}}}},
         {{{{75, 53, 0, 0}}, {{254, 221, 145, 181}}}},
         {{{{171, 47, 0, 0}}, {{52, 225, 70, 183}, {302, 225, 232, 183}}}},
-        {{{{171, 47, 0, 0}}, {{52, 182, 70, 157}, {302, 182, 232, 157}, {171, 247, 153, 221}}}},
+        {{{{171, 47, 0, 0}}, {{52, 182, 70, 157}, {302, 182, 232, 157}, {171, 247, 153, 353}}}},
         {{{{171, 19, 0, 0}},
-          {{55, 227, 55, 202}, {175, 257, 154, 234}, {299, 226, 253, 202}, {33, 90, 33, 71}, {319, 90, 274, 71}}}},
+          {{55, 227, 55, 333}, {175, 257, 154, 362}, {299, 226, 253, 332}, {33, 90, 33, 71}, {319, 90, 274, 71}}}},
         {{{{45, 10, 0, 0}}, {{171, 138, 85, 117}}, {{297, 265, 214, 245}}}},
         {{{{171, 10, 0, 0}}, {{171, 138, 153, 117}}, {{45, 265, 85, 245}, {297, 265, 214, 245}}}},
         {{{{171, 10, 0, 0}},

@@ -71,7 +71,7 @@ std::string move_data_text(int move, int column) {
         return {};
     switch (column) {
     case move_column_type:
-        return std::string(1, type_glyph(get_int(move_table, move, dex_move_type_field)));
+        return type_badge(get_int(move_table, move, dex_move_type_field));
     case move_column_power:
     case move_column_accuracy: {
         const int value =

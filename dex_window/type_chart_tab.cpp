@@ -13,15 +13,18 @@
 #include "duvi/tw_container.h"
 #include "duvi/tw_skinwindow.h"
 #include "lang/lang_wrappers.h"
+#include "ovui/tw_hotspot.h"
 #include "ovui/tw_shade.h"
 #include "ovui/tw_typeaxis.h"
 #include "ovui/tw_typechart.h"
 #include "ovui/type_effect_tables.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,6 +78,64 @@ const char* ability_strip_entry(char modifier, int kind) {
     return ".";
 }
 
+// The legend's pictures, from no effect up: x0, x1/8, x1/4, x1/2, x2, x4, one below the
+// other from the top of the column.
+constexpr const char* legend_ids[6] = {"LGD0", "LGD1", "LGD2", "LGD3", "LGD4", "LGD5"};
+constexpr int legend_x = 336, legend_y = 30, legend_step = 20;
+// The legend's entry of a combined kind (0 none ... 5 quadruple; normal has none), and of
+// that kind halved by an ability.
+constexpr int legend_of_combined[6] = {0, 2, 3, -1, 4, 5};
+constexpr int legend_of_halved[6] = {0, 1, 2, 3, -1, 4};
+// The multipliers of the combination strip as the hint writes them.
+constexpr const char* combined_multiplier[6] = {"0", "1/4", "1/2", "1", "2", "4"};
+
+// Which of the legend's multipliers chart `mode` can show: its cells, every combination of
+// two types in the strip, and in mode 0 (the only one with abilities) what each ability that
+// changes effectiveness makes of them.
+std::array<bool, 6> compute_legend_entries(int mode) {
+    std::vector<int> abilities;  // those that change effectiveness, for mode 0
+    for (int ability = 0; mode == 0 && ability < ability_modifier_rows; ++ability)
+        if (ability_changes_types(ability))
+            abilities.push_back(ability);
+    type_chart_cells chart{};
+    fill_chart(mode, chart);
+    std::array<bool, 6> shown{};
+    const auto combine = [&](int a, int t1, int t2) {
+        const int c1 = chart[a][t1], c2 = chart[a][t2];
+        if (c1 == TYPE_EFFECT_NONE || c2 == TYPE_EFFECT_NONE)
+            return 0;
+        return c1 + c2 - 2 * TYPE_EFFECT_NORMAL + 3;
+    };
+    for (int a = 1; a <= type_count; ++a)
+        for (int t1 = 1; t1 <= type_count; ++t1)
+            for (int t2 = 0; t2 <= type_count; ++t2) {
+                const int kind = combine(a, t1, t2);
+                if (legend_of_combined[kind] >= 0)
+                    shown[legend_of_combined[kind]] = true;
+                for (const int ability : abilities) {
+                    const char m = ability_modifier(ability, a);
+                    if (m == 'X')
+                        shown[0] = true;
+                    else if (m == '-' && legend_of_halved[kind] >= 0)
+                        shown[legend_of_halved[kind]] = true;
+                }
+            }
+    return shown;
+}
+
+// The same, worked out once per mode: a mode change redraws the legend at once.
+std::array<bool, 6> legend_entries(int mode) {
+    static std::array<bool, 6> known[type_chart_modes];
+    static bool worked_out[type_chart_modes] = {};
+    if (mode < 0 || mode >= type_chart_modes)
+        return compute_legend_entries(mode);
+    if (!worked_out[mode]) {
+        known[mode] = compute_legend_entries(mode);
+        worked_out[mode] = true;
+    }
+    return known[mode];
+}
+
 }  // namespace
 
 void type_chart_tab::build() {
@@ -112,6 +173,46 @@ void type_chart_tab::build() {
     send("TpCg", NOTIFY_TYPE_SIZE, 0, static_cast<int>(w), static_cast<int>(h) + strips_height);
     m_origin_x = static_cast<int>(send("TpCg", NOTIFY_TYPE_GETX)) - cell;
     m_origin_y = static_cast<int>(send("TpCg", NOTIFY_TYPE_GETY)) - cell;
+
+    // The combination strip tells what each cell means: an invisible strip over it, above
+    // the chart (which reports nothing below its grid), reports the pointer as "TpCs".
+    if (auto* tab = dynamic_cast<tw_container*>(m_chart->parent())) {
+        auto* strip = new tw_hotspot();
+        tab->link(strip);
+        const tw_rect chart = m_chart->rect();
+        strip->move({chart.x, chart.y + tw_typechart::combo_y, tw_typechart::grid_size, cell});
+        strip->attach(&m_window, "TpCs");
+    }
+    set_caption("cTPX", lang_get_text(text_ids::caption_chart_axes));
+    show_legend();
+}
+
+void type_chart_tab::show_legend() {
+    const std::array<bool, 6> shown = legend_entries(m_chart ? m_chart->mode() : 0);
+    int y = legend_y;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        show(legend_ids[i], shown[i]);
+        if (!shown[i])
+            continue;
+        send(legend_ids[i], NOTIFY_TYPE_MOVE, 0, legend_x, y);
+        y += legend_step;
+    }
+}
+
+void type_chart_tab::hint_combination(int attacking) {
+    if (!m_chart || attacking < 1 || attacking > type_count)
+        return;
+    const std::string type = lang_get_type(attacking);
+    const int in_force = m_chart->ability_in_force();
+    if (ability_modifier(in_force, attacking) != ' ') {
+        const std::string ability = lang_get_ability(in_force, 0);
+        const bool certain = m_chart->ability2() == 0;
+        hint(lang_get_text(certain ? text_ids::hint_chart_ability_certain : text_ids::hint_chart_ability_possible,
+                           {.p5 = type.c_str(), .p6 = ability.c_str()}));
+        return;
+    }
+    hint(lang_get_text(text_ids::hint_chart_combined,
+                       {.p5 = type.c_str(), .p6 = combined_multiplier[m_chart->combined(attacking)]}));
 }
 
 void type_chart_tab::show_pokemon(int type1, int type2, int ability1, int ability2) {
@@ -156,6 +257,7 @@ void type_chart_tab::after_pointer_move() {
 
 void type_chart_tab::set_mode(int m) {
     send("TpCg", NOTIFY_TYPE_CHANGEVAL, m);
+    show_legend();
     note_chart();
 }
 
@@ -202,6 +304,11 @@ bool type_chart_tab::on_notify(const char* from, int msg, int a, int x, int y, v
         }
         m_menus.open(items, 0, DEX_MENU_TYPECHART, &m_window, &m_window, -1, -1);
         answer = 0;
+        return true;
+    }
+    if (msg == NOTIFY_TYPE_MOUSEMOVE && is(from, "TpCs")) {
+        hint_combination(x / cell + 1);
+        answer = 1;
         return true;
     }
     if (msg == NOTIFY_TYPE_MOUSEMOVE && is_axis(from)) {

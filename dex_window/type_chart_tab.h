@@ -1,7 +1,9 @@
 // The type chart tab: the chart and its four glyph strips put in place of their template
 // placeholders, the two row markers on the displayed Pokémon's types, the cross-hair that
 // follows the pointer over the grid (hidden again after a pointer move that reported no cell),
-// the mode menu ("TpC~") and its keys F5 to F7 while the tab is open.
+// the mode menu ("TpC~") and its keys F5 to F7 while the tab is open, the caption of the axes
+// ("cTPX"), the legend of the multipliers the mode can show, and the hints of the combination
+// strip ("TpCs", an invisible strip over it).
 #pragma once
 
 #include "dex_window/dex_window_part.h"
@@ -43,6 +45,11 @@ private:
     // types, the combined effect of each attacking type (see tw_typechart::combined), and the
     // ability in force with the multiplier its strip gives each attacking type.
     void note_chart();
+    // The legend's pictures of the multipliers the current mode can show, closed up.
+    void show_legend();
+    // The status bar's text for the combination strip's cell of an attacking type: its
+    // multiplier, or with the ability marker which ability changes it.
+    void hint_combination(int attacking);
 
     tw_typechart* m_chart = nullptr;  // owned by the window tree; null when it is not in place
     int m_origin_x = 0;  // the chart's position minus 16: the frame of glyph strips

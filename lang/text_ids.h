@@ -147,6 +147,13 @@ inline constexpr unsigned P5 = 1u << 5, P6 = 1u << 6, P7 = 1u << 7, P8 = 1u << 8
     T(chart_value_weight, 0x02, 152, P1, P1)                                                      \
     T(chart_value_weight_tenths, 0x02, 153, P1 | P2, P1 | P2)                                     \
     T(move_list_empty, 0x02, 154, 0, 0)                                                           \
+    /* The type chart: the caption of its axes, and the hints of the combination strip (the */ \
+    /* attacking type against the Pokémon; with the ability marker, the ability that changes */ \
+    /* it, certain with one ability and possible with two)                                    */ \
+    T(caption_chart_axes, 0x02, 130, 0, 0)                                                        \
+    T(hint_chart_combined, 0x02, 131, P5 | P6, P5 | P6)                                           \
+    T(hint_chart_ability_certain, 0x02, 132, P5 | P6, P5 | P6)                                    \
+    T(hint_chart_ability_possible, 0x02, 133, P5 | P6, P5 | P6)                                   \
     /* Groups 6, 8, 12: long caption, description and short caption of the Pokémon list's    */ \
     /* columns, numbered by the int field they show (5 record number, 8 row number, 9 TM/HM, */  \
     /* 11 abilities in their second variant); groups 7, 13, 14 the same for string fields   */  \

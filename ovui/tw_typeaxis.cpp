@@ -2,6 +2,7 @@
 #include "ovui/tw_typeaxis.h"
 
 #include "base/charset.h"
+#include "base/type_colours.h"
 #include "ovui/tw_text.h"
 
 namespace {
@@ -14,7 +15,8 @@ constexpr int centring_width = 17;
 tw_typeaxis::tw_typeaxis(orientation along) {
     for (int i = 0; i < glyph_count; ++i) {
         const char code = static_cast<char>(charset_type_glyph_first + i);
-        auto* glyph = &add<tw_text>(&code, 1, tw_color{0, 0, 0});
+        const type_rgb colour = type_colour(i + 1);
+        auto* glyph = &add<tw_text>(&code, 1, tw_color{colour.r, colour.g, colour.b});
         const int offset = (centring_width - glyph->width()) / 2;
         if (along == orientation::horizontal)
             glyph->move({cell * i + offset, 0, glyph->width(), glyph->height()});

@@ -1,4 +1,5 @@
-// A strip of the 17 type glyphs (the font's type badges), one per 16-pixel cell, that tells
+// A strip of the 17 type glyphs (the font's type badges, each in its type's colour), one per
+// 16-pixel cell, that tells
 // its owner which type the pointer is over: MOUSEMOVE with a = the type (1..17), answering
 // true exactly when the owner answered 1 (it showed a hint).
 #pragma once

@@ -13,6 +13,7 @@
 #include "dex_list/column_kinds.h"
 #include "ovui/menu_item.h"
 #include "duvi/tw_template.h"
+#include "duvi/ui_data.h"
 #include "ovui/tw_comparechart.h"
 #include "ovui/tw_ovback.h"
 #include "tests/evolution_chart/evolution_drawing.h"
@@ -133,7 +134,9 @@ TEST_F(dex_parts_data_test, evolution_labels_read_right_for_known_families) {
 }
 
 // Every method label of every family, in both languages: its text is not cut, it lies on the
-// background, and it covers neither another label's text nor a member's card.
+// background, and it covers neither another label's text, a member's card nor an arrow of the
+// background (read from the scheme's own mask); and no card hides a piece of an arrow, so that
+// every arrow's head shows where it meets its card.
 TEST_F(dex_parts_data_test, every_method_label_is_readable_on_the_background) {
     const auto overlap = [](const tw_rect& a, const tw_rect& b) {
         return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -141,6 +144,25 @@ TEST_F(dex_parts_data_test, every_method_label_is_readable_on_the_background) {
     // The text's own place: centred in the label.
     const auto text_rect = [](const evolution_drawing::label& label) {
         return tw_rect{label.rect.x + (label.rect.w - label.text_w) / 2, label.rect.y, label.text_w, label.rect.h};
+    };
+    // The pixels of the background's arrows inside a rectangle, as "x,y" of the first one met
+    // and their count (none without a background). A pixel counts from an eighth of full
+    // cover: the faint edge that smooths a stroke is no arrow to read through.
+    const auto arrow_pixels = [](const tw_ovback* back, const tw_rect& r) {
+        std::string first;
+        int count = 0;
+        const std::string* mask = back ? ui_data_part(back->mask_file(), back->mask_part()) : nullptr;
+        if (!mask)
+            return std::pair{first, count};
+        for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, evolution_picture_h); ++y)
+            for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, evolution_picture_w); ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * evolution_picture_w + static_cast<std::size_t>(x);
+                if (i < mask->size() && static_cast<unsigned char>((*mask)[i]) >= 32) {
+                    if (count++ == 0)
+                        first = std::to_string(x) + "," + std::to_string(y);
+                }
+            }
+        return std::pair{first, count};
     };
     const char* before = std::getenv("DUVI_LANGUAGE");
     const std::string kept = before ? before : "";
@@ -168,6 +190,14 @@ TEST_F(dex_parts_data_test, every_method_label_is_readable_on_the_background) {
                     EXPECT_FALSE(overlap(text, text_rect(d.labels[j]))) << where << " and \"" << d.labels[j].text << "\"";
                 for (const auto& member : d.members)
                     EXPECT_FALSE(overlap(text, member.view->rect())) << where << " and the card of " << member.name;
+                const auto [at, count] = arrow_pixels(d.background, text);
+                EXPECT_EQ(count, 0) << where << " lies over " << count << " pixels of an arrow, the first at " << at;
+            }
+            ASSERT_NE(d.background, nullptr) << base;
+            for (const auto& member : d.members) {
+                const auto [at, count] = arrow_pixels(d.background, member.view->rect());
+                EXPECT_EQ(count, 0) << language << " " << base << ": the card of " << member.name << " hides " << count
+                                    << " pixels of an arrow, the first at " << at;
             }
         }
     }

@@ -3,12 +3,15 @@
 #include "dex_list/column_kinds.h"
 
 #include "dex/dex_table.h"
+#include "dex_list/cell_texts.h"
 #include "tests/lists/fake_language.h"
 #include "tests/lists/small_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <set>
 #include <string>
 
 namespace {
@@ -101,8 +104,8 @@ protected:
 };
 
 TEST_F(cell_text_test, every_kind_of_one_record) {
-    const char* expected[column_kind_count] = {
-        "25", "22", "156", "7", "2", "[Testmon]", "\xE3/\xE7", "Ab3.1/Ab5.1 ", "Ab3.2/Ab5.2 ", "112", "190",
+    const std::string expected[column_kind_count] = {
+        "25", "22", "156", "7", "2", "[Testmon]", type_badge(3) + "/" + type_badge(7), "Ab3.1/Ab5.1 ", "Ab3.2/Ab5.2 ", "112", "190",
         "1 m 50 cm", "6 kg", "Col2", "35", "55", "30", "90", "50", "40", "---", "A/2", "20", "50.0%", "25.0%",
         "Pichu", "T9.1|1=16", "[Mouse]", "[A very long entry te...]",
     };
@@ -121,9 +124,9 @@ TEST_F(cell_text_test, value_variants) {
         std::string expected;
     };
     const variant cases[] = {
-        {6, {{4, 0}, {5, 0}}, "\xF2"},
-        {6, {{4, 3}, {5, 0}}, "\xE3"},
-        {6, {{4, 17}, {5, 1}}, "\xF1/\xE1"},
+        {6, {{4, 0}, {5, 0}}, type_badge(0)},
+        {6, {{4, 3}, {5, 0}}, type_badge(3)},
+        {6, {{4, 17}, {5, 1}}, type_badge(17) + "/" + type_badge(1)},
         {7, {{0xA, 3}, {0xB, 0}}, "Ab3.1 "},
         {11, {{6, 100}}, "1 m"},
         {11, {{6, 5}}, "5 cm"},
@@ -137,7 +140,7 @@ TEST_F(cell_text_test, value_variants) {
         {25, {{0x1A, 0}}, "---"},
         {23, {{0x11, 0}}, "0.0%"},
         // Values a damaged Dex may hold show as some byte, never overflow.
-        {6, {{4, INT32_MAX}, {5, INT32_MIN}}, "\xDF/\xE0"},
+        {6, {{4, INT32_MAX}, {5, INT32_MIN}}, type_badge(INT32_MAX) + "/" + type_badge(INT32_MIN)},
         {21, {{0xE, INT32_MAX}, {0xF, -1}}, "6/\x2F"},
         {11, {{6, INT32_MIN}}, "-21474836 m -48 cm"},
     };
@@ -327,6 +330,23 @@ TEST_F(sort_by_kind_test, numbers_positions_names_and_entry_texts) {
 }
 
 // [SECTION] Filtering by kind.
+
+// A type's badge is its glyph in the type's colour between the list's colour codes; a zero
+// channel is written as 1, so that the text has no NUL for any type number.
+TEST(type_badge, the_glyph_in_its_types_colour_and_no_nul) {
+    EXPECT_EQ(type_badge(4), std::string("\x01\x9C\x02\x78\x03\x01\xE4\x04"));  // Electric
+    EXPECT_EQ(type_badge(0), std::string("\x01\x01\x02\x01\x03\x01\xF2\x04"));  // no type, black
+    std::set<std::string> colours;
+    for (int t : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, INT32_MAX, INT32_MIN}) {
+        const std::string badge = type_badge(t);
+        ASSERT_EQ(badge.size(), 8u) << t;
+        EXPECT_EQ(badge.find('\0'), std::string::npos) << t;
+        EXPECT_EQ(badge[6], type_glyph(t)) << t;
+        if (t >= 1 && t <= 17)
+            colours.insert(badge.substr(0, 6));
+    }
+    EXPECT_EQ(colours.size(), 17u) << "every type has a colour of its own";
+}
 
 TEST(filter_by_kind, keeps_the_rows_of_the_chosen_value) {
     fake_language lang;

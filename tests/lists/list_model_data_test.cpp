@@ -2,6 +2,7 @@
 // texts of known Pokémon, every sort and filter on the 386 Pokémon, and the submenus.
 #include "dex/dex_loader.h"
 #include "dex/dex_table.h"
+#include "dex_list/cell_texts.h"
 #include "dex_list/column_kinds.h"
 #include "dex_list/evolution_method_text.h"
 #include "dex_list/learns_move.h"
@@ -59,7 +60,7 @@ TEST_F(list_model_data_test, cell_texts_of_known_pokemon) {
         {1, 0, "1"},
         {1, 3, "1"},
         {1, 5, "Bulbasaur"},
-        {1, 6, "\xE5/\xE8"},
+        {1, 6, type_badge(5) + "/" + type_badge(8)},
         {1, 11, "70 cm"},
         {1, 12, "6 kg 900 g"},
         {1, 21, "1/7"},
@@ -70,7 +71,7 @@ TEST_F(list_model_data_test, cell_texts_of_known_pokemon) {
         {2, 25, "Bulbasaur"},
         {2, 26, lang_get_text(text_ids::evolution_level, {.p1 = 16})},
         {25, 4, "25"},
-        {25, 6, "\xE4"},
+        {25, 6, type_badge(4)},
         {25, 7, lang_get_ability(9, 1)},
         {25, 8, lang_get_ability(9, 2)},
         {25, 11, "40 cm"},
@@ -80,7 +81,7 @@ TEST_F(list_model_data_test, cell_texts_of_known_pokemon) {
         {25, 20, "50"},
         {25, 25, "Pichu"},
         {25, 26, lang_get_text(text_ids::evolution_friendship)},
-        {81, 6, "\xE4/\xF1"},
+        {81, 6, type_badge(4) + "/" + type_badge(17)},
         {81, 21, "A"},
         {81, 23, lang_format_percent(0.0f)},
         {106, 26, lang_get_text(text_ids::evolution_attack_higher)},
@@ -90,7 +91,7 @@ TEST_F(list_model_data_test, cell_texts_of_known_pokemon) {
         {266, 26, lang_get_text(text_ids::evolution_random_first)},
         {292, 26, lang_get_text(text_ids::evolution_free_slot)},
         {350, 26, lang_get_text(text_ids::evolution_beauty)},
-        {151, 6, "\xEB"},
+        {151, 6, type_badge(11)},
         {152, 20, "---"},
         {150, 20, "154"},
     };

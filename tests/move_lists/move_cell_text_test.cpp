@@ -5,6 +5,7 @@
 #include "dex/dex_loader.h"
 #include "dex/dex_move_fields.h"
 #include "dex/dex_table.h"
+#include "dex_list/cell_texts.h"
 #include "dex_window/move_columns.h"
 #include "tests/lists/fake_language.h"
 #include "tests/move_lists/learnset_fixture.h"
@@ -150,16 +151,16 @@ TEST_F(move_cell_text_table_test, move_data_cells) {
     set_move(36, 0, 0, 100, 10, 7);
     const std::string em_dash = "\x97";
     const std::tuple<int, int, std::string> cases[] = {
-        {33, move_column_type, "\xE1"},
+        {33, move_column_type, type_badge(1)},
         {33, move_column_power, "35"},
         {33, move_column_accuracy, "95"},
         {33, move_column_pp, "35"},
         {33, move_column_class, "T15.31"},
-        {35, move_column_type, "\xE4"},
+        {35, move_column_type, type_badge(4)},
         {35, move_column_power, em_dash},
         {35, move_column_accuracy, em_dash},
         {35, move_column_class, "T15.33"},
-        {36, move_column_type, "\xF2"},
+        {36, move_column_type, type_badge(0)},
         {36, move_column_class, "?|"},
         {0, move_column_power, ""},
         {37, move_column_power, ""},  // beyond the move table

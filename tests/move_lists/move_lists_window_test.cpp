@@ -4,6 +4,7 @@
 // tabs as the user sees them.
 #include "dex/dex_loader.h"
 #include "dex/dex_table.h"
+#include "dex_list/cell_texts.h"
 #include "dex_window/learnset_view.h"
 #include "dex_window/move_cell_text.h"
 #include "dex_window/move_columns.h"
@@ -521,7 +522,7 @@ TEST_F(move_lists_window_test, the_move_data_columns_show_sort_and_hint) {
     const int swift_row = row_of(swift);
     ASSERT_GE(bolt, 0);
     ASSERT_GE(swift_row, 0);
-    EXPECT_EQ(cell("LstT", move_column_type, bolt), std::string(1, static_cast<char>(0xE0 + 4))) << "the Electric badge";
+    EXPECT_EQ(cell("LstT", move_column_type, bolt), type_badge(4)) << "the Electric badge";
     EXPECT_EQ(cell("LstT", move_column_power, bolt), "95");
     EXPECT_EQ(cell("LstT", move_column_accuracy, bolt), "100");
     EXPECT_EQ(cell("LstT", move_column_pp, bolt), "15");

@@ -1,5 +1,6 @@
 // The type chart tab over the real window template: what it builds at construction, the row
-// markers, the cross-hair and its removal, the mode menu and the strips' hints.
+// markers, the cross-hair and its removal, the mode menu, the strips' hints, the axes' caption
+// and the legend.
 #include "ovui/tw_label.h"
 #include "ovui/tw_shade.h"
 #include "ovui/tw_typeaxis.h"
@@ -110,6 +111,72 @@ TEST_F(chart_tab_test, the_strips_hint_the_type_under_the_pointer) {
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(status->text(), lang_get_type(2));
     EXPECT_FALSE(window->tab.on_notify("LIST", NOTIFY_TYPE_MOUSEMOVE, 2, 0, 0, nullptr, answer));
+}
+
+// The axes' caption, the combination strip's hints (a cell's multiplier, or the ability that
+// changes it under the red frame, certain with one ability and possible with two), and the
+// legend that shows only the multipliers the mode can give, closed up from the top.
+TEST_F(chart_tab_test, the_axes_are_captioned_and_the_strip_and_legend_explain_themselves) {
+    window->show_type_tab();
+    run();
+    const auto* caption = window->find_as<tw_label>("cTPX");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), lang_get_text(text_ids::caption_chart_axes));
+    EXPECT_FALSE(caption->text().empty());
+
+    const auto* status = window->find_as<tw_label>("SBAR");
+    const triwindow* strip = window->find("TpCs");
+    ASSERT_TRUE(status && strip);
+    const tw_typechart* chart = window->chart();
+    EXPECT_EQ(strip->rect().x, chart->rect().x);
+    EXPECT_EQ(strip->rect().y, chart->rect().y + tw_typechart::combo_y);
+    const auto type = [](int t) { return lang_get_type(t); };
+    struct hint_case {
+        int pokemon;
+        int attacking;
+        std::string hint;
+    };
+    const hint_case cases[] = {
+        // Charizard (Fire, Flying; Blaze): Rock four times, Ground not at all.
+        {6, 13, lang_get_text(text_ids::hint_chart_combined, {.p5 = type(13).c_str(), .p6 = "4"})},
+        {6, 9, lang_get_text(text_ids::hint_chart_combined, {.p5 = type(9).c_str(), .p6 = "0"})},
+        {6, 1, lang_get_text(text_ids::hint_chart_combined, {.p5 = type(1).c_str(), .p6 = "1"})},
+        // Gengar's one ability, Levitate, takes Ground away for certain.
+        {94, 9,
+         lang_get_text(text_ids::hint_chart_ability_certain,
+                       {.p5 = type(9).c_str(), .p6 = lang_get_ability(26, 0).c_str()})},
+        // Snorlax may have Thick Fat (its second ability), which halves Fire.
+        {143, 2,
+         lang_get_text(text_ids::hint_chart_ability_possible,
+                       {.p5 = type(2).c_str(), .p6 = lang_get_ability(47, 0).c_str()})},
+        {143, 3, lang_get_text(text_ids::hint_chart_combined, {.p5 = type(3).c_str(), .p6 = "1"})},
+    };
+    for (const hint_case& c : cases) {
+        show_pokemon(c.pokemon);
+        point_at(strip, 16 * (c.attacking - 1) + 8, 8);
+        EXPECT_EQ(status->text(), c.hint) << c.pokemon << " " << c.attacking;
+        EXPECT_FALSE(window->tab.crosshair_shown());
+    }
+
+    // Mode 0 can give every multiplier (an eighth through Thick Fat on a double resistance);
+    // the older charts know no abilities and so no eighth.
+    const char* legend[6] = {"LGD0", "LGD1", "LGD2", "LGD3", "LGD4", "LGD5"};
+    const bool shown_in[3][6] = {{true, true, true, true, true, true},
+                                 {true, false, true, true, true, true},
+                                 {true, false, true, true, true, true}};
+    for (int mode : {2, 1, 0}) {
+        window->tab.set_mode(mode);
+        int y = 30;
+        for (int i = 0; i < 6; ++i) {
+            const triwindow* picture = window->find(legend[i]);
+            ASSERT_NE(picture, nullptr) << legend[i];
+            EXPECT_EQ(picture->visible(), shown_in[mode][i]) << mode << " " << legend[i];
+            if (!shown_in[mode][i])
+                continue;
+            EXPECT_EQ(picture->rect().y, y) << mode << " " << legend[i];
+            y += 20;
+        }
+    }
 }
 
 TEST_F(chart_tab_test, the_mode_menu_offers_the_three_charts_and_switches_them) {

@@ -1,5 +1,6 @@
 // Type badges and evolution symbols, drawn here as pixel art so that they read at 16 rows in
-// one colour: a badge is a filled rounded box with its type's three letters cut out of it.
+// one colour: a badge is a filled rounded box with its type's three letters, seven pixels
+// high, cut out of it.
 #include "tools/font_compiler/special_glyphs.h"
 
 #include "base/charset.h"
@@ -11,24 +12,35 @@
 
 namespace {
 
-// Letters of three by five pixels, rows top to bottom, '#' ink.
+// Letters seven pixels high, four wide (I, T and Y three, W five), rows top to bottom, '#'
+// ink: the largest that three of them take in a badge one cell (16 pixels) wide.
 struct tiny_letter {
     char letter;
-    const char* rows[5];
+    const char* rows[7];
 };
 constexpr tiny_letter tiny_letters[] = {
-    {'A', {".#.", "#.#", "###", "#.#", "#.#"}}, {'B', {"##.", "#.#", "##.", "#.#", "##."}},
-    {'C', {".##", "#..", "#..", "#..", ".##"}}, {'D', {"##.", "#.#", "#.#", "#.#", "##."}},
-    {'E', {"###", "#..", "##.", "#..", "###"}}, {'F', {"###", "#..", "##.", "#..", "#.."}},
-    {'G', {".##", "#..", "#.#", "#.#", ".##"}}, {'H', {"#.#", "#.#", "###", "#.#", "#.#"}},
-    {'I', {"###", ".#.", ".#.", ".#.", "###"}}, {'K', {"#.#", "#.#", "##.", "#.#", "#.#"}},
-    {'L', {"#..", "#..", "#..", "#..", "###"}}, {'N', {"#.#", "###", "###", "#.#", "#.#"}},
-    {'O', {".#.", "#.#", "#.#", "#.#", ".#."}}, {'P', {"##.", "#.#", "##.", "#..", "#.."}},
-    {'R', {"##.", "#.#", "##.", "#.#", "#.#"}}, {'S', {".##", "#..", ".#.", "..#", "##."}},
-    {'T', {"###", ".#.", ".#.", ".#.", ".#."}}, {'U', {"#.#", "#.#", "#.#", "#.#", "###"}},
-    {'W', {"#.#", "#.#", "###", "###", "#.#"}}, {'Y', {"#.#", "#.#", ".#.", ".#.", ".#."}},
-    {'-', {"...", "...", "###", "...", "..."}},
+    {'A', {".##.", "#..#", "#..#", "####", "#..#", "#..#", "#..#"}},
+    {'B', {"###.", "#..#", "#..#", "###.", "#..#", "#..#", "###."}},
+    {'C', {".###", "#...", "#...", "#...", "#...", "#...", ".###"}},
+    {'D', {"###.", "#..#", "#..#", "#..#", "#..#", "#..#", "###."}},
+    {'E', {"####", "#...", "#...", "###.", "#...", "#...", "####"}},
+    {'F', {"####", "#...", "#...", "###.", "#...", "#...", "#..."}},
+    {'G', {".###", "#...", "#...", "#.##", "#..#", "#..#", ".###"}},
+    {'H', {"#..#", "#..#", "#..#", "####", "#..#", "#..#", "#..#"}},
+    {'I', {"###", ".#.", ".#.", ".#.", ".#.", ".#.", "###"}},
+    {'L', {"#...", "#...", "#...", "#...", "#...", "#...", "####"}},
+    {'N', {"#..#", "##.#", "##.#", "#.##", "#.##", "#..#", "#..#"}},
+    {'O', {".##.", "#..#", "#..#", "#..#", "#..#", "#..#", ".##."}},
+    {'P', {"###.", "#..#", "#..#", "###.", "#...", "#...", "#..."}},
+    {'R', {"###.", "#..#", "#..#", "###.", "#.#.", "#..#", "#..#"}},
+    {'S', {".###", "#...", "#...", ".##.", "...#", "...#", "###."}},
+    {'T', {"###", ".#.", ".#.", ".#.", ".#.", ".#.", ".#."}},
+    {'U', {"#..#", "#..#", "#..#", "#..#", "#..#", "#..#", ".##."}},
+    {'W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"}},
+    {'Y', {"#.#", "#.#", "#.#", ".#.", ".#.", ".#.", ".#."}},
+    {'-', {"....", "....", "....", "####", "....", "....", "...."}},
 };
+constexpr int letter_rows = 7;
 
 const tiny_letter* find_letter(char c) {
     for (const auto& l : tiny_letters)
@@ -61,10 +73,12 @@ compiled_glyph from_rows(const std::vector<std::string>& rows, int top, int spac
     return g;
 }
 
-// A badge: a box of 15 x 9 with rounded corners, the letters cut out of it (paper on ink);
-// the no-type badge is only the frame with a dash in it.
+// A badge: a box of 16 x 9 with rounded corners, the letters cut out of it (paper on ink),
+// centred with a pixel between letters; the no-type badge is only the frame with a dash in
+// it. The window draws each type's badge in the type's own colour, so the letters show the
+// paper in a box of colour.
 compiled_glyph badge(const char* code, bool filled) {
-    const int w = 15, h = 9;
+    const int w = 16, h = 9;
     std::vector<std::string> rows(h, std::string(w, filled ? '#' : '.'));
     if (!filled) {
         for (int x = 1; x < w - 1; ++x)
@@ -73,14 +87,20 @@ compiled_glyph badge(const char* code, bool filled) {
             rows[y][0] = rows[y][w - 1] = '#';
     }
     rows[0][0] = rows[0][w - 1] = rows[h - 1][0] = rows[h - 1][w - 1] = '.';
-    for (int i = 0; i < 3; ++i) {
-        const tiny_letter* l = find_letter(code[i]);
+    const tiny_letter* letters[3] = {find_letter(code[0]), find_letter(code[1]), find_letter(code[2])};
+    int text_w = 2;
+    for (const tiny_letter* l : letters)
+        text_w += l ? static_cast<int>(std::string(l->rows[0]).size()) : 0;
+    int x0 = (w - text_w) / 2;
+    for (const tiny_letter* l : letters) {
         if (!l)
             continue;
-        for (int y = 0; y < 5; ++y)
-            for (int x = 0; x < 3; ++x)
-                if (l->rows[y][x] == '#')
-                    rows[2 + y][2 + i * 4 + x] = filled ? '.' : '#';
+        const int lw = static_cast<int>(std::string(l->rows[0]).size());
+        for (int y = 0; y < letter_rows; ++y)
+            for (int x = 0; x < lw; ++x)
+                if (l->rows[y][x] == '#' && x0 + x > 0 && x0 + x < w - 1)
+                    rows[1 + y][x0 + x] = filled ? '.' : '#';
+        x0 += lw + 1;
     }
     return from_rows(rows, 4, 1);
 }
