@@ -25,6 +25,19 @@ namespace {
 // they do not exist.
 int start_window_index = -1;
 int dex_window_index = -1;
+// The Pokédex window while it exists (the list owns it).
+dexwindow* dex_window = nullptr;
+
+// DUVI_EXIT_AFTER_FIRST_FRAME set (to anything but empty): the run ends as soon as the
+// Pokédex window has shown its first frame, after one journal line, so that scripts can time
+// the start-up as a whole process.
+bool exit_after_first_frame() {
+    static const bool exit = [] {
+        const char* value = std::getenv("DUVI_EXIT_AFTER_FIRST_FRAME");
+        return value && *value;
+    }();
+    return exit;
+}
 
 }  // namespace
 
@@ -63,6 +76,7 @@ void test_toolkit() {
 void show_dex_window() {
     if (dex_window_index == -1) {
         auto window = std::make_unique<dexwindow>();
+        dex_window = window.get();
         // For the person or script watching the run: the window's journal, appended to the
         // file the environment names.
         if (const char* journal = std::getenv("DUVI_DEX_JOURNAL"); journal && *journal)
@@ -75,6 +89,7 @@ void show_dex_window() {
 }
 
 void destroy_all_windows() {
+    dex_window = nullptr;
     application_windows().destroy_all();
     start_window_index = -1;
     dex_window_index = -1;
@@ -89,6 +104,13 @@ bool all_windows_finished() {
     return true;
 }
 
-void pump_messages() { the_windows().dispatch_events(); }
+void pump_messages() {
+    the_windows().dispatch_events();
+    if (dex_window && dex_window->presented() && exit_after_first_frame()) {
+        const tw_rect r = dex_window->window_rect();
+        dex_window->journal().note("first frame %dx%d", r.w, r.h);
+        destroy_all_windows();
+    }
+}
 
 void wait_for_messages(int timeout_ms) { the_windows().wait_events(timeout_ms); }

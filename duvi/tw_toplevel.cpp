@@ -297,6 +297,7 @@ void tw_toplevel::repaint(const platform_rect& area) {
     // system asks for again without a change here is shown from the same pixels.
     m_dirty = {};
     the_windows().present(m_hwnd, m_surface.pixels(), m_surface.width(), m_surface.height(), area);
+    m_presented = true;
 }
 
 // [SECTION] Events

@@ -64,11 +64,16 @@ public:
 
     void on_platform_event(const platform_event& event) override;
 
+    // Whether the window has given the backend a frame yet (for start-up measures).
+    bool presented() const { return m_presented; }
+
     // The system window class is registered by the first window; this forgets it (tests).
     static void forget_window_class();
 
 protected:
     void repaint(const platform_rect& area);
+
+    bool m_presented = false;
 
     // Cleared by the destructor (derived windows clear it first thing in theirs): code that
     // calls out to handlers that may destroy this window keeps a copy and stops when it turns
