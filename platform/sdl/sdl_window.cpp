@@ -372,7 +372,25 @@ void sdl_windows::apply_shape(sdl_record& w) {
         m_x11->flush(info.info.x11.display);
 }
 
-void sdl_windows::native_shape(window_record& w) { apply_shape(static_cast<sdl_record&>(w)); }
+void sdl_windows::native_shape(window_record& w) {
+    apply_shape(static_cast<sdl_record&>(w));
+    // Presents leave out what lies outside the outline (below); what a new outline uncovers
+    // is shown by a repaint of the whole window.
+    invalidate_window(w.id, {0, 0, w.rect.w, w.rect.h});
+}
+
+namespace {
+
+// The part of the window that can be seen: the outline's box, or the whole window without
+// an outline. Pixels outside the outline are never shown, so presenting them would only
+// touch (at scale 3, fault in) pages of the window surface.
+platform_rect visible_box(const window_core::window_record& w) {
+    if (!w.shape)
+        return {0, 0, w.rect.w, w.rect.h};
+    return platform_outline_box(*w.shape);
+}
+
+}  // namespace
 
 void sdl_windows::present(platform_window window, const std::uint32_t* pixels, int width, int height,
                           const platform_rect& area) {
@@ -383,6 +401,7 @@ void sdl_windows::present(platform_window window, const std::uint32_t* pixels, i
     if (!surface)
         return;
     platform_rect r = platform_intersect(platform_intersect(area, {0, 0, width, height}), {0, 0, surface->w, surface->h});
+    r = platform_intersect(r, visible_box(*w));
     if (platform_rect_empty(r))
         return;
     if (SDL_MUSTLOCK(surface))
@@ -416,8 +435,12 @@ bool sdl_windows::present_scaled(platform_window window, const std::uint32_t* pi
     if (surface->format->format != SDL_PIXELFORMAT_RGB888 && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
         return false;  // the caller enlarges, present converts
     // The source pixels whose enlarged squares lie wholly on the surface.
-    const platform_rect r = platform_intersect(platform_intersect(area, {0, 0, width, height}),
-                                               {0, 0, surface->w / scale, surface->h / scale});
+    platform_rect r = platform_intersect(platform_intersect(area, {0, 0, width, height}),
+                                         {0, 0, surface->w / scale, surface->h / scale});
+    // The visible box in the surface's pixels (the outline is in the window's, `scale` times).
+    const platform_rect box = visible_box(*w);
+    const int x0 = box.x / scale, y0 = box.y / scale;
+    r = platform_intersect(r, {x0, y0, (box.x + box.w + scale - 1) / scale - x0, (box.y + box.h + scale - 1) / scale - y0});
     if (platform_rect_empty(r))
         return true;
     if (SDL_MUSTLOCK(surface))
