@@ -29,8 +29,8 @@ int dex_window_index = -1;
 dexwindow* dex_window = nullptr;
 
 // DUVI_EXIT_AFTER_FIRST_FRAME set (to anything but empty): the run ends as soon as the
-// Pokédex window has shown its first frame, after one journal line, so that scripts can time
-// the start-up as a whole process.
+// Pokédex window has shown its first frame (the journal's "first frame" line), so that
+// scripts can time the start-up as a whole process.
 bool exit_after_first_frame() {
     static const bool exit = [] {
         const char* value = std::getenv("DUVI_EXIT_AFTER_FIRST_FRAME");
@@ -106,11 +106,8 @@ bool all_windows_finished() {
 
 void pump_messages() {
     the_windows().dispatch_events();
-    if (dex_window && dex_window->presented() && exit_after_first_frame()) {
-        const tw_rect r = dex_window->window_rect();
-        dex_window->journal().note("first frame %dx%d", r.w, r.h);
+    if (dex_window && dex_window->presented() && exit_after_first_frame())
         destroy_all_windows();
-    }
 }
 
 void wait_for_messages(int timeout_ms) { the_windows().wait_events(timeout_ms); }
