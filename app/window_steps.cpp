@@ -26,6 +26,19 @@ namespace {
 // they do not exist.
 int start_window_index = -1;
 int dex_window_index = -1;
+// The Pokédex window while it exists (the list owns it).
+dexwindow* dex_window = nullptr;
+
+// DUVI_EXIT_AFTER_FIRST_FRAME set (to anything but empty): the run ends as soon as the
+// Pokédex window has shown its first frame (the journal's "first frame" line), so that
+// scripts can time the start-up as a whole process.
+bool exit_after_first_frame() {
+    static const bool exit = [] {
+        const char* value = std::getenv("DUVI_EXIT_AFTER_FIRST_FRAME");
+        return value && *value;
+    }();
+    return exit;
+}
 
 // Appends the window's journal to `path`, which must be a regular file: opened without
 // waiting, a named pipe with no reader cannot stop the start, and one with a reader, a
@@ -88,6 +101,7 @@ void test_toolkit() {
 void show_dex_window() {
     if (dex_window_index == -1) {
         auto window = std::make_unique<dexwindow>();
+        dex_window = window.get();
         // For the person or script watching the run: the window's journal, appended to the
         // file the environment names.
         if (const char* journal = std::getenv("DUVI_DEX_JOURNAL"); journal && *journal)
@@ -99,6 +113,7 @@ void show_dex_window() {
 }
 
 void destroy_all_windows() {
+    dex_window = nullptr;
     application_windows().destroy_all();
     start_window_index = -1;
     dex_window_index = -1;
@@ -113,6 +128,10 @@ bool all_windows_finished() {
     return true;
 }
 
-void pump_messages() { the_windows().dispatch_events(); }
+void pump_messages() {
+    the_windows().dispatch_events();
+    if (dex_window && dex_window->presented() && exit_after_first_frame())
+        destroy_all_windows();
+}
 
 void wait_for_messages(int timeout_ms) { the_windows().wait_events(timeout_ms); }

@@ -9,6 +9,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 namespace {
 
 bool read_at(std::FILE* stream, std::uint64_t offset, void* buffer, std::size_t size) {
@@ -125,6 +127,44 @@ const std::string* pck_table::load_part(int handle, int part, int severity) {
     if (entry.loaded)
         return entry.contents.get();
     return read_part(file, part, PCK_MODE_DEFAULT, severity);
+}
+
+std::string pck_table::part_head(int handle, int part, std::size_t count) {
+    if (!valid(handle) || count == 0)
+        return {};
+    pck_file& file = m_files[handle];
+    if (part < 0 || static_cast<std::uint32_t>(part) >= file.part_count || file.default_mode == PCK_MODE_RAW)
+        return {};
+    count = std::min<std::size_t>(count, 64);
+    const pck_part& entry = file.parts[part];
+    if (entry.loaded && entry.contents)
+        return entry.contents->substr(0, count);
+    // The inflated size, then the start of the deflate stream: a few hundred bytes hold the
+    // first block's code tables and the first bytes in all but contrived streams.
+    std::FILE* stream = file.stream.get();
+    std::uint32_t offset = 0, length = 0;
+    if (!stream || !read_u32_at(stream, 8 + 4 * static_cast<std::uint64_t>(part), offset) || offset < 4 ||
+        !read_u32_at(stream, offset - 4, length) || length < 4 ||
+        std::uint64_t{offset} + length > file.file_size)
+        return {};
+    unsigned char stored[512];
+    const std::size_t taken = std::min<std::size_t>(length, sizeof stored);
+    if (!read_at(stream, offset, stored, taken))
+        return {};
+    std::string head(count, '\0');
+    z_stream zs{};
+    if (inflateInit2(&zs, -15) != Z_OK)
+        return {};
+    zs.next_in = stored + 4;
+    zs.avail_in = static_cast<uInt>(taken - 4);
+    zs.next_out = reinterpret_cast<Bytef*>(head.data());
+    zs.avail_out = static_cast<uInt>(count);
+    const int result = inflate(&zs, Z_SYNC_FLUSH);
+    inflateEnd(&zs);
+    if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
+        return {};
+    head.resize(count - zs.avail_out);
+    return head;
 }
 
 void pck_table::close(int handle, int severity) {

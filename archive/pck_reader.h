@@ -53,6 +53,11 @@ public:
     // Drops the cached contents of one part (nothing happens for a bad handle or part); the
     // next load reads it again. Reports and traces nothing.
     void forget_part(int handle, int part);
+    // Up to `count` (at most 64) first inflated bytes of a part of a deflated archive, for a
+    // reader that can tell from a part's first bytes that it does not need the part; fewer
+    // (or none) when they cannot be had cheaply. Caches nothing and reports nothing: damage
+    // is for the load of the whole part to find.
+    std::string part_head(int handle, int part, std::size_t count);
 
     int size() const { return static_cast<int>(m_files.size()); }
 

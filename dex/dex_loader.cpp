@@ -40,7 +40,12 @@ void load_dex_file(const std::string& name, const dex_record_range& only) {
     // parts, or closing it, would add reports naming the handle ("#FFFFFFFF") instead.
     int count = handle < 0 ? 0 : pck_part_count(handle, dex_severity);
     output->print("--DEX: There are %d parts in the file.\n", count);
+    const bool every_record = only.first <= 0 && only.end >= dex_max_records;
     for (int part = 0; part < count; ++part) {
+        // A load of some records fills their fields only: the encounters, a table of their
+        // own (and the largest part), are not inflated for it.
+        if (!every_record && is_encounter_part(pck_archives().part_head(handle, part, 1)))
+            continue;
         const std::string* contents = pck_load_part(handle, part, dex_severity);
         if (!contents)
             continue;

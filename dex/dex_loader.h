@@ -8,7 +8,8 @@
 
 // Loads everything; the start-up sequence goes on whatever happens.
 void start_dex();
-// The same, storing only the records of `only` (for tools that read one record).
+// The same, storing only the records of `only` (for tools that read one record), and no
+// encounters.
 void start_dex(const dex_record_range& only);
 // Loads one Dex archive by its archive name (relative to the program folder).
 void load_dex_file(const std::string& name);

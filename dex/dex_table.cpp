@@ -30,16 +30,6 @@ void dex_table::clear() {
     m_lists->clear();
 }
 
-const dex_record* dex_table::record(int number) const {
-    if (number < 0 || number >= record_count())
-        return nullptr;
-    const std::int32_t place = m_slots[static_cast<std::size_t>(number)];
-    if (place < 0)
-        return nullptr;
-    const auto at = static_cast<std::size_t>(place);
-    return &m_blocks[at / records_per_block][at % records_per_block];
-}
-
 dex_record* dex_table::make_record(int number) {
     if (number < 0 || number >= dex_max_records)
         return nullptr;
@@ -127,18 +117,6 @@ bool append_list_entries(dex_table& table, int record, int field, const std::int
 }
 
 int record_count(const dex_table& table) { return table.record_count(); }
-
-std::int32_t get_int(const dex_table& table, int record, int field) {
-    const dex_record* r = table.record(record);
-    if (!r || field < 0)
-        return 0;
-    if (field < dex_dense_int_limit) {
-        auto index = static_cast<std::size_t>(field);
-        return index < r->ints.size() ? r->ints[index] : 0;
-    }
-    auto found = r->far_ints.find(field);
-    return found != r->far_ints.end() ? found->second : 0;
-}
 
 std::string get_string(const dex_table& table, int record, int field) {
     const dex_record* r = table.record(record);

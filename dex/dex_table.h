@@ -50,8 +50,17 @@ public:
 
     // Number of slots: the highest stored record number plus one (empty slots included).
     int record_count() const { return static_cast<int>(m_slots.size()); }
-    // The record, or null for an empty slot or a number out of range.
-    const dex_record* record(int number) const;
+    // The record, or null for an empty slot or a number out of range. Inline: sorts and
+    // filters read tens of thousands of records through it.
+    const dex_record* record(int number) const {
+        if (number < 0 || number >= record_count())
+            return nullptr;
+        const std::int32_t place = m_slots[static_cast<std::size_t>(number)];
+        if (place < 0)
+            return nullptr;
+        const auto at = static_cast<std::size_t>(place);
+        return &m_blocks[at / records_per_block][at % records_per_block];
+    }
     // The record, created (and the slots grown) as needed; null for a number out of range.
     dex_record* make_record(int number);
     void clear();
@@ -99,7 +108,17 @@ bool append_list_entries(dex_table& table, int record, int field, const std::int
 
 // Read accessors: 0, an empty string or no entries for anything that does not exist.
 int record_count(const dex_table& table);
-std::int32_t get_int(const dex_table& table, int record, int field);
+inline std::int32_t get_int(const dex_table& table, int record, int field) {
+    const dex_record* r = table.record(record);
+    if (!r || field < 0)
+        return 0;
+    if (field < dex_dense_int_limit) {
+        const auto index = static_cast<std::size_t>(field);
+        return index < r->ints.size() ? r->ints[index] : 0;
+    }
+    const auto found = r->far_ints.find(field);
+    return found != r->far_ints.end() ? found->second : 0;
+}
 std::string get_string(const dex_table& table, int record, int field);
 int list_size(const dex_table& table, int record, int field);
 int entry_size(const dex_table& table, int record, int field, int entry);

@@ -3,8 +3,11 @@
 
 #include "base/output_channel.h"
 #include "dex/dex_table.h"
+#include "dex_list/list_comparators.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -67,6 +70,112 @@ template <typename Less>
 void stable_merge_sort(std::vector<std::int32_t>& items, Less less) {
     std::vector<std::int32_t> buffer(items.size() / 2 + 1);
     merge_sort_range(items.data(), buffer.data(), items.size(), less);
+}
+
+// A row and its sort key; the key's parts compare in turn.
+template <std::size_t parts>
+struct keyed_row {
+    std::array<std::int64_t, parts> key;
+    std::int32_t item;
+};
+
+// Sorts the items by the keys (`parts` a row, in row order) with std::stable_sort: for keys
+// that order the rows as the comparators do, the same result as the comparing sort.
+template <std::size_t parts>
+void sort_rows_by_keys(std::vector<std::int32_t>& items, const std::vector<std::int64_t>& keys) {
+    std::vector<keyed_row<parts>> rows(items.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::copy_n(keys.begin() + static_cast<std::ptrdiff_t>(i * parts), parts, rows[i].key.begin());
+        rows[i].item = items[i];
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const keyed_row<parts>& a, const keyed_row<parts>& b) { return a.key < b.key; });
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        items[i] = rows[i].item;
+}
+
+// One key a row whose values span less than 2^32 (every field of the Dex): a least-significant-
+// digit radix sort of the keys' offsets from the smallest, a byte a pass and only as many
+// passes as the span needs. Each pass is stable, so equal keys keep their order, as the
+// comparing sort keeps them; and it takes no branch on the data, which a comparison sort of
+// shuffled keys takes at every step. False (nothing done) for keys that span more.
+bool sort_by_narrow_keys(std::vector<std::int32_t>& items, const std::vector<std::int64_t>& keys) {
+    const auto [low, high] = std::minmax_element(keys.begin(), keys.end());
+    const auto lowest = static_cast<std::uint64_t>(*low);
+    const std::uint64_t span = static_cast<std::uint64_t>(*high) - lowest;
+    if (span > UINT32_MAX)
+        return false;
+    const std::size_t n = items.size();
+    std::vector<std::uint32_t> offsets(n), offsets_out(n);
+    std::vector<std::int32_t> items_out(n);
+    for (std::size_t i = 0; i < n; ++i)
+        offsets[i] = static_cast<std::uint32_t>(static_cast<std::uint64_t>(keys[i]) - lowest);
+    for (unsigned shift = 0; shift < 32 && (span >> shift) != 0; shift += 8) {
+        std::array<std::size_t, 257> place{};
+        for (std::uint32_t offset : offsets)
+            ++place[((offset >> shift) & 0xFF) + 1];
+        for (std::size_t d = 1; d < place.size(); ++d)
+            place[d] += place[d - 1];
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t to = place[(offsets[i] >> shift) & 0xFF]++;
+            offsets_out[to] = offsets[i];
+            items_out[to] = items[i];
+        }
+        offsets.swap(offsets_out);
+        items.swap(items_out);
+    }
+    return true;
+}
+
+// The key parts of one sort that the rows are copied with; more parts (several comparators
+// with pairs) sort by comparing records.
+constexpr std::size_t max_sort_key_parts = 4;
+
+// Sorts by keys when every comparator has a key rule; false (nothing done) otherwise.
+bool sort_by_keys(const dex_table& table, std::vector<std::int32_t>& items,
+                  const std::vector<list_comparator>& comparators) {
+    std::size_t parts = 0;
+    for (const list_comparator& c : comparators) {
+        if (!c.fn)
+            continue;
+        const list_key_rule* rule = key_rule_of(c.fn);
+        if (!rule)
+            return false;
+        parts += static_cast<std::size_t>(rule->parts);
+    }
+    if (parts == 0)
+        return true;  // every row equal: nothing moves
+    if (parts > max_sort_key_parts)
+        return false;
+    if (items.size() > UINT32_MAX)
+        return false;
+    std::vector<std::int64_t> keys(items.size() * parts);
+    std::size_t offset = 0;
+    for (const list_comparator& c : comparators) {
+        if (!c.fn)
+            continue;
+        const list_key_rule* rule = key_rule_of(c.fn);
+        rule->fn(table, items, c.key, c.descending(), c.extra, keys.data() + offset, parts);
+        offset += static_cast<std::size_t>(rule->parts);
+    }
+    if (parts == 1 && sort_by_narrow_keys(items, keys))
+        return true;
+    switch (parts) {
+    case 1:
+        sort_rows_by_keys<1>(items, keys);
+        break;
+    case 2:
+        sort_rows_by_keys<2>(items, keys);
+        break;
+    case 3:
+        sort_rows_by_keys<3>(items, keys);
+        break;
+    default:
+        sort_rows_by_keys<4>(items, keys);
+        break;
+    }
+    static_assert(max_sort_key_parts == 4, "one case for each number of parts");
+    return true;
 }
 
 }  // namespace
@@ -170,12 +279,22 @@ std::int32_t compare_records(const dex_table& table, int a, int b, const std::ve
 void index_list::sort(const std::vector<list_comparator>& comparators) {
     if (!m_table || m_items.size() < 2)
         return;
+    // The key sort changes the list only when it is done.
+    try {
+        if (sort_by_keys(*m_table, m_items, comparators))
+            return;
+    } catch (...) {
+        output->print_info("%s", sort_failed);
+        return;
+    }
     const std::vector<std::int32_t> before = m_items;
     try {
-        // The comparators are strict weak orderings, so this gives exactly the order of an
-        // insertion sort (an item moves left only past neighbours it strictly precedes:
-        // equal records keep their order and an earlier sort survives as the tie-break), in
-        // n log n comparisons and moves instead of n squared moves.
+        // The comparators are strict weak orderings, so any stable sort gives exactly the
+        // order of an insertion sort (an item moves left only past neighbours it strictly
+        // precedes: equal records keep their order and an earlier sort survives as the
+        // tie-break), in n log n comparisons and moves instead of n squared moves. Keys built
+        // once (above) are far cheaper to compare than records; comparators without a key
+        // rule compare the records themselves.
         stable_merge_sort(m_items, [&](std::int32_t item, std::int32_t neighbour) {
             return compare_records(*m_table, item, neighbour, comparators) < 0;
         });

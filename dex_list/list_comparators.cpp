@@ -6,6 +6,8 @@
 #include "lang/lang_wrappers.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -256,6 +258,173 @@ std::int32_t compare_entry_text(const dex_table& table, int a, int b, int key, b
     return directed(compare_texts(lang_format_text(record_string(table, a, key)),
                                   lang_format_text(record_string(table, b, key))),
                     descending);
+}
+
+namespace {
+
+// Above every key a value of a record can give: the rows that the rules put last in both
+// directions.
+constexpr std::int64_t last_key = INT64_MAX;
+
+std::int64_t directed_key(std::int64_t value, bool descending) { return descending ? -value : value; }
+
+// An unordered pair as its two key parts: ascending the smaller value, then the larger;
+// descending the larger first (both negated), as compare_pairs orders them.
+void write_pair_key(std::int64_t* out, std::int64_t low, std::int64_t high, bool descending) {
+    out[0] = descending ? -high : low;
+    out[1] = descending ? -low : high;
+}
+
+// The place of each text in the sorted order of all of them (equal texts share a place), in
+// the byte order compare_texts uses.
+void write_text_ranks(const std::vector<const std::string*>& texts, bool descending, std::int64_t* out,
+                      std::size_t stride) {
+    std::vector<std::pair<const std::string*, std::size_t>> order(texts.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = {texts[i], i};
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
+    std::int64_t place = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && *order[i].first != *order[i - 1].first)
+            ++place;
+        out[order[i].second * stride] = directed_key(place, descending);
+    }
+}
+
+void field_keys(const dex_table& table, const std::vector<std::int32_t>& items, int key, bool descending,
+                std::intptr_t, std::int64_t* out, std::size_t stride) {
+    if (key < dex_first_string_field) {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            out[i * stride] = directed_key(get_int(table, items[i], key), descending);
+        return;
+    }
+    std::vector<const std::string*> texts(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        texts[i] = &record_string(table, items[i], key);
+    write_text_ranks(texts, descending, out, stride);
+}
+
+void number_keys(const dex_table&, const std::vector<std::int32_t>& items, int, bool descending, std::intptr_t,
+                 std::int64_t* out, std::size_t stride) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out[i * stride] = directed_key(items[i], descending);
+}
+
+void pair_keys(const dex_table& table, const std::vector<std::int32_t>& items, int key, bool descending,
+               std::intptr_t, std::int64_t* out, std::size_t stride) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const pair_values pair = read_pair(table, items[i], key);
+        write_pair_key(out + i * stride, pair.low, pair.high, descending);
+    }
+}
+
+void ability_name_keys(const dex_table&, const std::vector<std::int32_t>& items, int, bool descending,
+                       std::intptr_t extra, std::int64_t* out, std::size_t stride) {
+    const auto* order = reinterpret_cast<const ability_name_order*>(extra);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        std::int64_t* k = out + i * stride;
+        // Equal abilities have equal places, so the comparator's shortcut for them needs no part.
+        if (const ability_name_order::record_names* names = order ? order->of(items[i]) : nullptr)
+            write_pair_key(k, names->low, names->high, descending);
+        else
+            k[0] = k[1] = last_key;
+    }
+}
+
+// The part (in list order in both directions), then the ranked methods by rank and parameter
+// in one value (a rank step, 2^33, exceeds the whole span of a parameter), then the unranked
+// methods; records without a method after all.
+void evolution_method_keys(const dex_table& table, const std::vector<std::int32_t>& items, int key,
+                           bool descending, std::intptr_t extra, std::int64_t* out, std::size_t stride) {
+    const auto* order = reinterpret_cast<const evolution_method_order*>(extra);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        std::int64_t* k = out + i * stride;
+        const int record = items[i];
+        const std::int32_t method = get_int(table, record, key);
+        if (method == no_method) {
+            k[0] = k[1] = last_key;
+            continue;
+        }
+        k[0] = order ? order->part(record) : 0;
+        const int rank = method_rank(method);
+        if (rank == 0) {
+            k[1] = last_key;
+            continue;
+        }
+        const std::int64_t parameter = method_parameter(method, get_int(table, record, key + 1));
+        k[1] = directed_key(static_cast<std::int64_t>(rank) * (std::int64_t{1} << 33) + parameter, descending);
+    }
+}
+
+void pre_evolution_keys(const dex_table& table, const std::vector<std::int32_t>& items, int key, bool descending,
+                        std::intptr_t extra, std::int64_t* out, std::size_t stride) {
+    const auto* order = reinterpret_cast<const pre_evolution_order*>(extra);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::int32_t pre = get_int(table, items[i], key);
+        std::int64_t value = 0;
+        if (pre == 0) {
+            out[i * stride] = last_key;
+            continue;
+        }
+        if (order) {
+            switch (order->how) {
+            case pre_evolution_order::rule::by_field:
+                value = get_int(table, pre, order->field);
+                break;
+            case pre_evolution_order::rule::by_number:
+                value = pre;
+                break;
+            case pre_evolution_order::rule::by_row:
+                value = order->row(pre);
+                break;
+            case pre_evolution_order::rule::none:
+                break;
+            }
+        }
+        out[i * stride] = directed_key(value, descending);
+    }
+}
+
+void entry_text_keys(const dex_table& table, const std::vector<std::int32_t>& items, int key, bool descending,
+                     std::intptr_t extra, std::int64_t* out, std::size_t stride) {
+    auto* cache = reinterpret_cast<formatted_text_cache*>(extra);
+    std::vector<std::string> formatted;
+    if (!cache)
+        formatted.reserve(items.size());  // the pointers below must not move
+    std::vector<const std::string*> texts(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (cache) {
+            texts[i] = &cache->text(table, items[i], key);
+        } else {
+            formatted.push_back(lang_format_text(record_string(table, items[i], key)));
+            texts[i] = &formatted.back();
+        }
+    }
+    write_text_ranks(texts, descending, out, stride);
+}
+
+struct key_rule_entry {
+    list_compare_fn compare;
+    list_key_rule rule;
+};
+
+const key_rule_entry key_rules[] = {
+    {compare_by_field, {1, field_keys}},
+    {compare_by_number, {1, number_keys}},
+    {compare_pair, {2, pair_keys}},
+    {compare_ability_names, {2, ability_name_keys}},
+    {compare_evolution_method, {2, evolution_method_keys}},
+    {compare_pre_evolution, {1, pre_evolution_keys}},
+    {compare_entry_text, {1, entry_text_keys}},
+};
+
+}  // namespace
+
+const list_key_rule* key_rule_of(list_compare_fn fn) {
+    for (const key_rule_entry& entry : key_rules)
+        if (entry.compare == fn)
+            return &entry.rule;
+    return nullptr;
 }
 
 bool predicate_equals(const dex_table& table, int record, int key, int value, std::intptr_t) {

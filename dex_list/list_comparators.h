@@ -101,6 +101,25 @@ struct pre_evolution_order {
     int row(int record) const;
 };
 
+// [SECTION] Sort keys. Each comparator above can instead give every row of the list a key of
+// a few integers, compared part by part, that orders the rows exactly as the comparator does
+// (the same rows equal, the same rows first). The sort builds the keys once and compares them,
+// instead of reading two records (and their field arrays) for every one of its n log n
+// comparisons.
+
+// The most parts one rule writes.
+inline constexpr int list_key_max_parts = 2;
+// Writes the key of items[i] to out[i * stride] ... out[i * stride + parts - 1].
+using list_key_fn = void (*)(const dex_table& table, const std::vector<std::int32_t>& items, int key,
+                             bool descending, std::intptr_t extra, std::int64_t* out, std::size_t stride);
+struct list_key_rule {
+    int parts;
+    list_key_fn fn;
+};
+// The key rule of a comparator function of this file; null for any other function (a list
+// sorted by one of those compares records).
+const list_key_rule* key_rule_of(list_compare_fn fn);
+
 // [SECTION] Predicates of the filter.
 
 // key <= 0xFF and the int field key equals the value.

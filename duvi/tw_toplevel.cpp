@@ -413,6 +413,7 @@ void tw_toplevel::on_platform_event(const platform_event& event) {
     switch (event.type) {
     case platform_event_type::paint:
         repaint(event.area);
+        m_presented = true;
         return;
     case platform_event_type::close:
         show(false);

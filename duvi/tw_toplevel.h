@@ -64,11 +64,17 @@ public:
 
     void on_platform_event(const platform_event& event) override;
 
+    // Whether the window has answered the system's first request for its pixels, so that its
+    // first frame is on the screen (for start-up measures).
+    bool presented() const { return m_presented; }
+
     // The system window class is registered by the first window; this forgets it (tests).
     static void forget_window_class();
 
 protected:
     void repaint(const platform_rect& area);
+
+    bool m_presented = false;
 
     // Ended by the destructor (derived windows end it first thing in theirs): code that calls
     // out to handlers that may destroy this window holds a `tw_weak` to itself and stops when

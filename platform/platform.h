@@ -290,6 +290,13 @@ public:
     virtual void invalidate_window(platform_window window, const platform_rect& area) = 0;
     virtual void present(platform_window window, const std::uint32_t* pixels, int width, int height,
                          const platform_rect& area) = 0;
+    // The same with every pixel shown `scale` x `scale` times, for a window `scale` times the
+    // surface's size (area in the surface's pixels). A backend that can enlarge straight into
+    // its screen copy does so and answers true; false (the default) leaves the enlarging to
+    // the caller.
+    virtual bool present_scaled(platform_window, const std::uint32_t*, int, int, const platform_rect&, int) {
+        return false;
+    }
 
     // Input. A posted event is delivered before any input that is still waiting. While a
     // window holds the capture it receives every mouse event.

@@ -25,6 +25,8 @@ void widen_row_by(const std::uint32_t* from, std::uint32_t* to, int count) {
             to[x * S + dx] = from[x];
 }
 
+}  // namespace
+
 void widen_row(const std::uint32_t* from, std::uint32_t* to, int count, int s) {
     if (s == 2)
         widen_row_by<2>(from, to, count);
@@ -33,8 +35,6 @@ void widen_row(const std::uint32_t* from, std::uint32_t* to, int count, int s) {
     else
         widen_row_by<1>(from, to, count);
 }
-
-}  // namespace
 
 namespace {
 
@@ -193,6 +193,13 @@ void scaled_windows::present(platform_window window, const std::uint32_t* pixels
         return;
     window_record& w = *it->second;
     const int s = m_scale;
+    // A backend that enlarges into its own screen copy needs no second copy of the window
+    // here (at scale 3 a Pokédex window's copy is 16 MB, every page of it a fault).
+    if (m_inner->present_scaled(window, pixels, width, height, area, s)) {
+        std::vector<std::uint32_t>().swap(w.surface);
+        w.surface_w = w.surface_h = 0;
+        return;
+    }
     const int big_w = width * s, big_h = height * s;
     if (w.surface_w != big_w || w.surface_h != big_h) {
         w.surface.assign(static_cast<std::size_t>(big_w) * static_cast<std::size_t>(big_h), 0);

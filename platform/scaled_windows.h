@@ -14,6 +14,9 @@
 
 inline constexpr int window_scale_max = 3;
 
+// Each of `count` pixels `scale` times side by side (nearest-neighbour enlarging of one row).
+void widen_row(const std::uint32_t* from, std::uint32_t* to, int count, int scale);
+
 struct window_scale_choice {
     int scale = 1;
     std::string warning;  // one log line when DUVI_SCALE held something unusable

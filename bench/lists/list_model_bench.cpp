@@ -7,8 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -93,8 +97,49 @@ void sort_copies(benchmark::State& state) {
     state.SetLabel(charset_to_utf8(column_caption(kind)));
 }
 
+// The floor of sort_copies: std::stable_sort of the rows with their keys already beside them
+// (the field's values, or the names as texts), as a program that kept them so would sort.
+template <typename Key>
+void stable_sort_floor(benchmark::State& state, const std::vector<std::pair<Key, std::int32_t>>& start,
+                       bool (*less)(const Key&, const Key&)) {
+    std::vector<std::pair<Key, std::int32_t>> rows;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rows = start;
+        state.ResumeTiming();
+        std::stable_sort(rows.begin(), rows.end(),
+                         [less](const auto& a, const auto& b) { return less(a.first, b.first); });
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.counters["rows"] = static_cast<double>(start.size());
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(start.size()));
+}
+
+void sort_copies_floor(benchmark::State& state) {
+    const int copies = static_cast<int>(state.range(0));
+    const int kind = static_cast<int>(state.range(1));
+    const dex_table& table = copied_table(copies);
+    index_list start;
+    start.build_index(table, 2);
+    const int field = kind_field(kind);
+    if (field >= dex_first_string_field) {
+        std::vector<std::pair<const std::string*, std::int32_t>> rows;
+        for (std::int32_t record : start.items())
+            rows.emplace_back(&record_string(table, record, field), record);
+        stable_sort_floor<const std::string*>(state, rows,
+                                              [](const std::string* const& a, const std::string* const& b) { return *a < *b; });
+    } else {
+        std::vector<std::pair<std::int32_t, std::int32_t>> rows;
+        for (std::int32_t record : start.items())
+            rows.emplace_back(get_int(table, record, field), record);
+        stable_sort_floor<std::int32_t>(state, rows, [](const std::int32_t& a, const std::int32_t& b) { return a < b; });
+    }
+    state.SetLabel(charset_to_utf8(column_caption(kind)));
+}
+
 BENCHMARK(sort_kind)->Apply(every_kind)->Unit(benchmark::kMicrosecond);
 BENCHMARK(sort_copies)->Args({1, 5})->Args({64, 5})->Args({1, 17})->Args({64, 17})->Unit(benchmark::kMicrosecond);
+BENCHMARK(sort_copies_floor)->Args({1, 5})->Args({64, 5})->Args({1, 17})->Args({64, 17})->Unit(benchmark::kMicrosecond);
 BENCHMARK(filter_kind)->Apply(every_filter)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -19,8 +19,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -103,6 +107,30 @@ void BM_sort_mews_tm_list_by_a_version(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(all.size()));
 }
 BENCHMARK(BM_sort_mews_tm_list_by_a_version)->Unit(benchmark::kMicrosecond);
+
+// The floor of the sort above: std::stable_sort of the same rows with their keys (version row
+// 22's codes, descending, untaught last) already beside them.
+void BM_sort_mews_tm_list_floor(benchmark::State& state) {
+    if (!prepare()) {
+        state.SkipWithError("no program folder");
+        return;
+    }
+    const learnset_view learnset = learnset_view::of(pokemon_table, mew);
+    std::vector<std::pair<std::int64_t, int>> all;
+    for (int r = 0; r < learnset.size(); ++r) {
+        const int code = learnset.code(r, 22);
+        all.emplace_back(code == 0 ? INT64_MAX : -std::int64_t{code}, r);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto rows = all;
+        state.ResumeTiming();
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(all.size()));
+}
+BENCHMARK(BM_sort_mews_tm_list_floor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include "platform/sdl/sdl_window.h"
 
 #include "platform/sdl/sdl_message_box.h"
+#include "platform/scaled_windows.h"
 
 #include "platform/utf8.h"
 
@@ -171,6 +172,11 @@ struct sdl_windows::sdl_record : window_record {
     SDL_Window* sdl = nullptr;
     std::uint32_t sdl_id = 0;
     unsigned long x11_window = 0;  // the X window, for the X events of the mouse
+    // A new size asked of X and not yet confirmed: SDL makes the window surface anew when the
+    // confirmation comes, so a frame presented before it would fill a surface (at scale 3 a
+    // 16 MB one, every page a fault) that is then thrown away. Presents wait for it; the
+    // confirmation repaints the whole window.
+    bool size_pending = false;
 };
 
 sdl_windows::sdl_windows() = default;
@@ -311,8 +317,16 @@ void sdl_windows::native_show(window_record& record, bool changed) {
 void sdl_windows::native_move(window_record& record, bool resized) {
     auto& w = static_cast<sdl_record&>(record);
     SDL_SetWindowPosition(w.sdl, w.rect.x, w.rect.y);
-    if (resized)
-        SDL_SetWindowSize(w.sdl, std::max(w.rect.w, 1), std::max(w.rect.h, 1));
+    if (resized) {
+        const int width = std::max(w.rect.w, 1), height = std::max(w.rect.h, 1);
+        int before_w = 0, before_h = 0;
+        SDL_GetWindowSize(w.sdl, &before_w, &before_h);
+        SDL_SetWindowSize(w.sdl, width, height);
+        // X confirms a new size later (SDL's RESIZED event), and SDL then makes the surface
+        // anew; other drivers resize at once.
+        if (w.x11_window != 0 && (before_w != width || before_h != height))
+            w.size_pending = true;
+    }
 }
 
 void sdl_windows::native_set_owner(window_record& w, window_record* owner) {
@@ -378,17 +392,36 @@ void sdl_windows::apply_shape(sdl_record& w) {
         m_x11->flush(info.info.x11.display);
 }
 
-void sdl_windows::native_shape(window_record& w) { apply_shape(static_cast<sdl_record&>(w)); }
+void sdl_windows::native_shape(window_record& w) {
+    apply_shape(static_cast<sdl_record&>(w));
+    // Presents leave out what lies outside the outline (below); what a new outline uncovers
+    // is shown by a repaint of the whole window.
+    invalidate_window(w.id, {0, 0, w.rect.w, w.rect.h});
+}
+
+namespace {
+
+// The part of the window that can be seen: the outline's box, or the whole window without
+// an outline. Pixels outside the outline are never shown, so presenting them would only
+// touch (at scale 3, fault in) pages of the window surface.
+platform_rect visible_box(const window_core::window_record& w) {
+    if (!w.shape)
+        return {0, 0, w.rect.w, w.rect.h};
+    return platform_outline_box(*w.shape);
+}
+
+}  // namespace
 
 void sdl_windows::present(platform_window window, const std::uint32_t* pixels, int width, int height,
                           const platform_rect& area) {
     sdl_record* w = find_sdl_record(window);
-    if (!w || !pixels || width < 1 || height < 1)
+    if (!w || !pixels || width < 1 || height < 1 || w->size_pending)
         return;
     SDL_Surface* surface = SDL_GetWindowSurface(w->sdl);
     if (!surface)
         return;
     platform_rect r = platform_intersect(platform_intersect(area, {0, 0, width, height}), {0, 0, surface->w, surface->h});
+    r = platform_intersect(r, visible_box(*w));
     if (platform_rect_empty(r))
         return;
     if (SDL_MUSTLOCK(surface))
@@ -409,6 +442,44 @@ void sdl_windows::present(platform_window window, const std::uint32_t* pixels, i
         SDL_UnlockSurface(surface);
     SDL_Rect shown{r.x, r.y, r.w, r.h};
     SDL_UpdateWindowSurfaceRects(w->sdl, &shown, 1);
+}
+
+bool sdl_windows::present_scaled(platform_window window, const std::uint32_t* pixels, int width, int height,
+                                 const platform_rect& area, int scale) {
+    sdl_record* w = find_sdl_record(window);
+    if (!w || !pixels || width < 1 || height < 1 || scale < 1 || w->size_pending)
+        return true;  // nothing to show (yet), as present would show nothing
+    SDL_Surface* surface = SDL_GetWindowSurface(w->sdl);
+    if (!surface)
+        return true;
+    if (surface->format->format != SDL_PIXELFORMAT_RGB888 && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return false;  // the caller enlarges, present converts
+    // The source pixels whose enlarged squares lie wholly on the surface.
+    platform_rect r = platform_intersect(platform_intersect(area, {0, 0, width, height}),
+                                         {0, 0, surface->w / scale, surface->h / scale});
+    // The visible box in the surface's pixels (the outline is in the window's, `scale` times).
+    const platform_rect box = visible_box(*w);
+    const int x0 = box.x / scale, y0 = box.y / scale;
+    r = platform_intersect(r, {x0, y0, (box.x + box.w + scale - 1) / scale - x0, (box.y + box.h + scale - 1) / scale - y0});
+    if (platform_rect_empty(r))
+        return true;
+    if (SDL_MUSTLOCK(surface))
+        SDL_LockSurface(surface);
+    auto* base = static_cast<std::uint8_t*>(surface->pixels);
+    const std::size_t span = static_cast<std::size_t>(r.w) * static_cast<std::size_t>(scale) * 4;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const std::uint32_t* from = pixels + static_cast<std::size_t>(height - 1 - y) * width + r.x;
+        std::uint8_t* first = base + static_cast<std::size_t>(y) * static_cast<std::size_t>(scale) * surface->pitch +
+                              static_cast<std::size_t>(r.x) * static_cast<std::size_t>(scale) * 4;
+        widen_row(from, reinterpret_cast<std::uint32_t*>(first), r.w, scale);
+        for (int dy = 1; dy < scale; ++dy)
+            std::memcpy(first + static_cast<std::size_t>(dy) * surface->pitch, first, span);
+    }
+    if (SDL_MUSTLOCK(surface))
+        SDL_UnlockSurface(surface);
+    SDL_Rect shown{r.x * scale, r.y * scale, r.w * scale, r.h * scale};
+    SDL_UpdateWindowSurfaceRects(w->sdl, &shown, 1);
+    return true;
 }
 
 void sdl_windows::native_capture(window_record* w) {
@@ -769,7 +840,14 @@ void sdl_windows::translate(const SDL_Event& event) {
         case SDL_WINDOWEVENT_CLOSE:
             queue_close(id);
             return;
+        case SDL_WINDOWEVENT_RESIZED:
+            // X's confirmation of a new size; SIZE_CHANGED follows and repaints.
+            w->size_pending = false;
+            return;
         case SDL_WINDOWEVENT_EXPOSED:
+            w->size_pending = false;  // on the screen now, whatever was pending
+            invalidate_window(id, {0, 0, w->rect.w, w->rect.h});
+            return;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             invalidate_window(id, {0, 0, w->rect.w, w->rect.h});
             return;

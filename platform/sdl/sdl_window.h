@@ -29,6 +29,8 @@ public:
     platform_rect work_area() override;
     void present(platform_window window, const std::uint32_t* pixels, int width, int height,
                  const platform_rect& area) override;
+    bool present_scaled(platform_window window, const std::uint32_t* pixels, int width, int height,
+                        const platform_rect& area, int scale) override;
     platform_point cursor_position() override;
     platform_cursor create_cursor(const platform_image& image, int hot_x, int hot_y) override;
     platform_icon create_icon(const platform_image& image) override;

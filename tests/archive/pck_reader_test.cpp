@@ -219,3 +219,43 @@ TEST(pck_reader, a_short_stream_leaves_stars) {
 }
 
 }  // namespace
+
+TEST(pck_reader, a_part_head_is_the_first_bytes_and_leaves_no_trace) {
+    capture_output log;
+    bad_files() = bad_file_registry{};
+    std::string noise;
+    for (std::uint32_t i = 0, x = 7; i < 5000; ++i, x = x * 1103515245u + 12345u)
+        noise += static_cast<char>(x >> 16);
+    std::string archive, error;
+    ASSERT_TRUE(pck_build_archive({"first part", noise, ""}, archive, error)) << error;
+    const std::string garbage = one_part_archive(u32(5) + "\xFF\xFF\xFF");
+    struct head_case {
+        const char* description;
+        int part;
+        std::size_t count;
+        std::string expected;
+    };
+    const head_case cases[] = {
+        {"a short part's first bytes", 0, 5, "first"},
+        {"no more than the part holds", 0, 40, "first part"},
+        {"the first bytes of a stored (incompressible) part", 1, 16, noise.substr(0, 16)},
+        {"at most 64 bytes", 1, 1000, noise.substr(0, 64)},
+        {"an empty part", 2, 4, ""},
+        {"a part that does not exist", 3, 4, ""},
+        {"nothing asked", 0, 0, ""},
+    };
+    pck_table table;
+    const int handle = table.open_memory("head.pck", archive, 2, 3);
+    ASSERT_GE(handle, 0);
+    for (const auto& c : cases)
+        EXPECT_EQ(table.part_head(handle, c.part, c.count), c.expected) << c.description;
+    EXPECT_EQ(table.part_head(handle + 1, 0, 4), "") << "a bad handle";
+    const int damaged = table.open_memory("damaged.pck", garbage, 2, 3);
+    EXPECT_EQ(table.part_head(damaged, 0, 4), "") << "a garbage stream";
+    const int raw = table.open_memory("raw.pck", archive, 1, 3);
+    EXPECT_EQ(table.part_head(raw, 0, 4), "") << "a raw archive has no heads";
+    EXPECT_TRUE(bad_files().records().empty()) << "heads report nothing";
+    // Nothing cached: the whole part loads as before, and a loaded part gives its head itself.
+    EXPECT_EQ(*table.load_part(handle, 1, 3), noise);
+    EXPECT_EQ(table.part_head(handle, 1, 3), noise.substr(0, 3));
+}
