@@ -321,6 +321,25 @@ bool listview::ask_text(int msg, int a, int x, int y, std::string& text) {
     return true;
 }
 
+namespace {
+
+// A cell's text keeps the padding's room from the column's edges where the column has room for
+// both; a text that needs the padding too (three digits in a narrow number column) gets the
+// whole column, as it would without padding, rather than being cut. `measured` is the text
+// whose width decides (the whole cell text for its highlighted lead).
+void draw_cell_text(bitmap& target, tw_rect clip, int x, int y, int w, int align, std::string_view text,
+                    tw_color colour, std::string_view measured = {}) {
+    const font_set* font = font_get(0);
+    const int needed = font ? list_text_width(*font, measured.empty() ? text : measured) : 0;
+    if (std::int64_t{needed} + 2 * listview_cell_padding <= w) {
+        x += listview_cell_padding;
+        w -= 2 * listview_cell_padding;
+    }
+    draw_list_text(target, clip, x, y, w, align, text, colour);
+}
+
+}  // namespace
+
 void listview::draw_separator(bitmap& target, tw_rect clip, int sx, int sy) {
     const tw_rect area = tw_intersect(clip, {0, 0, target.width(), target.height()});
     if (tw_rect_empty(area))
@@ -395,8 +414,7 @@ void listview::draw(bitmap* target, tw_rect clip, int ox, int oy) {
             if (x + w < end)
                 w = end - x;
         }
-        const int bx = clamp_to_int(ox + x + listview_cell_padding),
-                  bw = clamp_to_int(std::max<std::int64_t>(0, w - 2 * listview_cell_padding));
+        const int bx = clamp_to_int(ox + x), bw = clamp_to_int(w);
         if (ask_text(NOTIFY_TYPE_GETCAPTION, i, c.id, 0, text))
             c.caption = text;
         draw_list_text(*target, clip, bx, oy + caption_text_y, bw, LIST_ALIGN_CENTRE, c.caption, list_default_text_colour);
@@ -406,10 +424,10 @@ void listview::draw(bitmap* target, tw_rect clip, int ox, int oy) {
                 continue;
             const int ty = oy + m_header_h + 2 + listview_row_h * r;
             if (r != sel) {
-                draw_list_text(*target, clip, bx, ty, bw, c.align, text, list_default_text_colour);
+                draw_cell_text(*target, clip, bx, ty, bw, c.align, text, list_default_text_colour);
                 continue;
             }
-            draw_list_text(*target, clip, bx, ty, bw, c.align, text, listview_selected_text_colour);
+            draw_cell_text(*target, clip, bx, ty, bw, c.align, text, listview_selected_text_colour);
             const tw_result n = control2array(NOTIFY_TYPE_GETHILITED, i, i, row, nullptr);
             if (n > 0) {
                 // A count past the text's end pads it with code 0. Padding that lies past the
@@ -420,7 +438,7 @@ void listview::draw(bitmap* target, tw_rect clip, int ox, int oy) {
                     std::min<std::int64_t>(n, static_cast<std::int64_t>(text.size()) + room));
                 std::string lead = text.substr(0, count);
                 lead.resize(count, '\0');
-                draw_list_text(*target, clip, bx, ty, bw, c.align, lead, listview_hilite_colour);
+                draw_cell_text(*target, clip, bx, ty, bw, c.align, lead, listview_hilite_colour, text);
             }
         }
         const int sx = clamp_to_int(ox + x + w);

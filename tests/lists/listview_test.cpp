@@ -465,6 +465,21 @@ TEST_F(listview_draw_test, captions_separators_and_the_widened_last_column) {
     EXPECT_EQ(at(23, 50), 0u);
 }
 
+TEST_F(listview_draw_test, a_text_that_needs_the_padding_gets_the_whole_column) {
+    send(NOTIFY_TYPE_SETCAPTION, 0, 0, 0);  // the 22-pixel first column, left-aligned
+    send(NOTIFY_TYPE_ADDCAPTION, 5, 50, 0);
+    owner.selected = 0;
+    const int y = header + 2;
+    owner.cell = [](int, int) { return std::string(9, 'a'); };  // 18 pixels: room for both
+    draw();
+    EXPECT_EQ(at(listview_cell_padding - 1, y), tw_pixel(listview_selection_colour));
+    EXPECT_EQ(at(listview_cell_padding, y), tw_pixel(listview_selected_text_colour));
+    owner.cell = [](int, int) { return std::string(10, 'a'); };  // 20 pixels: the whole column
+    draw();
+    EXPECT_EQ(at(0, y), tw_pixel(listview_selected_text_colour));
+    EXPECT_EQ(at(19, y), tw_pixel(listview_selected_text_colour)) << "its last glyph is not cut";
+}
+
 TEST_F(listview_draw_test, the_horizontal_offset_moves_every_column) {
     send(NOTIFY_TYPE_SETCAPTION, 0, 0, 0);
     owner.cell = [](int, int) { return std::string("ab"); };
