@@ -11,6 +11,7 @@
 #include "dex/dex_tables.h"
 #include "platform/platform.h"
 #include "tools/dexdump/encounter_json.h"
+#include "tools/dexdump/json_string.h"
 #include "tools/tool_support/tool_support.h"
 
 #include <algorithm>
@@ -59,23 +60,7 @@ const dex_table_row* table_of_option(const char* arg) {
     return nullptr;
 }
 
-void put_json_string(std::string& out, const std::string& text) {
-    out += '"';
-    for (char c : charset_to_utf8(text)) {
-        auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
+void put_json_string(std::string& out, const std::string& text) { append_json_string(out, charset_to_utf8(text)); }
 
 std::string record_json(int number, const dex_record& r) {
     std::string out = "{\"record\": " + std::to_string(number) + ", \"int\": {";

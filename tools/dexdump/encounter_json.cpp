@@ -1,28 +1,13 @@
 #include "tools/dexdump/encounter_json.h"
 
 #include "base/charset.h"
+#include "tools/dexdump/json_string.h"
 
 #include <cstdio>
 
 namespace {
 
-void put_json_string(std::string& out, const std::string& utf8) {
-    out += '"';
-    for (char c : utf8) {
-        auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
+void put_json_string(std::string& out, const std::string& utf8) { append_json_string(out, utf8); }
 
 // "Nidoran-F" -> "nidoran-f", "Mr. Mime" -> "mr-mime", as the table's identifiers spell names.
 std::string identifier_of_name(const std::string& name) {
