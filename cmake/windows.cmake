@@ -67,5 +67,5 @@ if(DUVI_HOST_PROGRAM_DIR)
 endif()
 
 if(DUVI_TESTS)
-  add_subdirectory(${PROJECT_SOURCE_DIR}/tests/win32 ${CMAKE_BINARY_DIR}/obj/tests/win32)
+  add_subdirectory(${PROJECT_SOURCE_DIR}/tests/platform/win32 ${CMAKE_BINARY_DIR}/obj/tests/platform/win32)
 endif()

@@ -3,7 +3,7 @@
 // tab, sorting and filtering the list with its repaint, and one frame of the animated picture.
 // Every interaction includes the paint that follows it, as the user sees it.
 #include "base/app_resources.h"
-#include "bench/lists/bench_program.h"
+#include "bench/dex_list/bench_program.h"
 #include "dex_window/dexwindow.h"
 #include "dex_window/picture_animation.h"
 #include "ovui/skin_elements.h"

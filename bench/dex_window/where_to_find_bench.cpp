@@ -4,7 +4,7 @@
 // over the 386 Pokémon from the list's starting order (Viridian Forest in Yellow, surfing in
 // Emerald; target at most 1 ms), and working out every Pokémon's ways without an encounter
 // in the eleven versions, which the window does once.
-#include "bench/lists/bench_program.h"
+#include "bench/dex_list/bench_program.h"
 #include "dex/dex_encounter_query.h"
 #include "dex/dex_table.h"
 #include "dex_list/found_in.h"

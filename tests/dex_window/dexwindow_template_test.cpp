@@ -5,8 +5,8 @@
 #include "dex_window/dex_tabs.h"
 #include "dex_window/dexwindow.h"
 #include "ovui/tw_button.h"
-#include "tests/skin_runtime/skin_test_support.h"
-#include "tests/skin_runtime/template_bytes.h"
+#include "tests/duvi/skin_test_support.h"
+#include "tests/duvi/template_bytes.h"
 
 #include <climits>
 

@@ -3,7 +3,7 @@
 // sticky buttons, setting from outside and presses on transparent pixels.
 #include "ovui/tw_button.h"
 #include "ovui/tw_ovback.h"
-#include "tests/skin_runtime/skin_test_support.h"
+#include "tests/duvi/skin_test_support.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Gauges: the bar and cap for the value, and the value notifications.
 #include "ovui/tw_gauge.h"
-#include "tests/skin_runtime/skin_test_support.h"
+#include "tests/duvi/skin_test_support.h"
 
 namespace {
 

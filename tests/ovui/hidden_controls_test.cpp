@@ -12,7 +12,7 @@
 #include "ovui/tw_shade.h"
 #include "ovui/tw_text.h"
 #include "tests/ovui/icon_bytes.h"
-#include "tests/skin_runtime/skin_test_support.h"
+#include "tests/duvi/skin_test_support.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // word wrap with its height limit, captions and colours.
 #include "ovui/tw_label.h"
 #include "ovui/tw_text.h"
-#include "tests/skin_runtime/skin_test_support.h"
+#include "tests/duvi/skin_test_support.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and the minimum size of sizing, the edges and the cursors.
 #include "duvi/tw_region.h"
 #include "ovui/tw_mover.h"
-#include "tests/skin_runtime/skin_test_support.h"
+#include "tests/duvi/skin_test_support.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "ovui/tw_ovico.h"
 #include "ovui/tw_shade.h"
 #include "tests/ovui/icon_bytes.h"
-#include "tests/skin_runtime/skin_test_support.h"
+#include "tests/duvi/skin_test_support.h"
 
 namespace {
 

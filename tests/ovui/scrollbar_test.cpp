@@ -1,7 +1,7 @@
 // Scrollbars: the thumb's pieces after drawing, dragging, page jumps, cancelling, and the
 // value, maximum and thumb notifications.
 #include "ovui/tw_scrollbar.h"
-#include "tests/skin_runtime/skin_test_support.h"
+#include "tests/duvi/skin_test_support.h"
 
 namespace {
 
