@@ -97,7 +97,7 @@ bool found_in_menu::on_menu_notify(int msg, int kind, int id, void* ptr, tw_resu
             for (int v = 0; v < dex_encounter_version_count; ++v)
                 items->push_back(make_menu_item(version_id(v), MENU_ITEM_SUBMENU,
                                                 lang_get_text(text_ids::version_name.id(version_row_of(v)))));
-        } else if (version_of(id) != -2 && letter_of(id) == 0) {
+        } else if (is_version_kind(id)) {
             add_entries(found_in_version_entries(query, version_of(id)), version_of(id), *items);
         } else if (is_letter_kind(id)) {
             add_entries(found_in_place_entries(query, version_of(id), letter_of(id)), version_of(id), *items);

@@ -3,6 +3,7 @@
 #include "dex/dex_fields.h"
 
 #include "base/output_channel.h"
+#include "dex_window/dex_ids.h"
 #include "dex_window/dex_journal.h"
 #include "dex_window/dex_menu_kinds.h"
 #include "dex_window/dex_tabs.h"
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -149,7 +149,7 @@ void picture_animation::start(int pokemon, int version_row) {
 }
 
 void picture_animation::tab_shown(int tab) {
-    if (tab != static_cast<int>(dex_tab::basic_data)) {
+    if (tab != tab_index(dex_tab::basic_data)) {
         stop();
         return;
     }
@@ -208,7 +208,7 @@ void picture_animation::set_enabled(bool on) {
 }
 
 bool picture_animation::on_notify(const char* from, int msg, int, int, int, void*, tw_result& answer) {
-    if (!from || std::strncmp(from, "dPIM", 4) != 0)
+    if (!is(from, "dPIM"))
         return false;
     if (msg == NOTIFY_TYPE_PRESSED) {
         menu_items items;
@@ -225,10 +225,8 @@ bool picture_animation::on_menu_notify(int msg, int kind, int id, void*, tw_resu
         return false;
     if (msg == NOTIFY_TYPE_MENU && id == 1)
         set_enabled(!m_enabled);
-    else if (msg == NOTIFY_TYPE_MENU_MOUSEOVER) {
-        const std::string hint = lang_get_text(text_ids::hint_animate_picture);
-        send("SBAR", NOTIFY_TYPE_SETCAPTION, 0, 0, 0, const_cast<char*>(hint.c_str()));
-    }
+    else if (msg == NOTIFY_TYPE_MENU_MOUSEOVER)
+        hint(lang_get_text(text_ids::hint_animate_picture));
     answer = 0;
     return true;
 }

@@ -153,11 +153,13 @@ run_language() {
   # --- Eevee, Snorlax and Magikarp.
   open_number "$eevee"
   await "^where of record $eevee " || true
-  check "$lang: Eevee's list is filled ($(where_of $eevee))" [ -n "$(where_of $eevee)" ]
+  check "$lang: Eevee's list is filled ($(where_of $eevee | cut -d' ' -f5-6))" \
+    [ "$(where_of $eevee | cut -d' ' -f6)" -gt 0 ]
   shot_window eevee
   open_number "$snorlax"
   await "^where of record $snorlax " || true
-  check "$lang: Snorlax's list is filled ($(where_of $snorlax))" [ -n "$(where_of $snorlax)" ]
+  check "$lang: Snorlax's list is filled ($(where_of $snorlax | cut -d' ' -f5-6))" \
+    [ "$(where_of $snorlax | cut -d' ' -f6)" -gt 0 ]
   shot_window snorlax
   open_number "$magikarp"
   await "^where of record $magikarp " || true

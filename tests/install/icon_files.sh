@@ -23,7 +23,7 @@ for size in 16 24 32 48 256; do
   index=$((index + 1))
   theme="$build/install/icons/${size}x$size/apps/duvi-dex.png"
   # The theme has no 24-pixel icon; that one is drawn by the same code, checked by its size.
-  [ -f "$theme" ] || continue
+  [ "$size" = 24 ] && continue
   differ=$(compare -metric AE "$out/ico-$size.png" "PNG32:$theme" null: 2>&1 || true)
   check "the $size-pixel image is the theme's icon (pixels that differ: $differ)" test "$differ" = 0
 done
