@@ -4,6 +4,7 @@
 // end; a loop in the "evolves from" field is simply never completed.
 #include "dex/dex_obtain.h"
 
+#include "dex/dex_fields.h"
 #include "dex/dex_encounter_codes.h"
 #include "dex/dex_table.h"
 
@@ -12,13 +13,6 @@
 
 namespace {
 
-constexpr int field_egg_group1 = 0xE;
-constexpr int field_egg_group2 = 0xF;
-constexpr int field_male = 0x11;
-constexpr int field_female = 0x12;
-constexpr int field_from = 0x1A;
-constexpr int field_method = 0x1B;
-constexpr int field_parameter = 0x1C;
 constexpr int egg_group_ditto = 13;
 constexpr int egg_group_undiscovered = 15;
 constexpr int ditto = 132;
@@ -36,16 +30,16 @@ struct facts {
     int get(int n, int field) const { return get_int(pokemon, n, field); }
     // The Pokémon it evolves from, when that one is in the generation.
     int from(int n) const {
-        const int f = get(n, field_from);
+        const int f = get(n, dex_pokemon_evolves_from_field);
         return exists(f) && f != n ? f : 0;
     }
     // The first stage of its family in this generation: what an egg of the family hatches into.
     bool first_stage(int n) const {
         return from(n) == 0 || (generation == 3 && (n == marill || n == wobbuffet));
     }
-    bool in_egg_group(int n, int group) const { return get(n, field_egg_group1) == group || get(n, field_egg_group2) == group; }
+    bool in_egg_group(int n, int group) const { return get(n, dex_pokemon_egg_group1_field) == group || get(n, dex_pokemon_egg_group2_field) == group; }
     bool breeds(int n) const {
-        return get(n, field_egg_group1) != 0 && !in_egg_group(n, egg_group_undiscovered) && !in_egg_group(n, egg_group_ditto);
+        return get(n, dex_pokemon_egg_group1_field) != 0 && !in_egg_group(n, egg_group_undiscovered) && !in_egg_group(n, egg_group_ditto);
     }
 };
 
@@ -82,8 +76,8 @@ dex_obtain_ways obtain_ways(const dex_table& pokemon, const dex_encounters& enco
     // genderless or one-gender Pokémon), else its own kind; a female-only one also a male of
     // one of its egg groups.
     auto has_partner = [&](int parent) {
-        const int male = f.get(parent, field_male);
-        const int female = f.get(parent, field_female);
+        const int male = f.get(parent, dex_pokemon_male_percent_field);
+        const int female = f.get(parent, dex_pokemon_female_percent_field);
         if (male > 0 && female > 0)
             return true;
         if (ditto_had())
@@ -91,9 +85,9 @@ dex_obtain_ways obtain_ways(const dex_table& pokemon, const dex_encounters& enco
         if (female == 0)
             return false;
         for (int n = 1; n < dex_encounter_species_end; ++n)
-            if (is_had(n) && f.breeds(n) && f.get(n, field_male) > 0 &&
-                (f.in_egg_group(n, f.get(parent, field_egg_group1)) ||
-                 (f.get(parent, field_egg_group2) != 0 && f.in_egg_group(n, f.get(parent, field_egg_group2)))))
+            if (is_had(n) && f.breeds(n) && f.get(n, dex_pokemon_male_percent_field) > 0 &&
+                (f.in_egg_group(n, f.get(parent, dex_pokemon_egg_group1_field)) ||
+                 (f.get(parent, dex_pokemon_egg_group2_field) != 0 && f.in_egg_group(n, f.get(parent, dex_pokemon_egg_group2_field)))))
                 return true;
         return false;
     };
@@ -103,8 +97,8 @@ dex_obtain_ways obtain_ways(const dex_table& pokemon, const dex_encounters& enco
             if (had[static_cast<std::size_t>(n)])
                 continue;
             const int from = f.from(n);
-            const int method = f.get(n, field_method);
-            const int parameter = f.get(n, field_parameter);
+            const int method = f.get(n, dex_pokemon_evolution_method_field);
+            const int parameter = f.get(n, dex_pokemon_evolution_parameter_field);
             if (is_had(from) && method_exists(method, parameter, f.generation)) {
                 ways[static_cast<std::size_t>(n)] = {dex_obtain_kind::evolve, from, method, parameter};
                 had[static_cast<std::size_t>(n)] = changed = true;

@@ -2,6 +2,7 @@
 // share, sorted once by key, so that a fill stays linear in the Pokémon's rows after one sort.
 #include "dex_list/where_to_find.h"
 
+#include "dex/dex_fields.h"
 #include "dex/dex_table.h"
 #include "dex_list/encounter_texts.h"
 #include "dex_list/evolution_method_text.h"
@@ -76,7 +77,7 @@ std::string obtain_cell_text(const dex_table& pokemon, const where_row& row, int
         return way.kind == dex_obtain_kind::evolve ? evolution_method_text(pokemon, row.species) : std::string();
     if (column != where_column_place)
         return {};
-    const std::string from = way.from > 0 ? get_string(pokemon, way.from, 0x100) : std::string();
+    const std::string from = way.from > 0 ? get_string(pokemon, way.from, dex_pokemon_name_field) : std::string();
     switch (way.kind) {
     case dex_obtain_kind::evolve:
         return lang_get_text(where_evolve, {.p5 = from.c_str()});

@@ -2,6 +2,7 @@
 // prints the records as JSON, one object per line, strings as UTF-8.
 #include "tools/dexdump/dexdump_command.h"
 
+#include "dex/dex_fields.h"
 #include "base/charset.h"
 #include "base/stream_output.h"
 #include "archive/bad_file_registry.h"
@@ -167,7 +168,7 @@ int dexdump_command(int argc, char** argv) {
         const auto rows = record >= 0 ? encounter_table.rows_of(static_cast<int>(std::min(record, 0x10000LL)))
                                       : encounter_table.rows();
         for (const auto& row : rows)
-            write_standard_output(encounter_json(encounter_table, row, [](int n) { return get_string(pokemon_table, n, 0x100); }) + "\n");
+            write_standard_output(encounter_json(encounter_table, row, [](int n) { return get_string(pokemon_table, n, dex_pokemon_name_field); }) + "\n");
         output = &default_output_channel();
         return finish_standard_output("dexdump") ? status : 1;
     }

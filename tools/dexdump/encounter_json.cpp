@@ -7,7 +7,6 @@
 
 namespace {
 
-void put_json_string(std::string& out, const std::string& utf8) { append_json_string(out, utf8); }
 
 // "Nidoran-F" -> "nidoran-f", "Mr. Mime" -> "mr-mime", as the table's identifiers spell names.
 std::string identifier_of_name(const std::string& name) {
@@ -26,13 +25,13 @@ std::string encounter_json(const dex_encounters& table, const dex_encounter_row&
                            std::string (*species_name)(int number)) {
     const auto& place = table.place(row.place);
     std::string out = "{\"record\": " + std::to_string(row.species) + ", \"version\": ";
-    put_json_string(out, std::string(dex_encounter_versions[row.version]));
+    append_json_string(out, std::string(dex_encounter_versions[row.version]));
     out += ", \"location\": ";
-    put_json_string(out, charset_to_utf8(place.location));
+    append_json_string(out, charset_to_utf8(place.location));
     out += ", \"area\": ";
-    put_json_string(out, charset_to_utf8(place.area));
+    append_json_string(out, charset_to_utf8(place.area));
     out += ", \"method\": ";
-    put_json_string(out, std::string(dex_encounter_methods[row.method]));
+    append_json_string(out, std::string(dex_encounter_methods[row.method]));
     out += ", \"conditions\": [";
     bool first = true;
     for (const auto& condition : table.conditions(row.conditions)) {
@@ -42,7 +41,7 @@ std::string encounter_json(const dex_encounters& table, const dex_encounter_row&
         else if (condition.code == dex_condition_starter || condition.code == dex_condition_trade)
             id += identifier_of_name(charset_to_utf8(species_name(condition.parameter)));
         out += first ? "" : ", ";
-        put_json_string(out, id);
+        append_json_string(out, id);
         first = false;
     }
     out += "], \"min_level\": " + std::to_string(row.min_level) + ", \"max_level\": " + std::to_string(row.max_level) +
