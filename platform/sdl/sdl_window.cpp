@@ -25,6 +25,7 @@
 #include "platform/sdl/sdl_window.h"
 
 #include "platform/sdl/sdl_message_box.h"
+#include "platform/platform_trace.h"
 #include "platform/scaled_windows.h"
 
 #include "platform/utf8.h"
@@ -127,6 +128,8 @@ std::uint32_t held_buttons(Uint32 state) {
 // Destroys an SDL window, noting its X window as gone first: requests to it may still be on
 // their way to the server (sdl_video.h).
 void destroy_sdl_window(SDL_Window* window) {
+    if (!window)
+        return;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
@@ -169,8 +172,14 @@ struct sdl_windows::x11_calls {
 };
 
 struct sdl_windows::sdl_record : window_record {
+    // Made when the window is first shown: a window that is never shown (the toolkit's
+    // self-test window, a menu never opened) costs X nothing, and one made at its final
+    // place and size skips the moves, each of which SDL waits on with round trips to X.
     SDL_Window* sdl = nullptr;
     std::uint32_t sdl_id = 0;
+    // What the window gets when it is made.
+    std::string title;
+    platform_icon icon = 0;
     unsigned long x11_window = 0;  // the X window, for the X events of the mouse
     // A new size asked of X and not yet confirmed: SDL makes the window surface anew when the
     // confirmation comes, so a frame presented before it would fill a surface (at scale 3 a
@@ -222,6 +231,8 @@ sdl_windows::sdl_record* sdl_windows::find_sdl_record(platform_window window) { 
 sdl_windows::sdl_record* sdl_windows::find_sdl(std::uint32_t sdl_id) {
     if (!native_live())
         return nullptr;
+    if (sdl_id == 0)  // SDL's events of no window; a window not made yet has 0 too
+        return nullptr;
     for (const auto& [id, w] : windows())
         if (static_cast<sdl_record&>(*w).sdl_id == sdl_id)
             return static_cast<sdl_record*>(w.get());
@@ -241,25 +252,36 @@ bool sdl_windows::start(std::string& reason) {
     return false;
 }
 
-std::unique_ptr<window_core::window_record> sdl_windows::native_create(window_kind kind, const platform_rect& rect) {
+std::unique_ptr<window_core::window_record> sdl_windows::native_create(window_kind, const platform_rect&) {
     if (!ensure_video())
         return nullptr;
+    return std::make_unique<sdl_record>();
+}
+
+bool sdl_windows::make_sdl_window(sdl_record& w) {
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
-    if (kind == window_kind::popup)
+    if (w.kind == window_kind::popup)
         flags |= SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_UTILITY;
-    SDL_Window* sdl = SDL_CreateWindow("DUVI", rect.x, rect.y, std::max(rect.w, 1), std::max(rect.h, 1), flags);
-    if (!sdl)
-        return nullptr;
-    auto record = std::make_unique<sdl_record>();
-    record->sdl = sdl;
-    record->sdl_id = SDL_GetWindowID(sdl);
+    w.sdl = SDL_CreateWindow(w.title.empty() ? "DUVI" : w.title.c_str(), w.rect.x, w.rect.y, std::max(w.rect.w, 1),
+                             std::max(w.rect.h, 1), flags);
+    if (!w.sdl) {
+        platform_trace("SDL could not make a window: %s", SDL_GetError());
+        return false;
+    }
+    w.sdl_id = SDL_GetWindowID(w.sdl);
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(sdl, &info) && info.subsystem == SDL_SYSWM_X11) {
-        record->x11_window = info.info.x11.window;
+    if (SDL_GetWindowWMInfo(w.sdl, &info) && info.subsystem == SDL_SYSWM_X11) {
+        w.x11_window = info.info.x11.window;
         m_x11_display = info.info.x11.display;
     }
-    return record;
+    if (w.icon)
+        set_window_icon(w.id, w.icon);
+    if (auto* owner = find_sdl_record(w.owner); owner && owner->sdl)
+        SDL_SetWindowModalFor(w.sdl, owner->sdl);
+    if (w.shape)
+        apply_shape(w);
+    return true;
 }
 
 void sdl_windows::native_destroy(window_record& w) {
@@ -277,6 +299,8 @@ bool sdl_windows::had_keyboard_of(const sdl_record& w, bool was_shown) const {
     // books yet; a window of our own without an owner counts as holding it then. An owned
     // popup that closes while no window of ours has the keys leaves them where they are (the
     // user may have clicked into another program).
+    if (!w.sdl)
+        return false;
     SDL_Window* focus = SDL_GetKeyboardFocus();
     return focus == w.sdl || (!focus && !w.owner && was_shown);
 }
@@ -284,7 +308,7 @@ bool sdl_windows::had_keyboard_of(const sdl_record& w, bool was_shown) const {
 void sdl_windows::pass_keyboard_from(platform_window closing) {
     // Without a window manager nobody else gives the keyboard to the window below.
     sdl_record* next = find_sdl_record(keyboard_heir(closing));
-    if (next && next->shown)
+    if (next && next->shown && next->sdl)
         SDL_SetWindowInputFocus(next->sdl);
 }
 
@@ -296,7 +320,10 @@ void sdl_windows::native_show(window_record& record, bool changed) {
         // A quit that came while the program was still starting (or busy) is not lost.
         if (m_quit_requested && !w.owner)
             queue_close(w.id);
-        SDL_SetWindowPosition(w.sdl, w.rect.x, w.rect.y);
+        if (w.sdl)
+            SDL_SetWindowPosition(w.sdl, w.rect.x, w.rect.y);
+        else if (!make_sdl_window(w))
+            return;
         SDL_Window* focus = SDL_GetKeyboardFocus();
         SDL_ShowWindow(w.sdl);
         // SDL focuses every window it shows; an owned popup gives the focus straight back.
@@ -306,7 +333,8 @@ void sdl_windows::native_show(window_record& record, bool changed) {
             m_last_shown = w.id;
     } else {
         const bool had_keyboard = had_keyboard_of(w, true);
-        SDL_HideWindow(w.sdl);
+        if (w.sdl)
+            SDL_HideWindow(w.sdl);
         if (m_last_shown == w.id)
             m_last_shown = keyboard_heir(w.id);
         if (had_keyboard)
@@ -316,6 +344,8 @@ void sdl_windows::native_show(window_record& record, bool changed) {
 
 void sdl_windows::native_move(window_record& record, bool resized) {
     auto& w = static_cast<sdl_record&>(record);
+    if (!w.sdl)  // made at the kept rectangle when first shown
+        return;
     SDL_SetWindowPosition(w.sdl, w.rect.x, w.rect.y);
     if (resized) {
         const int width = std::max(w.rect.w, 1), height = std::max(w.rect.h, 1);
@@ -331,29 +361,39 @@ void sdl_windows::native_move(window_record& record, bool resized) {
 
 void sdl_windows::native_set_owner(window_record& w, window_record* owner) {
     // On X11 this makes the window transient for its owner: above it, no taskbar entry.
-    if (owner)
-        SDL_SetWindowModalFor(static_cast<sdl_record&>(w).sdl, static_cast<sdl_record*>(owner)->sdl);
+    SDL_Window* window = static_cast<sdl_record&>(w).sdl;
+    SDL_Window* owner_window = owner ? static_cast<sdl_record*>(owner)->sdl : nullptr;
+    if (window && owner_window)
+        SDL_SetWindowModalFor(window, owner_window);
 }
 
 void sdl_windows::set_window_title(platform_window window, const std::string& utf8_title) {
-    if (sdl_record* w = find_sdl_record(window))
+    sdl_record* w = find_sdl_record(window);
+    if (!w)
+        return;
+    w->title = utf8_title;
+    if (w->sdl)
         SDL_SetWindowTitle(w->sdl, utf8_title.c_str());
 }
 
 void sdl_windows::set_window_icon(platform_window window, platform_icon icon) {
     sdl_record* w = find_sdl_record(window);
-    if (w && icon >= 1 && icon <= static_cast<int>(m_icons.size()))
+    if (!w || icon < 1 || icon > static_cast<int>(m_icons.size()))
+        return;
+    w->icon = icon;
+    if (w->sdl)
         SDL_SetWindowIcon(w->sdl, m_icons[icon - 1]);
 }
 
 void sdl_windows::minimize_window(platform_window window) {
-    if (sdl_record* w = find_sdl_record(window))
+    sdl_record* w = find_sdl_record(window);
+    if (w && w->sdl)
         SDL_MinimizeWindow(w->sdl);
 }
 
 void sdl_windows::focus_window(platform_window window) {
     sdl_record* w = find_sdl_record(window);
-    if (w && w->shown)
+    if (w && w->shown && w->sdl)
         SDL_SetWindowInputFocus(w->sdl);
 }
 
@@ -365,7 +405,7 @@ platform_rect sdl_windows::work_area() {
 }
 
 void sdl_windows::apply_shape(sdl_record& w) {
-    if (!m_x11 || !m_x11->usable())
+    if (!w.sdl || !m_x11 || !m_x11->usable())
         return;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -415,7 +455,7 @@ platform_rect visible_box(const window_core::window_record& w) {
 void sdl_windows::present(platform_window window, const std::uint32_t* pixels, int width, int height,
                           const platform_rect& area) {
     sdl_record* w = find_sdl_record(window);
-    if (!w || !pixels || width < 1 || height < 1 || w->size_pending)
+    if (!w || !w->sdl || !pixels || width < 1 || height < 1 || w->size_pending)
         return;
     SDL_Surface* surface = SDL_GetWindowSurface(w->sdl);
     if (!surface)
@@ -447,7 +487,7 @@ void sdl_windows::present(platform_window window, const std::uint32_t* pixels, i
 bool sdl_windows::present_scaled(platform_window window, const std::uint32_t* pixels, int width, int height,
                                  const platform_rect& area, int scale) {
     sdl_record* w = find_sdl_record(window);
-    if (!w || !pixels || width < 1 || height < 1 || scale < 1 || w->size_pending)
+    if (!w || !w->sdl || !pixels || width < 1 || height < 1 || scale < 1 || w->size_pending)
         return true;  // nothing to show (yet), as present would show nothing
     SDL_Surface* surface = SDL_GetWindowSurface(w->sdl);
     if (!surface)

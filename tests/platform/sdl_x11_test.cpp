@@ -48,9 +48,10 @@ protected:
         windows = std::make_unique<sdl_windows>();
         main = windows->create_window(window_kind::application, &handler, {10, 10, 200, 150});
         ASSERT_NE(main, 0u) << "no window on the X display";
+        // The backend makes a window's X window when it is first shown.
+        windows->show_window(main, true);
         display = static_cast<Display*>(windows->x11_display());
         ASSERT_NE(display, nullptr) << "SDL does not run on X11 here";
-        windows->show_window(main, true);
         windows->dispatch_events();
     }
     void TearDown() override {
