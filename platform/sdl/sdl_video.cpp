@@ -165,9 +165,10 @@ bool sdl_video::start() {
         // ("start"). SDL 2 reads it from the environment only; one set by the user stays.
         setenv("SDL_VIDEO_X11_WMCLASS", window_class_name, 0);
     }
-    // Video before the timer: with the timer's thread already running, X's input-method
-    // set-up inside the video start reads its Compose file through locked stream calls, one
-    // per character (several milliseconds of every start).
+    // Video only: the program's timers are its own (the backend's clock is SDL_GetTicks, its
+    // waits SDL_WaitEventTimeout), so SDL's timer thread would be one more thread at every
+    // start, and with it running X's input-method set-up reads its Compose file through
+    // locked stream calls, one per character.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         start_failed = true;
         return false;
@@ -184,11 +185,6 @@ bool sdl_video::start() {
         start_failed = true;
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_TIMER) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        start_failed = true;
-        return false;
-    }
     if (holders++ == 0)
         watch_the_display();
     m_started = true;
@@ -202,7 +198,7 @@ sdl_video::~sdl_video() {
     // With the display gone, shutting SDL down would wait on the dead connection.
     if (display_lost())
         return;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (holders == 0)
         SDL_Quit();
 }
