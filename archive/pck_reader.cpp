@@ -135,7 +135,7 @@ std::string pck_table::part_head(int handle, int part, std::size_t count) {
     pck_file& file = m_files[handle];
     if (part < 0 || static_cast<std::uint32_t>(part) >= file.part_count || file.default_mode == PCK_MODE_RAW)
         return {};
-    count = std::min<std::size_t>(count, 64);
+    count = std::min(count, pck_max_stored_head);
     const pck_part& entry = file.parts[part];
     if (entry.loaded && entry.contents)
         return entry.contents->substr(0, count);
@@ -151,6 +151,25 @@ std::string pck_table::part_head(int handle, int part, std::size_t count) {
     const std::size_t taken = std::min<std::size_t>(length, sizeof stored);
     if (!read_at(stream, offset, stored, taken))
         return {};
+    // The load gives exactly the declared size, so the head never says more than it.
+    const std::uint32_t size = byte_reader(stored, 4).u32_or(0);
+    if (size > pck_max_part_size)
+        return {};
+    count = std::min<std::size_t>(count, size);
+    if (count == 0)
+        return {};
+    // A stored block first (type bits 00; the rest of the byte pads it): its length and the
+    // length's complement, then its bytes as they are.
+    const unsigned char* block = stored + 4;
+    const std::size_t in_block = taken - 4;
+    if (in_block >= 5 && (block[0] & 0x06) == 0) {
+        const std::size_t block_length = block[1] | (std::size_t{block[2]} << 8);
+        const std::size_t complement = block[3] | (std::size_t{block[4]} << 8);
+        if ((block_length ^ complement) != 0xFFFF)
+            return {};
+        if (block_length >= count && in_block - 5 >= count)
+            return std::string(reinterpret_cast<const char*>(block + 5), count);
+    }
     std::string head(count, '\0');
     z_stream zs{};
     if (inflateInit2(&zs, -15) != Z_OK)

@@ -13,6 +13,8 @@ enum pck_load_mode : int { PCK_MODE_DEFAULT = 0, PCK_MODE_RAW = 1, PCK_MODE_DEFL
 inline constexpr std::uint8_t pck_magic = 0xA5;
 inline constexpr std::uint32_t pck_max_parts = 65535;
 inline constexpr std::uint32_t pck_max_part_size = 16777215;
+// The most bytes pck_table::part_head gives, and so the longest head worth storing apart.
+inline constexpr std::size_t pck_max_stored_head = 64;
 
 struct pck_part {
     bool loaded = false;
@@ -53,10 +55,11 @@ public:
     // Drops the cached contents of one part (nothing happens for a bad handle or part); the
     // next load reads it again. Reports and traces nothing.
     void forget_part(int handle, int part);
-    // Up to `count` (at most 64) first inflated bytes of a part of a deflated archive, for a
-    // reader that can tell from a part's first bytes that it does not need the part; fewer
-    // (or none) when they cannot be had cheaply. Caches nothing and reports nothing: damage
-    // is for the load of the whole part to find.
+    // Up to `count` (at most pck_max_stored_head) first inflated bytes of a part of a deflated
+    // archive, for a reader that can tell from a part's first bytes that it does not need the
+    // part; never more than the part's declared size, and fewer (or none) when they cannot be
+    // had cheaply. A stream that starts with a stored block gives its bytes without inflating.
+    // Caches nothing and reports nothing: damage is for the load of the whole part to find.
     std::string part_head(int handle, int part, std::size_t count);
 
     int size() const { return static_cast<int>(m_files.size()); }

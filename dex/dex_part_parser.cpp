@@ -335,3 +335,20 @@ void parse_dex_part(dex_table& table, const std::string* contents, const dex_rec
         output->print_info("--DEX: Spatny typ zaznamu v datovem souboru Dexu, nemuzu nacist data!\n");
     }
 }
+
+bool dex_part_outside(std::string_view head, const dex_record_range& only) {
+    if (head.size() < dex_part_header_size)
+        return false;
+    const part_bytes part{reinterpret_cast<const unsigned char*>(head.data()), static_cast<std::int64_t>(head.size())};
+    const std::int64_t first = static_cast<std::int32_t>(part.u32(4));
+    const std::int64_t count = static_cast<std::int32_t>(part.u32(8));
+    constexpr std::int64_t tag = 12;
+    // The tags in the parser's order of comparison.
+    if (part.has_tag(tag, "INT", 3) || part.has_tag(tag, "STR", 3) || part.has_tag(tag, "MOV", 3))
+        return count <= 0 || first + count <= only.first || first >= only.end;
+    if (part.has_tag(tag, "MV", 2))
+        return first >= only.end;
+    if (part.has_tag(tag, "THM", 3))
+        return count <= 0 || first + count <= only.first || first >= only.end;
+    return false;
+}
