@@ -262,9 +262,10 @@ bool pck_table::part_offset(int handle, int part, std::uint32_t& offset) {
         // One read for the whole table (at most 256 KB), of the entries that lie in the file.
         const std::uint64_t held = std::min<std::uint64_t>(file.part_count, (file.file_size - 8) / 4);
         std::vector<unsigned char> bytes(static_cast<std::size_t>(4 * held));
-        if (held > 0 && (!file.stream || !read_stream_at(file.stream.get(), 8, bytes.data(), bytes.size())))
+        std::FILE* stream = file.stream.get();
+        if (!stream || std::fseek(stream, 8, SEEK_SET) != 0)
             return false;
-        file.offsets.resize(static_cast<std::size_t>(held));
+        file.offsets.resize(std::fread(bytes.data(), 1, bytes.size(), stream) / 4);
         for (std::size_t i = 0; i < file.offsets.size(); ++i)
             byte_reader(bytes.data() + 4 * i, 4).u32(0, file.offsets[i]);
         file.offsets_read = true;

@@ -307,3 +307,45 @@ TEST(pck_reader, a_stored_head_is_read_as_it_is_and_the_part_loads_whole) {
     }
     EXPECT_TRUE(bad_files().records().empty()) << "heads report nothing";
 }
+
+TEST(pck_reader, parts_load_alike_in_any_order_however_the_file_is_read) {
+    // Parts of 0 to about 9 KB of noise (stored nearly as they are): the archive spans several
+    // of the reader's windows, and parts start, end and lie across their edges.
+    std::vector<std::string> parts;
+    std::uint32_t x = 99;
+    for (int p = 0; p < 40; ++p) {
+        std::string part;
+        const int size = (p * 937) % 9000;
+        for (int i = 0; i < size; ++i, x = x * 1103515245u + 12345u)
+            part += static_cast<char>(x >> 16);
+        parts.push_back(part);
+    }
+    std::string archive, error;
+    ASSERT_TRUE(pck_build_archive(parts, archive, error)) << error;
+    capture_output log;
+    bad_files() = bad_file_registry{};
+    temp_folder folder;
+    folder.write("w.pck", archive);
+    pck_table table;
+    const int handles[] = {table.open("w.pck", 2, 3), table.open_memory("w.pck", archive, 2, 3)};
+    for (const int handle : handles) {
+        ASSERT_GE(handle, 0);
+        // Back and forth, with heads and stored lengths in between, the two archives in turn.
+        for (int step = 0; step < 80; ++step) {
+            const int part = (step * 17) % 40;
+            EXPECT_EQ(table.part_head(handles[0], (part + 3) % 40, 8), parts[static_cast<std::size_t>((part + 3) % 40)].substr(0, 8));
+            EXPECT_GT(table.stored_length(handles[1], (part + 7) % 40), 0);
+            const std::string* loaded = table.load_part(handle, part, 3);
+            ASSERT_NE(loaded, nullptr) << "part " << part;
+            EXPECT_EQ(*loaded, parts[static_cast<std::size_t>(part)]) << "part " << part;
+            table.forget_part(handle, part);
+        }
+    }
+    EXPECT_TRUE(bad_files().records().empty());
+    // Closed, the archive is read anew: a file written again in between gives its new parts.
+    table.close(handles[0], 3);
+    folder.write_archive("w.pck", {"new", "parts"});
+    const std::string* again = table.load_part(handles[0], 1, 3);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(*again, "parts");
+}
