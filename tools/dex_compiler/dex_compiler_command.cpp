@@ -145,7 +145,7 @@ using intermediate = dex_intermediate;
 // hold that record, so a large column (the Pokédex entries, the learnsets) is better split
 // into parts of a few kilobytes; a smaller limit would cost every part's fixed share of
 // inflating, and compression, for little more.
-constexpr std::size_t dex_part_payload_limit = 4096;
+constexpr std::size_t dex_part_payload_limit = 8192;
 
 // Splits a column into runs of consecutive records; `same` decides whether a record may join
 // the run of its predecessor, and a run ends once its records' `size` reaches the limit.
