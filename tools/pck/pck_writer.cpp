@@ -20,6 +20,9 @@ void set_u32(std::string& out, std::size_t at, std::uint32_t value) {
     out[at + 3] = static_cast<char>(value);
 }
 
+// The bytes more that a part with a stored head may take for deflate's fixed codes.
+constexpr std::size_t fixed_codes_allowance = 96;
+
 // The raw deflate stream of `data` after its first `head` bytes, which it may refer back to
 // (they precede it in the inflated bytes).
 std::string deflate_rest(const std::string& data, std::size_t head, int strategy) {
@@ -57,11 +60,12 @@ std::string pck_compress_part(const std::string& data, std::size_t stored_head) 
     }
     std::string rest = deflate_rest(data, head, Z_DEFAULT_STRATEGY);
     if (head > 0) {
-        // Parts read for their header are small and many: the deflate blocks with the fixed
-        // codes need no code tables decoded and built before the first byte, which for a part
-        // of a few hundred bytes costs more than the bytes themselves.
+        // An archive read for its parts' headers has many small parts (the Dex's columns):
+        // deflate blocks with the fixed codes need no code tables decoded and built before
+        // their first byte, which for a part of a few hundred bytes costs more time than its
+        // bytes do, so they are taken when they cost only a little room more.
         std::string fixed = deflate_rest(data, head, Z_FIXED);
-        if (fixed.size() <= rest.size() + 96)
+        if (fixed.size() <= rest.size() + fixed_codes_allowance)
             rest = std::move(fixed);
     }
     return stored + rest;

@@ -8,7 +8,9 @@
 // With `stored_head`, the deflate stream starts with the first `stored_head` bytes (at most
 // 64) as a block of its own, stored as they are, and deflates the rest after them: an
 // ordinary stream for any inflater, from which a reader that needs only a part's header
-// (pck_table::part_head) takes the header without inflating anything.
+// (pck_table::part_head) takes the header without inflating anything; the rest then uses
+// deflate's fixed codes where they cost at most 96 bytes more (they need no code
+// tables built before the first byte, which matters for many small parts).
 std::string pck_compress_part(const std::string& data, std::size_t stored_head = 0);
 
 // Builds the bytes of a whole archive from the parts' inflated contents (at least one part,
