@@ -10,23 +10,28 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
-bool read_at(std::FILE* stream, std::uint64_t offset, void* buffer, std::size_t size) {
+bool read_stream_at(std::FILE* stream, std::uint64_t offset, void* buffer, std::size_t size) {
     if (std::fseek(stream, static_cast<long>(offset), SEEK_SET) != 0)
         return false;
     return std::fread(buffer, 1, size, stream) == size;
 }
 
-bool read_u32_at(std::FILE* stream, std::uint64_t offset, std::uint32_t& value) {
+bool read_stream_u32_at(std::FILE* stream, std::uint64_t offset, std::uint32_t& value) {
     unsigned char bytes[4];
-    if (!read_at(stream, offset, bytes, 4))
+    if (!read_stream_at(stream, offset, bytes, 4))
         return false;
     return byte_reader(bytes, 4).u32(0, value);
 }
 
 std::vector<pck_part> empty_parts(std::uint32_t count) { return std::vector<pck_part>(count); }
+
+// The window's size, and the largest read it serves (larger ones go to the file directly).
+constexpr std::size_t window_size = 16384;
+constexpr std::size_t window_read_limit = 4096;
 
 // The archive's size, and its part count from a header with the magic byte and a count of 1 to
 // pck_max_parts; false for anything else.
@@ -35,7 +40,7 @@ bool read_header(std::FILE* stream, long& size, std::uint32_t& count) {
         return false;
     size = std::ftell(stream);
     unsigned char magic = 0;
-    return size >= 8 && read_at(stream, 0, &magic, 1) && magic == pck_magic && read_u32_at(stream, 4, count) &&
+    return size >= 8 && read_stream_at(stream, 0, &magic, 1) && magic == pck_magic && read_stream_u32_at(stream, 4, count) &&
            count != 0 && count <= pck_max_parts;
 }
 
@@ -135,22 +140,40 @@ std::string pck_table::part_head(int handle, int part, std::size_t count) {
     pck_file& file = m_files[handle];
     if (part < 0 || static_cast<std::uint32_t>(part) >= file.part_count || file.default_mode == PCK_MODE_RAW)
         return {};
-    count = std::min<std::size_t>(count, 64);
+    count = std::min(count, pck_max_stored_head);
     const pck_part& entry = file.parts[part];
     if (entry.loaded && entry.contents)
         return entry.contents->substr(0, count);
     // The inflated size, then the start of the deflate stream: a few hundred bytes hold the
     // first block's code tables and the first bytes in all but contrived streams.
-    std::FILE* stream = file.stream.get();
     std::uint32_t offset = 0, length = 0;
-    if (!stream || !read_u32_at(stream, 8 + 4 * static_cast<std::uint64_t>(part), offset) || offset < 4 ||
-        !read_u32_at(stream, offset - 4, length) || length < 4 ||
+    if (!file.stream || !part_offset(handle, part, offset) || offset < 4 ||
+        !read_u32_at(handle, offset - 4, length) || length < 4 ||
         std::uint64_t{offset} + length > file.file_size)
         return {};
     unsigned char stored[512];
     const std::size_t taken = std::min<std::size_t>(length, sizeof stored);
-    if (!read_at(stream, offset, stored, taken))
+    if (!read_at(handle, offset, stored, taken))
         return {};
+    // The load gives exactly the declared size, so the head never says more than it.
+    const std::uint32_t size = byte_reader(stored, 4).u32_or(0);
+    if (size > pck_max_part_size)
+        return {};
+    count = std::min<std::size_t>(count, size);
+    if (count == 0)
+        return {};
+    // A stored block first (type bits 00; the rest of the byte pads it): its length and the
+    // length's complement, then its bytes as they are.
+    const unsigned char* block = stored + 4;
+    const std::size_t in_block = taken - 4;
+    if (in_block >= 5 && (block[0] & 0x06) == 0) {
+        const std::size_t block_length = block[1] | (std::size_t{block[2]} << 8);
+        const std::size_t complement = block[3] | (std::size_t{block[4]} << 8);
+        if ((block_length ^ complement) != 0xFFFF)
+            return {};
+        if (block_length >= count && in_block - 5 >= count)
+            return std::string(reinterpret_cast<const char*>(block + 5), count);
+    }
     std::string head(count, '\0');
     z_stream zs{};
     if (inflateInit2(&zs, -15) != Z_OK)
@@ -175,6 +198,13 @@ void pck_table::close(int handle, int severity) {
     }
     pck_file& file = m_files[handle];
     file.parts = empty_parts(file.part_count);
+    // A later load reads the file again, its offset table included.
+    file.offsets = {};
+    file.offsets_read = false;
+    if (m_window_handle == handle) {
+        m_window_handle = -1;
+        m_window = {};
+    }
 }
 
 long long pck_table::stored_length(int handle, int part) {
@@ -183,8 +213,8 @@ long long pck_table::stored_length(int handle, int part) {
     pck_file& file = m_files[handle];
     std::uint32_t offset = 0, length = 0;
     if (part < 0 || static_cast<std::uint32_t>(part) >= file.part_count ||
-        !read_u32_at(file.stream.get(), 8 + 4 * static_cast<std::uint64_t>(part), offset) || offset < 4 ||
-        !read_u32_at(file.stream.get(), offset - 4, length))
+        !part_offset(handle, part, offset) || offset < 4 ||
+        !read_u32_at(handle, offset - 4, length))
         return -1;
     return length;
 }
@@ -196,6 +226,61 @@ void pck_table::forget_part(int handle, int part) {
     if (part < 0 || static_cast<std::uint32_t>(part) >= file.part_count)
         return;
     file.parts[part] = pck_part{};
+}
+
+bool pck_table::read_at(int handle, std::uint64_t offset, void* buffer, std::size_t size) {
+    pck_file& file = m_files[static_cast<std::size_t>(handle)];
+    std::FILE* stream = file.stream.get();
+    if (!stream)
+        return false;
+    if (size > window_read_limit)
+        return read_stream_at(stream, offset, buffer, size);
+    const bool held = m_window_handle == handle && offset >= m_window_start &&
+                      offset + size <= m_window_start + m_window.size();
+    if (!held) {
+        // The window from `offset` on, as far as the file goes; the file's own bytes, read
+        // again, would be the same (an archive is never written while the program reads it).
+        m_window_handle = -1;
+        m_window.resize(window_size);
+        if (std::fseek(stream, static_cast<long>(offset), SEEK_SET) != 0) {
+            m_window.clear();
+            return false;
+        }
+        m_window.resize(std::fread(m_window.data(), 1, window_size, stream));
+        m_window_handle = handle;
+        m_window_start = offset;
+        if (m_window.size() < size)
+            return false;
+    }
+    std::memcpy(buffer, m_window.data() + (offset - m_window_start), size);
+    return true;
+}
+
+bool pck_table::part_offset(int handle, int part, std::uint32_t& offset) {
+    pck_file& file = m_files[static_cast<std::size_t>(handle)];
+    if (!file.offsets_read) {
+        // One read for the whole table (at most 256 KB), of the entries that lie in the file.
+        const std::uint64_t held = std::min<std::uint64_t>(file.part_count, (file.file_size - 8) / 4);
+        std::vector<unsigned char> bytes(static_cast<std::size_t>(4 * held));
+        std::FILE* stream = file.stream.get();
+        if (!stream || std::fseek(stream, 8, SEEK_SET) != 0)
+            return false;
+        file.offsets.resize(std::fread(bytes.data(), 1, bytes.size(), stream) / 4);
+        for (std::size_t i = 0; i < file.offsets.size(); ++i)
+            byte_reader(bytes.data() + 4 * i, 4).u32(0, file.offsets[i]);
+        file.offsets_read = true;
+    }
+    if (part < 0 || static_cast<std::size_t>(part) >= file.offsets.size())
+        return false;
+    offset = file.offsets[static_cast<std::size_t>(part)];
+    return true;
+}
+
+bool pck_table::read_u32_at(int handle, std::uint64_t offset, std::uint32_t& value) {
+    unsigned char bytes[4];
+    if (!read_at(handle, offset, bytes, 4))
+        return false;
+    return byte_reader(bytes, 4).u32(0, value);
 }
 
 const std::string* pck_table::read_part(pck_file& file, int part, int mode, int severity) {
@@ -221,17 +306,17 @@ const std::string* pck_table::read_raw(pck_file& file, int part, int severity) {
     std::uint64_t table_entry = 8 + 4 * static_cast<std::uint64_t>(part);
     if (file.file_size < table_entry + 4)
         return fail();
-    std::FILE* stream = file.stream.get();
-    if (!read_u32_at(stream, table_entry, entry.offset))
+    const int handle = handle_of(file);
+    if (!part_offset(handle, part, entry.offset))
         return fail();
     if (std::uint64_t{entry.offset} + 4 > file.file_size || entry.offset < 4)
         return fail();
-    if (!read_u32_at(stream, entry.offset - 4, entry.length))
+    if (!read_u32_at(handle, entry.offset - 4, entry.length))
         return fail();
     if (std::uint64_t{entry.offset} + entry.length > file.file_size)
         return fail();
     auto contents = std::make_unique<std::string>(entry.length, '\0');
-    if (entry.length > 0 && !read_at(stream, entry.offset, contents->data(), entry.length))
+    if (entry.length > 0 && !read_at(handle, entry.offset, contents->data(), entry.length))
         return fail();
     entry.contents = std::move(contents);
     entry.loaded = true;

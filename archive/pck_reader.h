@@ -13,6 +13,8 @@ enum pck_load_mode : int { PCK_MODE_DEFAULT = 0, PCK_MODE_RAW = 1, PCK_MODE_DEFL
 inline constexpr std::uint8_t pck_magic = 0xA5;
 inline constexpr std::uint32_t pck_max_parts = 65535;
 inline constexpr std::uint32_t pck_max_part_size = 16777215;
+// The most bytes pck_table::part_head gives, and so the longest head worth storing apart.
+inline constexpr std::size_t pck_max_stored_head = 64;
 
 struct pck_part {
     bool loaded = false;
@@ -32,6 +34,9 @@ struct pck_file {
     std::uint64_t file_size = 0;
     int default_mode = PCK_MODE_DEFLATED;
     std::vector<pck_part> parts;
+    // The part offset table as far as the file holds it, read at the first look-up of a part.
+    std::vector<std::uint32_t> offsets;
+    bool offsets_read = false;
 };
 
 // The process-wide archive table. Handles are indexes; records are only ever appended.
@@ -53,10 +58,11 @@ public:
     // Drops the cached contents of one part (nothing happens for a bad handle or part); the
     // next load reads it again. Reports and traces nothing.
     void forget_part(int handle, int part);
-    // Up to `count` (at most 64) first inflated bytes of a part of a deflated archive, for a
-    // reader that can tell from a part's first bytes that it does not need the part; fewer
-    // (or none) when they cannot be had cheaply. Caches nothing and reports nothing: damage
-    // is for the load of the whole part to find.
+    // Up to `count` (at most pck_max_stored_head) first inflated bytes of a part of a deflated
+    // archive, for a reader that can tell from a part's first bytes that it does not need the
+    // part; never more than the part's declared size, and fewer (or none) when they cannot be
+    // had cheaply. A stream that starts with a stored block gives its bytes without inflating.
+    // Caches nothing and reports nothing: damage is for the load of the whole part to find.
     std::string part_head(int handle, int part, std::size_t count);
 
     int size() const { return static_cast<int>(m_files.size()); }
@@ -72,7 +78,20 @@ private:
     const std::string* read_raw(pck_file& file, int part, int severity);
     const std::string* read_deflated(pck_file& file, int part, int severity);
 
+    // Reads `size` bytes at `offset` of archive `handle`: small reads (offsets, lengths, heads,
+    // small parts) come from one window of the file that the table keeps, so that a run over
+    // many small parts costs a few reads of the file instead of a seek and a read per field.
+    bool read_at(int handle, std::uint64_t offset, void* buffer, std::size_t size);
+    bool read_u32_at(int handle, std::uint64_t offset, std::uint32_t& value);
+    // Entry `part` of the offset table; false when the file does not hold it.
+    bool part_offset(int handle, int part, std::uint32_t& offset);
+    int handle_of(const pck_file& file) const { return static_cast<int>(&file - m_files.data()); }
+
     std::vector<pck_file> m_files;
+    // The window: bytes from `m_window_start` of archive `m_window_handle` (-1: none).
+    std::vector<unsigned char> m_window;
+    int m_window_handle = -1;
+    std::uint64_t m_window_start = 0;
 };
 
 // The one table of the run; tests may assign a fresh table to it.

@@ -19,12 +19,20 @@ function(duvi_library name)
   duvi_warnings(${name})
 endfunction()
 
-# An executable of the program folder (start, pck, dexdump, skinview).
+# An executable of the program folder (start, pck, dexdump, skinview). STATIC_RUNTIME links the
+# C++ run-time libraries into a command-line tool: a tool that runs for a millisecond or two
+# spends a good part of it having the dynamic loader map and relocate libstdc++. The program
+# itself keeps the shared ones (its language modules are loaded beside it). Sanitizer and
+# fuzz builds keep them too, so that their run-time library sees every allocation.
 function(duvi_program name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "STATIC_RUNTIME" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DUVI_PROGRAM_DIR})
+  if(ARG_STATIC_RUNTIME AND NOT WIN32 AND NOT DUVI_SANITIZE AND NOT DUVI_FUZZ
+     AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
   duvi_warnings(${name})
 endfunction()
 

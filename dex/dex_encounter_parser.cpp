@@ -123,16 +123,22 @@ bool parse_encounter_part(dex_encounters& table, std::string_view contents) {
                                   : "bytes after its last row");
     std::vector<dex_encounter_row> rows(row_count);
     std::uint32_t previous = 0;
+    // The rows fill the rest of the part exactly (checked above), so each is read straight
+    // from its bytes: species 2, version 1, place 2, method, levels, chance 1 each, set 2, 0.
+    static_assert(dex_encounter_row_size == 12);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(contents.data()) + in.at;
+    auto u16_at = [](const unsigned char* at) { return (std::uint32_t{at[0]} << 8) | at[1]; };
     for (auto& row : rows) {
-        const std::uint32_t species = in.u16();
-        const std::uint32_t version = in.u8();
-        const std::uint32_t place = in.u16();
-        const std::uint32_t method = in.u8();
-        const std::uint32_t min_level = in.u8();
-        const std::uint32_t max_level = in.u8();
-        const std::uint32_t chance = in.u8();
-        const std::uint32_t set = in.u16();
-        const std::uint32_t spare = in.u8();
+        const std::uint32_t species = u16_at(bytes);
+        const std::uint32_t version = bytes[2];
+        const std::uint32_t place = u16_at(bytes + 3);
+        const std::uint32_t method = bytes[5];
+        const std::uint32_t min_level = bytes[6];
+        const std::uint32_t max_level = bytes[7];
+        const std::uint32_t chance = bytes[8];
+        const std::uint32_t set = u16_at(bytes + 9);
+        const std::uint32_t spare = bytes[11];
+        bytes += dex_encounter_row_size;
         if (species < 1 || species >= dex_encounter_species_end)
             return damaged(table, "a species outside the table");
         if (version >= dex_encounter_version_count)

@@ -43,9 +43,15 @@ void load_dex_file(const std::string& name, const dex_record_range& only) {
     const bool every_record = only.first <= 0 && only.end >= dex_max_records;
     for (int part = 0; part < count; ++part) {
         // A load of some records fills their fields only: the encounters, a table of their
-        // own (and the largest part), are not inflated for it.
-        if (!every_record && is_encounter_part(pck_archives().part_head(handle, part, 1)))
-            continue;
+        // own (and the largest part), are not inflated for it, and neither is a part of a
+        // table whose header names only other records. A head that cannot be read leaves
+        // the part to the load, which reports its damage.
+        if (!every_record) {
+            const std::string head = pck_archives().part_head(handle, part, dex_part_header_size);
+            if (is_encounter_part(head) ||
+                (!head.empty() && table_of_kind(static_cast<unsigned char>(head[0])) && dex_part_outside(head, only)))
+                continue;
+        }
         const std::string* contents = pck_load_part(handle, part, dex_severity);
         if (!contents)
             continue;

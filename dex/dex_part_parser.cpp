@@ -6,6 +6,7 @@
 #include "base/settings.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -99,7 +100,7 @@ void parse_ints(dex_table& table, const part_bytes& part, const part_header& h) 
         output->print("--DEX: Invalid part of ints (record length greater than 4)!\n");
         return;
     }
-    for (std::int64_t i = first_storable(h); i < end_storable(h); ++i) {
+    for (std::int64_t i = first_storable(h), end = end_storable(h); i < end; ++i) {
         auto value = static_cast<std::int32_t>(part.value(dex_part_header_size + i * width, width));
         set_int(table, record_number(h, h.first_record + i), h.field, value);
     }
@@ -130,7 +131,7 @@ void parse_fixed_strings(dex_table& table, const part_bytes& part, const part_he
     std::int64_t n = std::max<std::int64_t>(h.record_count, 0);
     if (!check_length(part, dex_part_header_size + n * width))
         return;
-    for (std::int64_t i = first_storable(h); i < end_storable(h); ++i) {
+    for (std::int64_t i = first_storable(h), end = end_storable(h); i < end; ++i) {
         const std::int64_t element = dex_part_header_size + i * width;
         if (part.u8(element) == 0)
             continue;
@@ -142,9 +143,15 @@ void parse_fixed_strings(dex_table& table, const part_bytes& part, const part_he
 // The trace of one level-up entry: the move line, then one line per learn code. Formatted
 // only under `verbose`, and printed in as few pieces as the channels' message limit allows,
 // so that a verbose load costs about one write per entry rather than one per value.
-void trace_entry(const char* indent, const std::int32_t* entry, int slots) {
-    if (!settings.verbose)
-        return;
+void trace_entry_text(const char* indent, const std::int32_t* entry, int slots);
+
+// The verbose test inline: a load traces nothing, and calls nothing for it, per entry.
+inline void trace_entry(const char* indent, const std::int32_t* entry, int slots) {
+    if (settings.verbose)
+        trace_entry_text(indent, entry, slots);
+}
+
+void trace_entry_text(const char* indent, const std::int32_t* entry, int slots) {
     auto put_number = [](std::string& text, std::int32_t value) {
         char digits[16];
         const auto result = std::to_chars(digits, digits + sizeof digits, value);
@@ -264,6 +271,15 @@ void parse_new_moves(dex_table& table, const part_bytes& part, const part_header
     flush();
 }
 
+// The flags of the eight bits of every byte value, most significant bit first.
+constexpr auto bit_flags = [] {
+    std::array<std::array<std::int32_t, 8>, 256> flags{};
+    for (std::size_t value = 0; value < 256; ++value)
+        for (std::size_t k = 0; k < 8; ++k)
+            flags[value][k] = static_cast<std::int32_t>((value >> (7 - k)) & 1u);
+    return flags;
+}();
+
 void parse_bits(dex_table& table, const part_bytes& part, const part_header& h) {
     int bits = h.parameter;
     if (bits <= 0) {
@@ -279,10 +295,15 @@ void parse_bits(dex_table& table, const part_bytes& part, const part_header& h) 
     }
     std::vector<std::int32_t> flags(static_cast<std::size_t>(bits));
     std::string line;
-    for (std::int64_t i = first_storable(h); i < end_storable(h); ++i) {
+    for (std::int64_t i = first_storable(h), end = end_storable(h); i < end; ++i) {
         const std::int64_t at = dex_part_header_size + i * bytes_per_record;
-        for (int t = 0; t < bits; ++t)
-            flags[static_cast<std::size_t>(t)] = (part.u8(at + t / 8) & (0x80 >> (t % 8))) != 0 ? 1 : 0;
+        // Whole bytes through the table, then the bits of a last, partly used byte.
+        std::int32_t* flag = flags.data();
+        const std::int64_t whole = bits / 8;
+        for (std::int64_t byte = 0; byte < whole; ++byte, flag += 8)
+            std::memcpy(flag, bit_flags[part.u8(at + byte)].data(), sizeof(std::int32_t) * 8);
+        for (int k = 0; k < bits % 8; ++k)
+            flag[k] = bit_flags[part.u8(at + whole)][static_cast<std::size_t>(k)];
         if (settings.verbose) {
             output->print("--DEX: Loading THs/HMs for pokemon %d:\n", printable(h.first_record + i));
             line.assign(static_cast<std::size_t>(bits), '0');
@@ -334,4 +355,21 @@ void parse_dex_part(dex_table& table, const std::string* contents, const dex_rec
         output->print("--DEX: Unknown record type, can't load data!!\n");
         output->print_info("--DEX: Spatny typ zaznamu v datovem souboru Dexu, nemuzu nacist data!\n");
     }
+}
+
+bool dex_part_outside(std::string_view head, const dex_record_range& only) {
+    if (head.size() < dex_part_header_size)
+        return false;
+    const part_bytes part{reinterpret_cast<const unsigned char*>(head.data()), static_cast<std::int64_t>(head.size())};
+    const std::int64_t first = static_cast<std::int32_t>(part.u32(4));
+    const std::int64_t count = static_cast<std::int32_t>(part.u32(8));
+    constexpr std::int64_t tag = 12;
+    // The tags in the parser's order of comparison.
+    if (part.has_tag(tag, "INT", 3) || part.has_tag(tag, "STR", 3) || part.has_tag(tag, "MOV", 3))
+        return count <= 0 || first + count <= only.first || first >= only.end;
+    if (part.has_tag(tag, "MV", 2))
+        return first >= only.end;
+    if (part.has_tag(tag, "THM", 3))
+        return count <= 0 || first + count <= only.first || first >= only.end;
+    return false;
 }

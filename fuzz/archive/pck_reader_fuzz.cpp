@@ -1,6 +1,7 @@
 // Fuzz target: any bytes as an archive, read from memory as a file would be. The reader must
 // never crash, leak or make an allocation beyond the format's limit of 16,777,215 bytes a part,
-// and the cache must hand back the same contents for a second load.
+// the cache must hand back the same contents for a second load, and a part's head must be the
+// start of its contents.
 #include "archive/bad_file_registry.h"
 #include "archive/pck_reader.h"
 #include "base/output_channel.h"
@@ -37,7 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // outside the range cover it, and keep each input fast.
     const int parts[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, count - 1, count};
     for (int part : parts) {
+        // A head is the start of what the load gives, read on its own before the load.
+        const std::string head = table.part_head(handle, part, 16);
+        check(head.size() <= 16);
         const std::string* first = table.load_part(handle, part, 3);
+        if (first)
+            check(first->compare(0, head.size(), head) == 0);
         if (part < 0 || part >= count) {
             check(first == nullptr);
             continue;

@@ -58,6 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     dex_table table;
     parse_dex_part(table, &part);
+    // A part that a load of some records leaves out unread must store nothing for them.
+    const auto low = static_cast<std::int64_t>(size % 97);
+    const dex_record_range range{low, low + 1 + static_cast<std::int64_t>(size % 5)};
+    if (dex_part_outside(part, range)) {
+        dex_table only;
+        parse_dex_part(only, &part, range);
+        if (record_count(only) != 0)
+            __builtin_trap();
+    }
     // One version cluster an input: every cluster runs the same code on its own version list,
     // and folding all of them into a part of real size costs tens of milliseconds.
     incorporate_tmhm(table, static_cast<int>((size / 2) % dex_cluster_count));

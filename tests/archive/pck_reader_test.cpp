@@ -259,3 +259,93 @@ TEST(pck_reader, a_part_head_is_the_first_bytes_and_leaves_no_trace) {
     EXPECT_EQ(*table.load_part(handle, 1, 3), noise);
     EXPECT_EQ(table.part_head(handle, 1, 3), noise.substr(0, 3));
 }
+
+TEST(pck_reader, a_stored_head_is_read_as_it_is_and_the_part_loads_whole) {
+    capture_output log;
+    bad_files() = bad_file_registry{};
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += "entry " + std::to_string(i % 17) + "; ";
+    const std::vector<std::string> parts = {text, "short", "", std::string(16, 'h') + "x"};
+    std::string archive, error;
+    ASSERT_TRUE(pck_build_archive(parts, archive, error, 16)) << error;
+    pck_table table;
+    const int handle = table.open_memory("stored.pck", archive, 2, 3);
+    ASSERT_GE(handle, 0);
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        const int part = static_cast<int>(p);
+        EXPECT_EQ(table.part_head(handle, part, 16), parts[p].substr(0, 16)) << "part " << p;
+        EXPECT_EQ(table.part_head(handle, part, 40), parts[p].substr(0, 40)) << "part " << p << ", past the stored block";
+        const std::string* loaded = table.load_part(handle, part, 3);
+        ASSERT_NE(loaded, nullptr) << "part " << p;
+        EXPECT_EQ(*loaded, parts[p]) << "part " << p;
+    }
+    EXPECT_TRUE(bad_files().records().empty());
+
+    // Hand-made streams: a stored block of "headtext" (8 bytes) that is the last one, stated as
+    // `size` bytes in all; the head never goes past the declared size.
+    auto stored_block = [](std::uint32_t size, const std::string& lengths) {
+        return one_part_archive(u32(size) + std::string("\x01", 1) + lengths + "headtext");
+    };
+    const std::string good_lengths("\x08\x00\xF7\xFF", 4);
+    struct head_case {
+        const char* description;
+        std::string archive;
+        std::size_t count;
+        std::string expected;
+    };
+    const head_case cases[] = {
+        {"the stored bytes", stored_block(8, good_lengths), 4, "head"},
+        {"no more than the declared size", stored_block(3, good_lengths), 8, "hea"},
+        {"a declared size of 0", stored_block(0, good_lengths), 8, ""},
+        {"lengths that do not match", stored_block(8, std::string("\x08\x00\xF7\xFE", 4)), 4, ""},
+    };
+    for (const auto& c : cases) {
+        pck_table hand;
+        const int h = hand.open_memory("hand.pck", c.archive, 2, 3);
+        EXPECT_EQ(hand.part_head(h, 0, c.count), c.expected) << c.description;
+    }
+    EXPECT_TRUE(bad_files().records().empty()) << "heads report nothing";
+}
+
+TEST(pck_reader, parts_load_alike_in_any_order_however_the_file_is_read) {
+    // Parts of 0 to about 9 KB of noise (stored nearly as they are): the archive spans several
+    // of the reader's windows, and parts start, end and lie across their edges.
+    std::vector<std::string> parts;
+    std::uint32_t x = 99;
+    for (int p = 0; p < 40; ++p) {
+        std::string part;
+        const int size = (p * 937) % 9000;
+        for (int i = 0; i < size; ++i, x = x * 1103515245u + 12345u)
+            part += static_cast<char>(x >> 16);
+        parts.push_back(part);
+    }
+    std::string archive, error;
+    ASSERT_TRUE(pck_build_archive(parts, archive, error)) << error;
+    capture_output log;
+    bad_files() = bad_file_registry{};
+    temp_folder folder;
+    folder.write("w.pck", archive);
+    pck_table table;
+    const int handles[] = {table.open("w.pck", 2, 3), table.open_memory("w.pck", archive, 2, 3)};
+    for (const int handle : handles) {
+        ASSERT_GE(handle, 0);
+        // Back and forth, with heads and stored lengths in between, the two archives in turn.
+        for (int step = 0; step < 80; ++step) {
+            const int part = (step * 17) % 40;
+            EXPECT_EQ(table.part_head(handles[0], (part + 3) % 40, 8), parts[static_cast<std::size_t>((part + 3) % 40)].substr(0, 8));
+            EXPECT_GT(table.stored_length(handles[1], (part + 7) % 40), 0);
+            const std::string* loaded = table.load_part(handle, part, 3);
+            ASSERT_NE(loaded, nullptr) << "part " << part;
+            EXPECT_EQ(*loaded, parts[static_cast<std::size_t>(part)]) << "part " << part;
+            table.forget_part(handle, part);
+        }
+    }
+    EXPECT_TRUE(bad_files().records().empty());
+    // Closed, the archive is read anew: a file written again in between gives its new parts.
+    table.close(handles[0], 3);
+    folder.write_archive("w.pck", {"new", "parts"});
+    const std::string* again = table.load_part(handles[0], 1, 3);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(*again, "parts");
+}

@@ -5,6 +5,7 @@
 #include "tests/dex/dex_table_dump.h"
 #include "tests/dex/dex_test_bytes.h"
 #include "tests/support/capture_output.h"
+#include "tools/dex_compiler/dex_part_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -248,3 +249,68 @@ TEST(parse_dex_part, parts_past_the_list_store_limit_are_refused_with_their_valu
 }
 
 }  // namespace
+
+TEST(dex_part_outside, only_a_whole_header_naming_other_records_leaves_a_part_out) {
+    struct outside_case {
+        const char* what;
+        std::string head;
+        dex_record_range only;
+        bool outside;
+    };
+    const std::string mv = std::string("MV") + '\x01';
+    const outside_case cases[] = {
+        {"ints before the range", dex_part(0, 0x13, 1, 10, "INT", 1, ""), {11, 12}, true},
+        {"ints ending at the range", dex_part(0, 0x13, 1, 11, "INT", 1, ""), {11, 12}, false},
+        {"ints after the range", dex_part(0, 0x13, 12, 10, "INT", 1, ""), {11, 12}, true},
+        {"ints over the range", dex_part(0, 0x13, 1, 100, "INT", 1, ""), {11, 12}, false},
+        {"strings before the range", dex_part(0, 0x100, 1, 10, "STR", 0, ""), {11, 12}, true},
+        {"old moves before the range", dex_part(0, 0x200, 1, 10, "MOV", 1, ""), {11, 12}, true},
+        {"bits before the range", dex_part(0, 0x210, 1, 10, "THM", 8, ""), {11, 12}, true},
+        {"no records", dex_part(0, 0x13, 11, 0, "INT", 1, ""), {11, 12}, true},
+        {"a negative count", dex_part(0, 0x13, 11, -5, "INT", 1, ""), {11, 12}, true},
+        {"a count reaching past 2^31", dex_part(0, 0x13, 0x7FFFFFF0, 0x7FFFFFF0, "INT", 1, ""), {11, 12}, true},
+        {"new moves after the range", dex_part(0, 0x200, 12, 1, mv, 1, ""), {11, 12}, true},
+        {"new moves starting in the range", dex_part(0, 0x200, 11, 1, mv, 1, ""), {11, 12}, false},
+        // The parser does not read an "MV" part's record count, so neither may the skip.
+        {"new moves claiming to end before the range", dex_part(0, 0x200, 1, 1, mv, 1, ""), {11, 12}, false},
+        {"an unknown tag", dex_part(0, 0x13, 1, 1, "XYZ", 1, ""), {11, 12}, false},
+        {"a short head", dex_part(0, 0x13, 1, 1, "INT", 1, "").substr(0, 15), {11, 12}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dex_part_outside(c.head, c.only), c.outside) << c.what;
+}
+
+TEST(dex_moves_parts, runs_of_whole_records_store_what_the_one_part_stores) {
+    // Entries of one to four values, numbers past one byte: every part keeps the field's
+    // number width and code count, so the shorter entries are padded alike.
+    std::vector<std::vector<std::vector<std::int32_t>>> lists;
+    for (int r = 0; r < 30; ++r) {
+        std::vector<std::vector<std::int32_t>> list;
+        for (int j = 0; j < r % 4; ++j) {
+            std::vector<std::int32_t> entry = {r * 40 + j};
+            for (int k = 0; k < (r + j) % 4; ++k)
+                entry.push_back(k + r);
+            list.push_back(entry);
+        }
+        lists.push_back(list);
+    }
+    std::string error;
+    const std::string whole = dex_moves_part(0, 0x200, 5, lists, error);
+    ASSERT_FALSE(whole.empty()) << error;
+    const std::vector<std::string> runs = dex_moves_parts(0, 0x200, 5, lists, 20, error);
+    ASSERT_GT(runs.size(), 4u);
+    dex_table one, many;
+    parse_dex_part(one, &whole);
+    std::int64_t next = 5;
+    for (const auto& run : runs) {
+        parse_dex_part(many, &run);
+        EXPECT_TRUE(dex_part_outside(run, {0, next})) << "a run starts after its predecessor";
+        EXPECT_FALSE(dex_part_outside(run, {next, next + 1})) << "and with the next record";
+        // Each run's count is its true number of records.
+        next += static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<unsigned char>(run[8])) << 24 |
+                                          static_cast<unsigned char>(run[9]) << 16 |
+                                          static_cast<unsigned char>(run[10]) << 8 | static_cast<unsigned char>(run[11]));
+    }
+    EXPECT_EQ(next, 35);
+    EXPECT_EQ(dump_table(many), dump_table(one));
+}

@@ -3,6 +3,7 @@
 #include "tools/dex_compiler/dex_compiler_command.h"
 
 #include "dex/dex_fields.h"
+#include "dex/dex_part_parser.h"
 #include "dex/dex_tables.h"
 #include "tools/dex_compiler/dex_intermediate.h"
 #include "tools/dex_compiler/dex_part_writer.h"
@@ -139,20 +140,31 @@ bool write_intermediate(const std::string& path, const std::vector<dex_source_li
 
 using intermediate = dex_intermediate;
 
+// The payload after which a part ends and the next record starts a part of its own. A load of
+// one record (dexdump --record) reads every part's header and inflates only the parts that
+// hold that record, so a large column (the Pokédex entries, the learnsets) is better split
+// into parts of a few kilobytes; a smaller limit would cost every part's fixed share of
+// inflating, and compression, for little more.
+constexpr std::size_t dex_part_payload_limit = 8192;
+
 // Splits a column into runs of consecutive records; `same` decides whether a record may join
-// the run of its predecessor.
-template <typename T, typename Emit, typename Same>
-void for_each_run(const std::map<int, T>& records, Emit emit, Same same) {
+// the run of its predecessor, and a run ends once its records' `size` reaches the limit.
+template <typename T, typename Emit, typename Same, typename Size>
+void for_each_run(const std::map<int, T>& records, Emit emit, Same same, Size size) {
     std::vector<T> run;
     int first = -1, last = -1;
+    std::size_t payload = 0;
     for (const auto& [record, value] : records) {
-        if (!run.empty() && (record != last + 1 || !same(run.back(), value))) {
+        if (!run.empty() &&
+            (record != last + 1 || !same(run.back(), value) || payload >= dex_part_payload_limit)) {
             emit(first, run);
             run.clear();
+            payload = 0;
         }
         if (run.empty())
             first = record;
         run.push_back(value);
+        payload += size(value);
         last = record;
     }
     if (!run.empty())
@@ -166,15 +178,16 @@ bool build_parts(const intermediate& in, int kind, std::vector<std::string>& par
     for (const auto& [k, records] : in.ints)
         if (k.first == kind) {
             const int field = k.second;
-            for_each_run(records, [&](int first, const auto& run) { parts.push_back(dex_int_part(kind, field, first, run)); },
-                         always);
+            for_each_run(
+                records, [&](int first, const auto& run) { parts.push_back(dex_int_part(kind, field, first, run)); },
+                always, [](std::int32_t) { return std::size_t{4}; });
         }
     for (const auto& [k, records] : in.strings)
         if (k.first == kind) {
             const int field = k.second;
-            for_each_run(records,
-                         [&](int first, const auto& run) { parts.push_back(dex_string_part(kind, field, first, run)); },
-                         always);
+            for_each_run(
+                records, [&](int first, const auto& run) { parts.push_back(dex_string_part(kind, field, first, run)); },
+                always, [](const std::string& text) { return 4 + text.size(); });
         }
     for (const auto& [k, records] : in.lists) {
         if (k.first != kind)
@@ -187,26 +200,29 @@ bool build_parts(const intermediate& in, int kind, std::vector<std::string>& par
         for (const auto& [record, list] : records)
             lists[static_cast<std::size_t>(record - first)] = list;
         std::string error;
-        std::string part = dex_moves_part(kind, k.second, first, lists, error);
-        if (part.empty()) {
+        std::vector<std::string> field_parts = dex_moves_parts(kind, k.second, first, lists, dex_part_payload_limit, error);
+        if (field_parts.empty()) {
             std::cerr << "dex_compiler: list field " << k.second << ": " << error << "\n";
             return false;
         }
-        parts.push_back(std::move(part));
+        for (auto& part : field_parts)
+            parts.push_back(std::move(part));
     }
     for (const auto& [k, records] : in.bits)
         if (k.first == kind) {
             const int field = k.second;
             for_each_run(
                 records, [&](int first, const auto& run) { parts.push_back(dex_bits_part(kind, field, first, run)); },
-                [](const std::vector<bool>& a, const std::vector<bool>& b) { return a.size() == b.size(); });
+                [](const std::vector<bool>& a, const std::vector<bool>& b) { return a.size() == b.size(); },
+                [](const std::vector<bool>& bits) { return (bits.size() + 7) / 8; });
         }
     return true;
 }
 
 bool write(const std::string& path, const std::vector<std::string>& parts) {
     std::string error;
-    if (!pck_write_archive(path, parts, error)) {
+    // Each part's header stands stored before its deflated rest, for loads that read headers only.
+    if (!pck_write_archive(path, parts, error, dex_part_header_size)) {
         std::cerr << "dex_compiler: " << error << "\n";
         return false;
     }

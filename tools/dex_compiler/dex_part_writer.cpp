@@ -2,6 +2,7 @@
 #include "tools/dex_compiler/dex_part_writer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -51,8 +52,9 @@ std::string dex_string_part(int kind, int field, int first_record, const std::ve
     return out;
 }
 
-std::string dex_moves_part(int kind, int field, int first_record,
-                           const std::vector<std::vector<std::vector<std::int32_t>>>& lists, std::string& error) {
+std::vector<std::string> dex_moves_parts(int kind, int field, int first_record,
+                                         const std::vector<std::vector<std::vector<std::int32_t>>>& lists,
+                                         std::size_t max_payload, std::string& error) {
     std::int32_t largest = 0;
     std::size_t slots = 1;
     for (const auto& list : lists)
@@ -83,17 +85,37 @@ std::string dex_moves_part(int kind, int field, int first_record,
         error = "more than 127 codes in one entry";
         return {};
     }
-    std::string out = header(kind, field, first_record, lists.size(), "MV ", static_cast<int>(slots));
-    out[14] = static_cast<char>(width);
-    for (const auto& list : lists) {
-        for (const auto& entry : list) {
+    std::vector<std::string> parts;
+    std::string out;
+    std::size_t run_first = 0;
+    auto close_run = [&](std::size_t end) {
+        // The record count is written although the parser does not need it: it is the part's
+        // true number of records.
+        std::string head = header(kind, field, first_record + static_cast<int>(run_first), end - run_first, "MV ",
+                                  static_cast<int>(slots));
+        head[14] = static_cast<char>(width);
+        parts.push_back(head + out);
+        out.clear();
+        run_first = end;
+    };
+    for (std::size_t r = 0; r < lists.size(); ++r) {
+        for (const auto& entry : lists[r]) {
             put_be(out, static_cast<std::uint32_t>(entry[0]), width);
             for (std::size_t k = 1; k <= slots; ++k)
                 out += static_cast<char>(k < entry.size() ? entry[k] : 0);
         }
         out += static_cast<char>(0xFF);
+        if (out.size() >= max_payload && r + 1 < lists.size())
+            close_run(r + 1);
     }
-    return out;
+    close_run(lists.size());
+    return parts;
+}
+
+std::string dex_moves_part(int kind, int field, int first_record,
+                           const std::vector<std::vector<std::vector<std::int32_t>>>& lists, std::string& error) {
+    std::vector<std::string> parts = dex_moves_parts(kind, field, first_record, lists, SIZE_MAX, error);
+    return parts.empty() ? std::string() : parts.front();
 }
 
 std::string dex_bits_part(int kind, int field, int first_record, const std::vector<std::vector<bool>>& bits) {

@@ -17,5 +17,12 @@ std::string dex_string_part(int kind, int field, int first_record, const std::ve
 // Shorter entries are padded with code 0. Empty when a value does not fit, with `error` set.
 std::string dex_moves_part(int kind, int field, int first_record,
                            const std::vector<std::vector<std::vector<std::int32_t>>>& lists, std::string& error);
+// The same lists as parts of runs of whole records, each run ending with the record that
+// takes its payload past `max_payload` bytes. Every part has the number width and code count
+// of the whole field, so the entries stored are those of the one part above; empty when a
+// value does not fit, with `error` set.
+std::vector<std::string> dex_moves_parts(int kind, int field, int first_record,
+                                         const std::vector<std::vector<std::vector<std::int32_t>>>& lists,
+                                         std::size_t max_payload, std::string& error);
 // One bit string per record, all of the same length (1 to 127 bits).
 std::string dex_bits_part(int kind, int field, int first_record, const std::vector<std::vector<bool>>& bits);

@@ -16,11 +16,13 @@
 #include "tools/tool_support/tool_support.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <climits>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,44 +65,94 @@ const dex_table_row* table_of_option(const char* arg) {
 
 void put_json_string(std::string& out, const std::string& text) { append_json_string(out, charset_to_utf8(text)); }
 
-std::string record_json(int number, const dex_record& r) {
-    std::string out = "{\"record\": " + std::to_string(number) + ", \"int\": {";
+// The text of the lines to print, grown in large steps and written into directly: the whole
+// table goes out with no string made, and no library call, per value.
+class json_lines {
+public:
+    void put(const char* text, std::size_t size) {
+        char* at = room(size);
+        std::memcpy(at, text, size);
+        m_used += size;
+    }
+    template <std::size_t N>
+    void put(const char (&text)[N]) { put(text, N - 1); }
+    void put(char c) { *room(1) = c; ++m_used; }
+    void put(const std::string& text) { put(text.data(), text.size()); }
+    void number(long long value) {
+        char* at = room(24);
+        m_used = static_cast<std::size_t>(std::to_chars(at, at + 24, value).ptr - m_text.data());
+    }
+    std::size_t size() const { return m_used; }
+    // Writes the lines so far to standard output and empties the buffer.
+    void write() {
+        write_standard_output(std::string(m_text.data(), m_used));
+        m_used = 0;
+    }
+
+private:
+    char* room(std::size_t size) {
+        if (m_text.size() - m_used < size)
+            m_text.resize(std::max(2 * m_text.size(), m_used + size + 4096));
+        return m_text.data() + m_used;
+    }
+    std::vector<char> m_text;
+    std::size_t m_used = 0;
+};
+
+// Appends one record's line (without its line break).
+void put_record_json(json_lines& out, int number, const dex_record& r) {
+    out.put("{\"record\": ");
+    out.number(number);
+    out.put(", \"int\": {");
     bool first = true;
     auto key = [&](long long id) {
-        out += first ? "\"" : ", \"";
-        out += std::to_string(id) + "\": ";
+        if (first)
+            out.put('"');
+        else
+            out.put(", \"");
+        out.number(id);
+        out.put("\": ");
         first = false;
     };
     for (std::size_t f = 0; f < r.ints.size(); ++f)
         if (r.present.test(f)) {
             key(static_cast<long long>(f));
-            out += std::to_string(r.ints[f]);
+            out.number(r.ints[f]);
         }
     for (const auto& [f, v] : r.far_ints) {
         key(f);
-        out += std::to_string(v);
+        out.number(v);
     }
-    out += "}, \"str\": {";
+    out.put("}, \"str\": {");
     first = true;
-    for (const auto& [f, text] : r.strings) {
+    std::string text;
+    for (const auto& [f, value] : r.strings) {
         key(f);
-        put_json_string(out, text);
+        text.clear();
+        put_json_string(text, value);
+        out.put(text);
     }
-    out += "}, \"list\": {";
+    out.put("}, \"list\": {");
     first = true;
     for (const auto& [f, list] : r.lists) {
         key(f);
-        out += '[';
+        out.put('[');
         for (std::size_t j = 0; j < list.size(); ++j) {
-            out += j ? ", [" : "[";
-            for (std::size_t k = 0; k < list[j].size(); ++k)
-                out += (k ? ", " : "") + std::to_string(list[j][k]);
-            out += ']';
+            if (j)
+                out.put(", [");
+            else
+                out.put('[');
+            const auto entry = list[j];
+            for (std::size_t k = 0; k < entry.size(); ++k) {
+                if (k)
+                    out.put(", ");
+                out.number(entry[k]);
+            }
+            out.put(']');
         }
-        out += ']';
+        out.put(']');
     }
-    out += "}}";
-    return out;
+    out.put("}}");
 }
 
 // False with a message when `folder` is no folder whose entries can be read: a missing or
@@ -180,12 +232,18 @@ int dexdump_command(int argc, char** argv) {
                      std::string(shown->archive).c_str());
         status = 1;
     }
+    json_lines lines;
     for (int i = 0; i < record_count(table); ++i) {
         const dex_record* r = table.record(i);
         if (!r || (record >= 0 && i != record))
             continue;
-        write_standard_output(record_json(i, *r) + "\n");
+        put_record_json(lines, i, *r);
+        lines.put('\n');
+        if (lines.size() >= 65536)
+            lines.write();
     }
+    if (lines.size() > 0)
+        lines.write();
     if (record >= 0 && !table.record(static_cast<int>(record))) {
         std::fprintf(stderr, "dexdump: no record %lld\n", record);
         status = 1;
