@@ -103,7 +103,9 @@ int run_program(std::string_view command_line) {
     start_language();
 
     // 8. The Dex database: every Dex archive and the TM/HM data. Its result is not judged here.
-    start_dex();
+    //    The first frame shows no learnset, so the TM/HM data is folded in after it (or when
+    //    something reads a learnset sooner).
+    start_dex(dex_fold::deferred);
 
     // What the window needs and the steps above did not find is reported as missing, so that
     // step 10 stops the run instead of showing an empty window.

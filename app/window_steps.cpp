@@ -6,6 +6,7 @@
 #include "app/start_window.h"
 #include "base/app_resources.h"
 #include "base/output_channel.h"
+#include "dex/dex_loader.h"
 #include "dex_window/dexwindow.h"
 #include "duvi/app_images.h"
 #include "duvi/tool_resources.h"
@@ -130,8 +131,12 @@ bool all_windows_finished() {
 
 void pump_messages() {
     the_windows().dispatch_events();
-    if (dex_window && dex_window->presented() && exit_after_first_frame())
+    if (!dex_window || !dex_window->presented())
+        return;
+    if (exit_after_first_frame())
         destroy_all_windows();
+    else
+        finish_dex();  // the TM/HM fold the start left until the first frame was shown
 }
 
 void wait_for_messages(int timeout_ms) { the_windows().wait_events(timeout_ms); }

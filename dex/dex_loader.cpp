@@ -28,6 +28,21 @@ void load_matches(const char* pattern, const dex_record_range& only) {
         load_dex_file(finder.current_name(), only);
 }
 
+// Set by a start that left the TM/HM fold for finish_dex.
+bool fold_pending = false;
+
+void load_archives(const dex_record_range& only) {
+    output->print("--DEX: Starting Dex\n");
+    load_matches("dx*.pck", only);
+    load_matches("dex/*.pck", only);
+}
+
+void fold_tmhm() {
+    fold_pending = false;
+    for (int cluster = 0; cluster < dex_cluster_count; ++cluster)
+        incorporate_tmhm(cluster);
+}
+
 }  // namespace
 
 void load_dex_file(const std::string& name) { load_dex_file(name, {}); }
@@ -77,17 +92,28 @@ void load_dex_file(const std::string& name, const dex_record_range& only) {
     output->print("--DEX: Closed file %s.\n", name.c_str());
 }
 
-void start_dex() { start_dex({}); }
+void start_dex() { start_dex(dex_record_range{}); }
 
 void start_dex(const dex_record_range& only) {
-    output->print("--DEX: Starting Dex\n");
-    load_matches("dx*.pck", only);
-    load_matches("dex/*.pck", only);
-    for (int cluster = 0; cluster < dex_cluster_count; ++cluster)
-        incorporate_tmhm(cluster);
+    load_archives(only);
+    fold_tmhm();
+}
+
+void start_dex(dex_fold fold) {
+    load_archives({});
+    if (fold == dex_fold::at_start)
+        fold_tmhm();
+    else
+        fold_pending = true;
+}
+
+void finish_dex() {
+    if (fold_pending)
+        fold_tmhm();
 }
 
 void clear_dex() {
+    fold_pending = false;
     for (const auto& row : dex_tables())
         row.table->clear();
     encounter_table.clear();

@@ -1,6 +1,7 @@
 // Offering the window's questions to its parts in order.
 #include "dex_window/dex_window_parts.h"
 
+#include "dex/dex_loader.h"
 #include "dex_window/dex_window_state.h"
 
 void dex_window_parts::build() {
@@ -11,6 +12,8 @@ void dex_window_parts::show_pokemon(int p) {
     if (m_state.displayed_pokemon == p)
         return;
     m_state.current_pokemon = p;
+    // The move lists and the egg moves read the learnsets.
+    finish_dex();
     tell_all([p](dex_window_part& part) { part.show_pokemon(p); });
     m_state.displayed_pokemon = p;
     tell_all([p](dex_window_part& part) { part.pokemon_shown(p); });

@@ -1,6 +1,7 @@
 // How to breed an egg move: the row menu's entry, its answers in words and the chains' menu.
 #include "dex_window/egg_breeding_part.h"
 
+#include "dex/dex_loader.h"
 #include "dex/dex_move_fields.h"
 #include "dex/dex_table.h"
 #include "dex_window/dex_ids.h"
@@ -85,8 +86,10 @@ egg_breeding_part::~egg_breeding_part() = default;
 
 const egg_move_breeding& egg_breeding_part::search(int cluster) {
     auto& slot = m_search[static_cast<std::size_t>(cluster)];
-    if (!slot)
+    if (!slot) {
+        finish_dex();  // the search reads the learnsets
         slot = std::make_unique<egg_move_breeding>(pokemon_table, cluster);
+    }
     return *slot;
 }
 

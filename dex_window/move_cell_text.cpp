@@ -66,29 +66,46 @@ std::string machine_number_text(const learnset_view& learnset, int r) {
     return tutor ? "-T-" : "?";
 }
 
-std::string move_data_text(int move, int column) {
-    if (move <= 0 || move >= record_count(move_table) || !move_table.record(move))
-        return {};
+int move_data_field(int column) {
     switch (column) {
     case move_column_type:
-        return type_badge(get_int(move_table, move, dex_move_type_field));
+        return dex_move_type_field;
     case move_column_power:
-    case move_column_accuracy: {
-        const int value =
-            get_int(move_table, move, column == move_column_power ? dex_move_power_field : dex_move_accuracy_field);
-        return value == 0 ? move_no_value_text : std::to_string(value);
-    }
+        return dex_move_power_field;
+    case move_column_accuracy:
+        return dex_move_accuracy_field;
     case move_column_pp:
-        return std::to_string(get_int(move_table, move, dex_move_pp_field));
-    case move_column_class: {
-        const int kind = get_int(move_table, move, dex_move_class_field);
-        if (kind < dex_class_physical || kind > dex_class_status)
-            return move_unknown_text;
-        return lang_get_text(text_ids::damage_class_name.nth(kind - dex_class_physical));
+        return dex_move_pp_field;
+    case move_column_class:
+        return dex_move_class_field;
+    default:
+        return -1;
     }
+}
+
+std::string move_data_value_text(int column, int value) {
+    switch (column) {
+    case move_column_type:
+        return type_badge(value);
+    case move_column_power:
+    case move_column_accuracy:
+        return value == 0 ? move_no_value_text : std::to_string(value);
+    case move_column_pp:
+        return std::to_string(value);
+    case move_column_class:
+        if (value < dex_class_physical || value > dex_class_status)
+            return move_unknown_text;
+        return lang_get_text(text_ids::damage_class_name.nth(value - dex_class_physical));
     default:
         return {};
     }
+}
+
+std::string move_data_text(int move, int column) {
+    if (move <= 0 || move >= record_count(move_table) || !move_table.record(move))
+        return {};
+    const int field = move_data_field(column);
+    return field < 0 ? std::string() : move_data_value_text(column, get_int(move_table, move, field));
 }
 
 std::string move_name(int move) {

@@ -31,6 +31,10 @@ inline constexpr const char* move_no_value_text = "\x97";
 // class's name; the empty text for a move outside the move table, "?|" for a damage class
 // outside the three.
 std::string move_data_text(int move, int column);
+// The move table's int field that a move data column shows (-1 for another column), and the
+// cell that shows `value` of it: move_data_text is the cell of the move's value.
+int move_data_field(int column);
+std::string move_data_value_text(int column, int value);
 // The name of move `move` (string field 0x100 of the move table), at most 255 characters.
 std::string move_name(int move);
 // The cell of column id `column` in list row `row` whose entries are `rows`; the empty text

@@ -79,9 +79,19 @@ int move_data_width(int column) {
     const font_set* font = font_get(0);
     if (!font)
         return 0;
+    // A cell shows one field of the move: each value the moves have is measured once.
+    const int field = move_data_field(column);
+    std::vector<int> measured;
     int widest = 0;
-    for (int move = 1; move < record_count(move_table); ++move)
-        widest = std::max(widest, list_text_width(*font, move_data_text(move, column)));
+    for (int move = 1; move < record_count(move_table); ++move) {
+        if (field < 0 || !move_table.record(move))
+            continue;  // an empty cell
+        const int value = get_int(move_table, move, field);
+        if (std::find(measured.begin(), measured.end(), value) != measured.end())
+            continue;
+        measured.push_back(value);
+        widest = std::max(widest, list_text_width(*font, move_data_value_text(column, value)));
+    }
     return widest;
 }
 

@@ -2,6 +2,7 @@
 // entries and filter submenus, their choices and their hints.
 #include "dex_window/pokemon_list_part.h"
 
+#include "dex/dex_loader.h"
 #include "dex/dex_table.h"
 #include "dex_list/column_kinds.h"
 #include "dex/dex_encounter_query.h"
@@ -174,6 +175,7 @@ void pokemon_list_part::repaint_list_half() {
 }
 
 void pokemon_list_part::filter_learners(int move, std::uint32_t clusters) {
+    finish_dex();  // the filter reads the learnsets
     keeping_selection([&] {
         m_state.pokemon_index.filter({learns_move_predicate(move, clusters)});
         m_journal->note("learners of move %d clusters %#x rows %d", move, clusters, m_state.pokemon_index.count());

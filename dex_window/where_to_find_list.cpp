@@ -91,11 +91,14 @@ void where_to_find_list::build() {
     }
     send(list_id, NOTIFY_TYPE_ADDCAPTION, where_column_conditions,
          std::max(conditions_width, caption_width(where_column_conditions)), 0);
-    m_ways = all_obtain_ways(pokemon_table, encounter_table);
 }
 
 void where_to_find_list::fill(int p) {
     m_pokemon = p;
+    // The ways are the Dex's and do not change; a window that never shows a Pokémon (the
+    // start sequence's test window) never needs them.
+    if (m_ways.empty())
+        m_ways = all_obtain_ways(pokemon_table, encounter_table);
     m_rows = where_rows(encounter_table, p, obtain_ways_of(m_ways, p));
     m_order.resize(m_rows.size());
     for (std::size_t i = 0; i < m_order.size(); ++i)

@@ -22,9 +22,10 @@ public:
     static constexpr const char* list_id = "LstW";
 
     // At construction: the columns (their widths measured in skin font 0), the caption and
-    // every version shown; every Pokémon's ways without an encounter, worked out once.
+    // every version shown.
     void build() override;
-    // The rows and version columns for Pokémon p, unselected and scrolled to the top.
+    // The rows and version columns for Pokémon p, unselected and scrolled to the top; the
+    // first fill works out every Pokémon's ways without an encounter, once for the window.
     void fill(int p);
     void show_pokemon(int p) override { fill(p); }
 
@@ -78,7 +79,7 @@ private:
     std::string row_hint(int row) const;
 
     int m_pokemon = -1;
-    std::vector<dex_obtain_ways> m_ways;  // every Pokémon's, per version, worked out once
+    std::vector<dex_obtain_ways> m_ways;  // every Pokémon's, per version, from the first fill on
     std::vector<where_row> m_rows;
     std::vector<int> m_order;
     std::vector<int> m_groups;

@@ -4,6 +4,7 @@
 #include "duvi/duvi_log.h"
 
 #include <algorithm>
+#include <cstring>
 
 bitmap::bitmap(int w, int h) { resize(w, h); }
 
@@ -67,7 +68,17 @@ bool bitmap::setrect(int x, int y, int w, int h, tw_color colour) {
     // Rows are contiguous in memory, so a row at a time is the fast order; the result is the
     // same as filling column by column.
     std::uint32_t* pixels = storage();
-    for (int row = y; row < y + h; ++row)
-        std::fill_n(pixels + index(x, row), w, pixel);
+    // Rows as wide as the bitmap are one run (the rows are stored bottom-up, so the run starts
+    // at the lowest row); black, a window's first fill, is a byte fill.
+    const bool whole_rows = x == 0 && w == m_width;
+    const int runs = whole_rows ? 1 : h;
+    const std::size_t run = whole_rows ? static_cast<std::size_t>(w) * static_cast<std::size_t>(h) : static_cast<std::size_t>(w);
+    for (int n = 0; n < runs; ++n) {
+        std::uint32_t* start = pixels + index(x, whole_rows ? y + h - 1 : y + n);
+        if (pixel == 0)
+            std::memset(start, 0, run * sizeof(std::uint32_t));
+        else
+            std::fill_n(start, run, pixel);
+    }
     return true;
 }

@@ -5,6 +5,8 @@
 #include "base/settings.h"
 #include "duvi/ui_data.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -80,14 +82,14 @@ void font_set::read_image(const std::string& image) {
 void font_set::read_kerns(const std::string& kerns) {
     DUVI_TRACE("---FONT: Okay. Loading kerns.\n");
     DUVI_TRACE("---FONT: The length is %d.\n", static_cast<int>(kerns.size()));
-    std::size_t n = std::min<std::size_t>(kerns.size(), 2 * 65536);
-    for (std::size_t i = 0; i < n; ++i) {
-        std::size_t table = i >> 16, s = (i >> 8) & 0xFF, p = i & 0xFF;
-        auto value = static_cast<std::int8_t>(static_cast<unsigned char>(kerns[i]));
-        if (table == 0)
-            m_glyphs[s].kern_before[p] = value;
-        else
-            m_glyphs[s].kern_after[p] = value;
+    // Byte i is entry (i & 0xFF) of glyph (i >> 8) & 0xFF of table i >> 16 (0 before, 1 after),
+    // a signed byte: each glyph's row of a table is copied as it lies, a short part's last
+    // row in part.
+    const std::size_t n = std::min<std::size_t>(kerns.size(), 2 * 65536);
+    for (std::size_t row = 0; row * 256 < n; ++row) {
+        glyph_record& g = m_glyphs[row & 0xFF];
+        std::int8_t* to = (row >> 8) == 0 ? g.kern_before.data() : g.kern_after.data();
+        std::memcpy(to, kerns.data() + row * 256, std::min<std::size_t>(256, n - row * 256));
     }
     output->print("---FONT: Kerns were loaded.\n");
 }

@@ -6,7 +6,9 @@
 #include "duvi/ui_data.h"
 #include "ovui/picture_blend.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -18,22 +20,13 @@ int wrap(std::int64_t v, int n) {
     return static_cast<int>(r < 0 ? r + n : r);
 }
 
-}  // namespace
-
-tw_ovback::tw_ovback(int pic_w, int pic_h, int file, int part, int pal_file, int pal_part, int mask_file,
-                     int mask_part)
-    : m_pic_w(pic_w), m_pic_h(pic_h), m_pal_file(pal_file), m_pal_part(pal_part), m_file(file), m_part(part),
-      m_mask_file(mask_file), m_mask_part(mask_part) {}
-
-void draw_tiled_picture(bitmap& target, tw_rect clip, int ox, int oy, int pic_w, int pic_h,
+// The general case: a picture whose image or mask is shorter than the picture, pixel by pixel.
+void draw_short_picture(bitmap& target, tw_rect clip, int first_col, int oy, int pic_w, int pic_h,
                         const std::string& image, const std::string& mask, const std::uint32_t* palette) {
-    if (pic_w <= 0 || pic_h <= 0 || tw_rect_empty(clip))
-        return;
     const auto* img = reinterpret_cast<const std::uint8_t*>(image.data());
     const auto* msk = reinterpret_cast<const std::uint8_t*>(mask.data());
     const std::int64_t image_len = static_cast<std::int64_t>(image.size());
     const std::int64_t mask_len = static_cast<std::int64_t>(mask.size());
-    const int first_col = wrap(std::int64_t{clip.x} - ox, pic_w);
     // Rows are contiguous in the surface, so the picture is painted a row at a time; only
     // the order in which noise is drawn differs from painting column by column.
     for (int y = clip.y; y < clip.y + clip.h; ++y) {
@@ -49,6 +42,82 @@ void draw_tiled_picture(bitmap& target, tw_rect clip, int ox, int oy, int pic_w,
                 continue;
             const int c = i < image_len ? img[i] : std::rand() % 256;
             *out = blend_pixel(palette[c], *out, m);
+        }
+    }
+}
+
+// `count` pixels of one picture row from `image` (and `mask`, or opaque without one).
+void paint_run(std::uint32_t* out, const std::uint8_t* image, const std::uint8_t* mask, int count,
+               const std::uint32_t* palette) {
+    if (!mask) {
+        for (int k = 0; k < count; ++k)
+            out[k] = palette[image[k]];
+        return;
+    }
+    for (int k = 0; k < count; ++k) {
+        const int m = mask[k];
+        if (m == 255)
+            out[k] = palette[image[k]];
+        else if (m != 0)
+            out[k] = blend_pixel(palette[image[k]], out[k], m);
+    }
+}
+
+}  // namespace
+
+tw_ovback::tw_ovback(int pic_w, int pic_h, int file, int part, int pal_file, int pal_part, int mask_file,
+                     int mask_part)
+    : m_pic_w(pic_w), m_pic_h(pic_h), m_pal_file(pal_file), m_pal_part(pal_part), m_file(file), m_part(part),
+      m_mask_file(mask_file), m_mask_part(mask_part) {}
+
+void draw_tiled_picture(bitmap& target, tw_rect clip, int ox, int oy, int pic_w, int pic_h,
+                        const std::string& image, const std::string& mask, const std::uint32_t* palette) {
+    if (pic_w <= 0 || pic_h <= 0 || tw_rect_empty(clip))
+        return;
+    const int first_col = wrap(std::int64_t{clip.x} - ox, pic_w);
+    const std::int64_t area = std::int64_t{pic_w} * pic_h;
+    const bool has_mask = !mask.empty();
+    if (static_cast<std::int64_t>(image.size()) < area || (has_mask && static_cast<std::int64_t>(mask.size()) < area)) {
+        draw_short_picture(target, clip, first_col, oy, pic_w, pic_h, image, mask, palette);
+        return;
+    }
+    // The whole picture is there: each row is runs of one picture row. Without a mask the
+    // pixels do not depend on what lies beneath, so a row repeats what it painted one tile to
+    // the left, and a row one tile below an opaque row is a copy of it.
+    const auto* img = reinterpret_cast<const std::uint8_t*>(image.data());
+    const auto* msk = has_mask ? reinterpret_cast<const std::uint8_t*>(mask.data()) : nullptr;
+    std::uint32_t* const pixels = target.pixels();
+    const auto w = static_cast<std::size_t>(clip.w);
+    for (int y = clip.y; y < clip.y + clip.h; ++y) {
+        std::uint32_t* out = pixels + target.index(clip.x, y);
+        if (!msk && y - clip.y >= pic_h) {
+            std::memcpy(out, pixels + target.index(clip.x, y - pic_h), w * sizeof(std::uint32_t));
+            continue;
+        }
+        const std::int64_t row_start = std::int64_t{wrap(std::int64_t{y} - oy, pic_h)} * pic_w;
+        const std::uint8_t* image_row = img + row_start;
+        const std::uint8_t* mask_row = msk ? msk + row_start : nullptr;
+        // The first run, from the first column to the picture's right edge or the clip's.
+        int done = std::min(pic_w - first_col, clip.w);
+        paint_run(out, image_row + first_col, mask_row ? mask_row + first_col : nullptr, done, palette);
+        if (msk) {
+            for (int n = done; n < clip.w; n += pic_w)
+                paint_run(out + n, image_row, mask_row, std::min(pic_w, clip.w - n), palette);
+            continue;
+        }
+        if (done == clip.w)
+            continue;
+        // One whole picture row, then copies of what is painted, doubling.
+        const int whole = std::min(pic_w, clip.w - done);
+        paint_run(out + done, image_row, nullptr, whole, palette);
+        const int period_start = done;
+        done += whole;
+        while (done < clip.w) {
+            // Copies whole periods only, so that the columns stay in step with the picture.
+            const int periods = std::max(1, (done - period_start) / pic_w);
+            const int count = std::min(periods * pic_w, clip.w - done);
+            std::memcpy(out + done, out + period_start, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+            done += count;
         }
     }
 }

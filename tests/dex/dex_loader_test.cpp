@@ -42,6 +42,37 @@ TEST_F(dex_loader_test, no_archives_leaves_the_tables_empty) {
     EXPECT_EQ(max_bad_file_severity(), 0);
 }
 
+// The program's start leaves the fold for later: the learnsets are as the archives gave
+// them until finish_dex, which folds once; clearing the Dex drops a fold still to do.
+TEST_F(dex_loader_test, a_deferred_fold_waits_for_finish_dex_and_runs_once) {
+    const std::string folds = "--DEX: Incorporating TM/HM data for version cluster 0.\n"
+                              "--DEX: Incorporating TM/HM data for version cluster 1.\n"
+                              "--DEX: Incorporating TM/HM data for version cluster 2.\n";
+    start_dex(dex_fold::deferred);
+    EXPECT_EQ(out.printed, "--DEX: Starting Dex\n");
+    // TM 1 in Red and Blue for record 1, as a "THM" part would store it.
+    set_list_value(pokemon_table, 1, dex_tmhm_bits_field, 0, 0, 1);
+    EXPECT_EQ(list_size(pokemon_table, 1, dex_learnset_field), 0);
+    out.printed.clear();
+    finish_dex();
+    EXPECT_EQ(out.printed, folds);
+    EXPECT_EQ(list_size(pokemon_table, 1, dex_learnset_field), 1);
+    out.printed.clear();
+    finish_dex();
+    EXPECT_EQ(out.printed, "");
+    EXPECT_EQ(list_size(pokemon_table, 1, dex_learnset_field), 1);
+
+    clear_dex();
+    start_dex(dex_fold::at_start);
+    EXPECT_EQ(out.printed, "--DEX: Starting Dex\n" + folds);
+    clear_dex();
+    start_dex(dex_fold::deferred);
+    clear_dex();
+    out.printed.clear();
+    finish_dex();
+    EXPECT_EQ(out.printed, "");
+}
+
 TEST_F(dex_loader_test, parts_go_to_the_table_of_their_kind) {
     folder.write_archive("dx1.pck", {name_part(0, 25, "Pika"), name_part(1, 85, "Tb"), name_part(2, 1, "K")});
     start_dex();

@@ -1,6 +1,7 @@
 // Who learns a move, over the real data: a right press on a move row of a move list and the
 // "learns a move" submenu of the Pokémon list's caption menus both filter the list to the
 // Pokémon that learn the move; the list's hint, reset key and sorting work as for any filter.
+#include "dex/dex_loader.h"
 #include "dex/dex_table.h"
 #include "dex_list/learns_move.h"
 #include "dex_window/dex_menu_kinds.h"
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -122,6 +125,36 @@ TEST_F(learns_test, the_caption_menu_offers_moves_by_letter_and_a_version) {
         EXPECT_TRUE(expected.count(n)) << n;
         EXPECT_TRUE(get_int(pokemon_table, n, 4) == 3 || get_int(pokemon_table, n, 5) == 3) << n;
     }
+}
+
+// The program starts the Dex with the TM/HM fold left for later: a window over such a Dex
+// shows the same machine moves when a Pokémon is opened, and the same learners when the list
+// is filtered before any Pokémon was opened, as one over a Dex folded at once.
+TEST_F(learns_test, a_dex_whose_fold_waits_shows_the_same_moves_and_learners) {
+    const int surf = move_named("Surf");
+    const int letter_s = DEX_MENU_LEARNS + 256 * 'S';
+    select(row_of(131));  // Lapras
+    const std::vector<int> machine_rows = window->moves().machine_rows();
+    ASSERT_FALSE(machine_rows.empty());
+    menu(letter_s, surf);
+    const std::set<int> learners = rows();
+    ASSERT_TRUE(learners.count(131));
+
+    const auto deferred_window = [this] {
+        window.reset();
+        clear_dex();
+        start_dex(dex_fold::deferred);
+        window = std::make_unique<dexwindow>();
+        window->show(true);
+        run();
+    };
+    deferred_window();
+    select(row_of(131));
+    EXPECT_EQ(window->moves().machine_rows(), machine_rows);
+    deferred_window();
+    menu(letter_s, surf);
+    EXPECT_EQ(rows(), learners);
+    finish_dex();
 }
 
 TEST_F(learns_test, menus_with_ids_of_any_value_change_nothing) {

@@ -167,8 +167,16 @@ TEST_F(move_cell_text_table_test, move_data_cells) {
         {-3, move_column_type, ""},
         {33, move_column_name, ""},   // not a data column
     };
-    for (const auto& [move, column, text] : cases)
+    for (const auto& [move, column, text] : cases) {
         EXPECT_EQ(move_data_text(move, column), text) << move << " " << column;
+        // The cell is the text of the one field it shows, which the column widths measure.
+        if (move >= 1 && move <= 36 && is_move_data_column(column)) {
+            EXPECT_EQ(move_data_value_text(column, get_int(move_table, move, move_data_field(column))), text)
+                << move << " " << column;
+        }
+    }
+    EXPECT_EQ(move_data_field(move_column_name), -1);
+    EXPECT_EQ(move_data_value_text(move_column_name, 5), "");
     const learnset_fixture learnset{{35, 5}};
     EXPECT_EQ(move_cell_text(learnset.view(), {0}, move_column_accuracy, 0), em_dash);
     EXPECT_EQ(move_cell_text(learnset.view(), {0}, move_column_pp, 0), "20");

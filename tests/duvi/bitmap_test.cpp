@@ -115,6 +115,31 @@ TEST(bitmap, vertical_line_and_rectangle_land_where_they_should) {
     EXPECT_EQ(std::count(b.pixels(), b.pixels() + 100, 0u), 100);
 }
 
+// Every pixel after bands of whole rows and part rows, in a colour and in black: inside its
+// rectangle the colour, outside what was there.
+TEST(bitmap, rectangles_of_whole_and_part_rows_fill_exactly_their_pixels) {
+    struct fill {
+        int x, y, w, h;
+        tw_color colour;
+    };
+    const fill fills[] = {{0, 2, 7, 3, {255, 0, 0}}, {0, 3, 7, 1, {0, 0, 0}}, {2, 0, 3, 6, {0, 255, 0}},
+                          {1, 5, 5, 1, {0, 0, 0}},   {0, 0, 7, 1, {1, 2, 3}}, {6, 0, 1, 6, {9, 9, 9}}};
+    bitmap b(7, 6);
+    std::uint32_t expected[6][7];
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 7; ++x)
+            b.setpixel(x, y, expected[y][x] = static_cast<std::uint32_t>(0x100 * y + x + 1));
+    for (const fill& f : fills) {
+        ASSERT_TRUE(b.setrect(f.x, f.y, f.w, f.h, f.colour));
+        for (int y = f.y; y < f.y + f.h; ++y)
+            for (int x = f.x; x < f.x + f.w; ++x)
+                expected[y][x] = tw_pixel(f.colour);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 7; ++x)
+                EXPECT_EQ(b.pixel(x, y), expected[y][x]) << "after the fill at " << f.x << "," << f.y << ": " << x << "," << y;
+    }
+}
+
 TEST(bitmap, absurd_sizes_are_bounded) {
     bitmap b(1 << 30, 1 << 30);
     EXPECT_LE(static_cast<std::int64_t>(b.width()) * b.height(), bitmap::max_pixels);

@@ -150,6 +150,17 @@ TEST(font, widths_and_kerning_measure_a_text) {
     half.load(&image, &table_a);
     EXPECT_EQ(half.glyph('x').kern_before['y'], 3);
     EXPECT_EQ(half.glyph('x').kern_after['y'], 0);
+
+    // A part that ends inside a glyph's row of table B: that row up to its end, nothing after.
+    font_set cut;
+    std::string broken(65536 + 'b' * 256 + 10, '\x05');
+    broken[65536 + 'b' * 256 + 9] = static_cast<char>(-7);
+    cut.load(&image, &broken);
+    EXPECT_EQ(cut.glyph(255).kern_before[255], 5);
+    EXPECT_EQ(cut.glyph('a').kern_after[200], 5);
+    EXPECT_EQ(cut.glyph('b').kern_after[9], -7);
+    EXPECT_EQ(cut.glyph('b').kern_after[10], 0);
+    EXPECT_EQ(cut.glyph('c').kern_after[0], 0);
 }
 
 TEST(font, drawing_paints_through_the_clip_and_returns_the_measured_width) {

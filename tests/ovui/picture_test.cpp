@@ -2,6 +2,7 @@
 // short and missing parts, hit tests, palettes, icon depth and zoom, and the notifications.
 #include "duvi/palette.h"
 #include "ovui/tw_fill.h"
+#include "ovui/picture_blend.h"
 #include "ovui/tw_ovback.h"
 #include "ovui/tw_ovico.h"
 #include "ovui/tw_shade.h"
@@ -53,6 +54,69 @@ TEST_F(picture_test, mask_values_blend_and_cut) {
     EXPECT_EQ(b.pixel(3, 0), white);
     const std::uint32_t expected64 = ((white & 0xFF) * 64 + 1 * 192) / 256 * 0x010101;
     EXPECT_EQ(b.pixel(2, 0), expected64);
+}
+
+// The tiled drawing against the picture's definition pixel by pixel: target pixel (x, y) of
+// the clip takes picture pixel ((x - ox) mod w, (y - oy) mod h) through its mask. Tiles wider
+// and narrower than the clip, one-pixel pictures, origins left of, inside and right of the
+// clip, with and without a mask; the target holds a pattern, so what a mask keeps shows.
+TEST(tiled_picture, every_pixel_is_the_picture_pixel_it_covers) {
+    struct tiling {
+        const char* what;
+        int pic_w, pic_h;
+        tw_rect clip;
+        int ox, oy;
+        bool masked;
+    };
+    const tiling cases[] = {
+        {"one tile, exactly the clip", 7, 5, {0, 0, 7, 5}, 0, 0, false},
+        {"one tile, masked", 7, 5, {0, 0, 7, 5}, 0, 0, true},
+        {"a part of one tile", 9, 8, {2, 3, 4, 3}, 0, 0, false},
+        {"a part of one tile, masked", 9, 8, {2, 3, 4, 3}, 0, 0, true},
+        {"many tiles across and down", 3, 2, {1, 1, 30, 9}, 0, 0, false},
+        {"many tiles, masked", 3, 2, {1, 1, 30, 9}, 0, 0, true},
+        {"a one-pixel picture", 1, 1, {0, 0, 17, 4}, 0, 0, false},
+        {"a column a pixel wide", 1, 6, {3, 0, 21, 13}, 0, 0, false},
+        {"a row a pixel high", 5, 1, {0, 2, 23, 11}, 0, 0, false},
+        {"origin right of and below the clip", 4, 3, {0, 0, 19, 10}, 6, 5, false},
+        {"origin left of and above the clip", 4, 3, {5, 4, 19, 10}, -7, -2, true},
+        {"a tile wider than the clip", 40, 3, {2, 0, 25, 7}, 11, 1, false},
+    };
+    std::uint32_t palette[256];
+    for (int c = 0; c < 256; ++c)
+        palette[c] = 0x10203u * static_cast<std::uint32_t>(c) ^ 0x5A0000u;
+    const int masks[] = {255, 0, 128, 64, 255, 200};
+    for (const tiling& t : cases) {
+        SCOPED_TRACE(t.what);
+        std::string image, mask;
+        for (int i = 0; i < t.pic_w * t.pic_h; ++i) {
+            image += static_cast<char>(i * 37 + 11);
+            if (t.masked)
+                mask += static_cast<char>(masks[i % 6]);
+        }
+        const auto beneath = [](int x, int y) { return static_cast<std::uint32_t>(x * 0x10101 + y * 0x30507); };
+        bitmap target(40, 20);
+        for (int y = 0; y < target.height(); ++y)
+            for (int x = 0; x < target.width(); ++x)
+                target.setpixel(x, y, beneath(x, y));
+        draw_tiled_picture(target, t.clip, t.ox, t.oy, t.pic_w, t.pic_h, image, mask, palette);
+        int wrong = 0;
+        for (int y = 0; y < target.height(); ++y)
+            for (int x = 0; x < target.width(); ++x) {
+                std::uint32_t expected = beneath(x, y);
+                if (x >= t.clip.x && x < t.clip.x + t.clip.w && y >= t.clip.y && y < t.clip.y + t.clip.h) {
+                    const int px = ((x - t.ox) % t.pic_w + t.pic_w) % t.pic_w;
+                    const int py = ((y - t.oy) % t.pic_h + t.pic_h) % t.pic_h;
+                    const auto i = static_cast<std::size_t>(py * t.pic_w + px);
+                    const int m = t.masked ? static_cast<std::uint8_t>(mask[i]) : 255;
+                    expected = blend_pixel(palette[static_cast<std::uint8_t>(image[i])], expected, m);
+                }
+                if (target.pixel(x, y) != expected && wrong++ < 5)
+                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << target.pixel(x, y) << " not "
+                                  << expected;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST_F(picture_test, a_short_image_shows_noise_and_a_short_mask_is_opaque) {
