@@ -3,7 +3,8 @@
 // What this backend implements, and how:
 // - borderless windows at screen positions: SDL windows created hidden and borderless; the
 //   position the program asked for is kept here, since without a window manager SDL's own
-//   idea of it can lag behind;
+//   idea of it can lag behind; the native window reaches only as far right and down as the
+//   window's outline, since nothing beyond it shows (native_size);
 // - the final copy: the window surface (0x00RRGGBB) is filled row by row from the program's
 //   bottom-up surface and shown with SDL_UpdateWindowSurfaceRects; SDL's framebuffer is the
 //   copy that uncovered areas are shown from again;
@@ -314,19 +315,49 @@ void sdl_windows::native_show(window_record& record, bool changed) {
     }
 }
 
+namespace {
+
+// The size of the native window: the window's rectangle cut down on the right and at the
+// bottom to the box of its outline. Nothing outside the outline ever shows, and the native
+// window's surface is the largest buffer of a window (a Pokédex window shows only its list
+// half until a Pokémon opens; at scale 3 the whole window's surface is 16 MB, and as its rows
+// run across the whole width, presenting the list half alone faults in most of its pages).
+// The window keeps its position, so window and native coordinates stay the same.
+void native_size(const window_core::window_record& w, int& width, int& height) {
+    width = std::max(w.rect.w, 1);
+    height = std::max(w.rect.h, 1);
+    if (!w.shape)
+        return;
+    const platform_rect box = platform_outline_box(*w.shape);
+    if (platform_rect_empty(box)) {
+        width = height = 1;
+        return;
+    }
+    width = std::clamp(box.x + box.w, 1, width);
+    height = std::clamp(box.y + box.h, 1, height);
+}
+
+}  // namespace
+
+void sdl_windows::resize_native(sdl_record& w) {
+    int width = 0, height = 0;
+    native_size(w, width, height);
+    int before_w = 0, before_h = 0;
+    SDL_GetWindowSize(w.sdl, &before_w, &before_h);
+    if (before_w == width && before_h == height)
+        return;
+    SDL_SetWindowSize(w.sdl, width, height);
+    // X confirms a new size later (SDL's RESIZED event), and SDL then makes the surface
+    // anew; other drivers resize at once.
+    if (w.x11_window != 0)
+        w.size_pending = true;
+}
+
 void sdl_windows::native_move(window_record& record, bool resized) {
     auto& w = static_cast<sdl_record&>(record);
     SDL_SetWindowPosition(w.sdl, w.rect.x, w.rect.y);
-    if (resized) {
-        const int width = std::max(w.rect.w, 1), height = std::max(w.rect.h, 1);
-        int before_w = 0, before_h = 0;
-        SDL_GetWindowSize(w.sdl, &before_w, &before_h);
-        SDL_SetWindowSize(w.sdl, width, height);
-        // X confirms a new size later (SDL's RESIZED event), and SDL then makes the surface
-        // anew; other drivers resize at once.
-        if (w.x11_window != 0 && (before_w != width || before_h != height))
-            w.size_pending = true;
-    }
+    if (resized)
+        resize_native(w);
 }
 
 void sdl_windows::native_set_owner(window_record& w, window_record* owner) {
@@ -393,6 +424,7 @@ void sdl_windows::apply_shape(sdl_record& w) {
 }
 
 void sdl_windows::native_shape(window_record& w) {
+    resize_native(static_cast<sdl_record&>(w));
     apply_shape(static_cast<sdl_record&>(w));
     // Presents leave out what lies outside the outline (below); what a new outline uncovers
     // is shown by a repaint of the whole window.

@@ -78,6 +78,8 @@ private:
     void press_flags(int button, bool down);
     void translate_key(const SDL_Event& event, bool down);
     void apply_shape(sdl_record& w);
+    // Gives the native window the size it needs for the window's rectangle and outline.
+    void resize_native(sdl_record& w);
     // Whether a window that hides or goes (shown until now: `was_shown`) holds the keyboard,
     // and the keyboard handed on from it to its heir (window_core.h).
     bool had_keyboard_of(const sdl_record& w, bool was_shown) const;
