@@ -9,8 +9,8 @@
 //   bottom-up surface and shown with SDL_UpdateWindowSurfaceRects; SDL's framebuffer is the
 //   copy that uncovered areas are shown from again;
 // - shapes: the outline is applied as X rectangles through the X shape extension, found at
-//   run time so that the program links nothing but SDL2; without it, mouse input outside the
-//   outline is dropped here;
+//   run time as SDL itself is (sdl_library.h), so that the program links neither; without
+//   it, mouse input outside the outline is dropped here;
 // - input: button, move, wheel, key and character events with the original platform's
 //   virtual-key numbers and held-button flags; characters come from SDL's text input, and the
 //   control characters (8, 9, 13, 27, Ctrl+letter) and Alt+key are made from key presses as
@@ -30,8 +30,7 @@
 
 #include "platform/utf8.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
+#include "platform/sdl/sdl_library.h"
 
 #include <algorithm>
 #include <chrono>
@@ -237,6 +236,8 @@ unsigned long sdl_windows::x11_window(platform_window window) {
 bool sdl_windows::start(std::string& reason) {
     if (ensure_video())
         return true;
+    if (!load_sdl_library(reason))
+        return false;
     const char* why = SDL_GetError();
     reason = why && *why ? why : "no video driver could start";
     return false;
