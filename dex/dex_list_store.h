@@ -62,6 +62,12 @@ public:
     // Value `position` of entry `j` of list `id`, growing both as needed.
     bool store_value(std::uint32_t id, std::uint32_t j, std::uint32_t position, std::int32_t value);
 
+    // Copies every list into arrays of exactly what the lists hold, dropping the ranges that
+    // moves and room to spare left behind (after the TM/HM folding, more than half of the
+    // entry array), and frees the old arrays. The lists read back as before; views and
+    // spans taken before it are stale, as after any other change.
+    void compact();
+
     void clear();
     // Room taken, for limits and benchmarks.
     std::size_t list_count() const { return m_lists.size(); }
