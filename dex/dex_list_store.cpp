@@ -200,41 +200,23 @@ bool dex_list_store::store_value(std::uint32_t id, std::uint32_t j, std::uint32_
 }
 
 void dex_list_store::compact() {
-    std::size_t values = 0, entries = 0;
-    for (const dex_list_span& list : m_lists) {
-        if (list.width) {
-            values += std::size_t{list.size} * list.width;
-            continue;
+    std::size_t entries = 0;
+    for (const dex_list_span& list : m_lists)
+        if (!list.width)
+            entries += list.size;
+    if (entries != m_entries.size()) {
+        dex_flat_array<dex_entry_span> kept;
+        kept.reserve_exactly(entries);
+        for (dex_list_span& list : m_lists) {
+            if (list.width)
+                continue;
+            const auto at = static_cast<std::uint32_t>(kept.size());
+            kept.append(m_entries.data() + list.first, list.size);
+            list = dex_list_span{at, list.size, list.size, 0};
         }
-        entries += list.size;
-        for (std::uint32_t j = 0; j < list.size; ++j)
-            values += m_entries[list.first + j].size;
+        m_entries.swap(kept);
     }
-    if (values == m_values.size() && entries == m_entries.size())
-        return;  // nothing left behind
-    dex_flat_array<std::int32_t> new_values;
-    dex_flat_array<dex_entry_span> new_entries;
-    new_values.reserve_exactly(values);
-    new_entries.reserve_exactly(entries);
-    for (dex_list_span& list : m_lists) {
-        if (list.width) {
-            const auto at = static_cast<std::uint32_t>(new_values.size());
-            new_values.append(m_values.data() + list.first, std::size_t{list.size} * list.width);
-            list.first = at;
-        } else {
-            const auto at = static_cast<std::uint32_t>(new_entries.size());
-            for (std::uint32_t j = 0; j < list.size; ++j) {
-                const dex_entry_span entry = m_entries[list.first + j];
-                const dex_entry_span moved{entry.size ? static_cast<std::uint32_t>(new_values.size()) : 0, entry.size};
-                new_values.append(m_values.data() + entry.first, entry.size);
-                new_entries.push_back(moved);
-            }
-            list.first = at;
-        }
-        list.capacity = list.size;
-    }
-    m_values.swap(new_values);
-    m_entries.swap(new_entries);
+    m_values.reserve_exactly(m_values.size());
 }
 
 void dex_list_store::clear() {

@@ -62,10 +62,12 @@ public:
     // Value `position` of entry `j` of list `id`, growing both as needed.
     bool store_value(std::uint32_t id, std::uint32_t j, std::uint32_t position, std::int32_t value);
 
-    // Copies every list into arrays of exactly what the lists hold, dropping the ranges that
-    // moves and room to spare left behind (after the TM/HM folding, more than half of the
-    // entry array), and frees the old arrays. The lists read back as before; views and
-    // spans taken before it are stale, as after any other change.
+    // Copies the entry array into one of exactly the entries the lists hold, dropping the
+    // ranges that moves and room to spare left behind (after the TM/HM folding, more than half
+    // of it), and gives back the value array's room to spare. The values stay where they are:
+    // what moves leave behind in that array (about a tenth after the folding) would cost more
+    // to copy away than it takes. The lists read back as before; views and spans taken before
+    // it are stale, as after any other change.
     void compact();
 
     void clear();

@@ -104,7 +104,7 @@ TEST(dex_list_store, every_mix_of_operations_reads_back_as_value_by_value) {
             }
             }
             // Now and then the store is compacted, as after the TM/HM folding: it then holds
-            // the lists' values and entries and nothing more, and goes on growing from there.
+            // the lists' entries and nothing more, and goes on growing from there.
             const bool compacted = next(8) == 0;
             if (compacted)
                 store.compact();
@@ -112,11 +112,10 @@ TEST(dex_list_store, every_mix_of_operations_reads_back_as_value_by_value) {
                 ASSERT_EQ(dump(store, ids[i]), dump(models[i]))
                     << "seed " << seed << ", step " << step << ", list " << i << (compacted ? ", compacted" : "");
             if (compacted) {
-                std::size_t values = 0;
-                for (const model_list& each : models)
-                    for (const auto& entry : each)
-                        values += entry.size();
-                ASSERT_EQ(store.value_count(), values) << "seed " << seed << ", step " << step;
+                std::size_t entries = 0;
+                for (std::uint32_t each : ids)
+                    entries += store.list(each).width ? 0 : store.list(each).size;
+                ASSERT_EQ(store.entry_count(), entries) << "seed " << seed << ", step " << step;
             }
         }
     }
