@@ -190,9 +190,9 @@ sdl_windows::~sdl_windows() {
         for (const auto& [id, w] : windows())
             destroy_sdl_window(static_cast<sdl_record&>(*w).sdl);
         hide_outline();
-        for (SDL_Cursor* c : m_cursors)
-            if (c)
-                SDL_FreeCursor(c);
+        for (const cursor_entry& c : m_cursors)
+            if (c.made)
+                SDL_FreeCursor(c.made);
         if (m_arrow)
             SDL_FreeCursor(m_arrow);
         if (m_wait)
@@ -524,17 +524,27 @@ platform_point sdl_windows::cursor_position() { return m_mouse; }
 platform_cursor sdl_windows::create_cursor(const platform_image& image, int hot_x, int hot_y) {
     if (!ensure_video() || !platform_image_complete(image))
         return 0;
-    std::vector<std::uint32_t> copy = image.pixels;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), image.width, image.height, 32,
-                                                              image.width * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface)
-        return 0;
-    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, hot_x, hot_y);
-    SDL_FreeSurface(surface);
-    if (!cursor)
-        return 0;
-    m_cursors.push_back(cursor);
+    cursor_entry entry;
+    entry.image = image;
+    entry.hot_x = hot_x;
+    entry.hot_y = hot_y;
+    m_cursors.push_back(std::move(entry));
     return static_cast<platform_cursor>(m_cursors.size());
+}
+
+SDL_Cursor* sdl_windows::made_cursor(cursor_entry& entry) {
+    if (entry.tried)
+        return entry.made;
+    entry.tried = true;
+    platform_image& image = entry.image;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                              image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface) {
+        entry.made = SDL_CreateColorCursor(surface, entry.hot_x, entry.hot_y);
+        SDL_FreeSurface(surface);
+    }
+    image = platform_image{};
+    return entry.made;
 }
 
 platform_icon sdl_windows::create_icon(const platform_image& image) {
@@ -559,8 +569,10 @@ void sdl_windows::set_cursor(platform_cursor cursor) {
             m_wait = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
         c = m_wait;
     } else if (cursor >= 1 && cursor <= static_cast<int>(m_cursors.size())) {
-        c = m_cursors[cursor - 1];
-    } else {
+        c = made_cursor(m_cursors[cursor - 1]);
+    }
+    // A cursor that SDL could not make shows as the arrow.
+    if (!c && cursor != platform_cursor_wait) {
         if (!m_arrow)
             m_arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
         c = m_arrow;

@@ -87,6 +87,9 @@ private:
     void queue_close(platform_window window);
     void close_for_quit();
     void draw_outline();
+    struct cursor_entry;
+    // The SDL cursor of an entry, made now if it was not yet (null when SDL cannot make it).
+    SDL_Cursor* made_cursor(cursor_entry& entry);
     platform_window keyboard_target(std::uint32_t sdl_id);
     platform_window mouse_target(std::uint32_t sdl_id);
 
@@ -97,7 +100,17 @@ private:
     platform_window m_last_shown = 0;
     platform_point m_mouse;
     std::uint32_t m_buttons = 0;
-    std::vector<SDL_Cursor*> m_cursors;
+    // The program's cursors, each made in SDL when it is first set: the program makes all of
+    // them at its start, and each X cursor costs a round of requests that most runs never
+    // need for most cursors.
+    struct cursor_entry {
+        platform_image image;  // until it is made
+        int hot_x = 0;
+        int hot_y = 0;
+        SDL_Cursor* made = nullptr;
+        bool tried = false;
+    };
+    std::vector<cursor_entry> m_cursors;
     std::vector<SDL_Surface*> m_icons;
     SDL_Cursor* m_arrow = nullptr;
     SDL_Cursor* m_wait = nullptr;
