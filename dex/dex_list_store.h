@@ -62,9 +62,9 @@ public:
     // Value `position` of entry `j` of list `id`, growing both as needed.
     bool store_value(std::uint32_t id, std::uint32_t j, std::uint32_t position, std::int32_t value);
 
-    // Copies the entry array into one of exactly the entries the lists hold, dropping the
-    // ranges that moves and room to spare left behind (after the TM/HM folding, more than half
-    // of it), and gives back the value array's room to spare. The values stay where they are:
+    // Moves the lists' entries together at the start of the entry array, dropping the ranges
+    // that moves and room to spare left behind (after the TM/HM folding, more than half of
+    // it), and gives back the room after them and the value array's room to spare. The values stay where they are:
     // what moves leave behind in that array (about a tenth after the folding) would cost more
     // to copy away than it takes. The lists read back as before; views and spans taken before
     // it are stale, as after any other change.
