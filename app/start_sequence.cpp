@@ -14,6 +14,7 @@
 #include "base/settings.h"
 #include "dex/dex_loader.h"
 #include "lang/language.h"
+#include "platform/headless/headless_window.h"
 #include "platform/platform.h"
 #include "platform/platform_trace.h"
 
@@ -90,6 +91,10 @@ int run_program(std::string_view command_line) {
         end_channel(channel);
         return exit_no_display;
     }
+    // Nothing of the program looks at its windows' pictures: without a display they would be
+    // a second copy of every window's bitmap.
+    if (headless_windows* in_process = headless_window_system())
+        in_process->keep_pictures(false);
 
     // 5. The start window.
     show_start_window();

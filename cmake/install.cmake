@@ -124,8 +124,9 @@ set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/deb_depends.cmake)
 set(CPACK_DUVI_CMAKE_DIR ${PROJECT_SOURCE_DIR}/cmake)
 set(CPACK_DUVI_PROGRAM_DIR ${DUVI_PROGRAM_DIR})
 set(CPACK_DUVI_WORK_DIR ${CMAKE_BINARY_DIR}/install)
-# The window outline goes through the X shape extension, which the program opens at run time.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libxext6")
+# The window outline goes through the X shape extension, and the windows through SDL 2, both
+# of which the program opens at run time.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libxext6, libsdl2-2.0-0")
 # No maintainer scripts: dpkg's triggers of desktop-file-utils and of the icon caches refresh
 # the desktop's menu and icon theme on installation and removal already.
 include(CPack)

@@ -48,6 +48,23 @@ public:
         m_size += n;
     }
     void push_back(const T& value) { append(&value, 1); }
+    // Room for exactly n values (at least the size), for an array that is filled once to a
+    // size known beforehand and then only read.
+    void reserve_exactly(std::size_t n) {
+        n = std::max(n, m_size);
+        if (n == m_capacity || n == 0)
+            return;
+        void* moved = std::realloc(m_data, n * sizeof(T));
+        if (!moved)
+            throw std::bad_alloc();
+        m_data = static_cast<T*>(moved);
+        m_capacity = n;
+    }
+    void swap(dex_flat_array& other) noexcept {
+        std::swap(m_data, other.m_data);
+        std::swap(m_size, other.m_size);
+        std::swap(m_capacity, other.m_capacity);
+    }
     // Frees the block.
     void clear() {
         std::free(m_data);

@@ -199,6 +199,33 @@ bool dex_list_store::store_value(std::uint32_t id, std::uint32_t j, std::uint32_
     return true;
 }
 
+void dex_list_store::compact() {
+    // The lists whose entries are ranges of their own, in the order of their place in the
+    // entry array. Moved down in that order, each lands at or before where it lies, on room
+    // that only entries already moved or left behind took: no second array is needed.
+    std::vector<std::uint32_t> ranged;
+    std::size_t entries = 0;
+    for (std::uint32_t id = 0; id < m_lists.size(); ++id)
+        if (!m_lists[id].width) {
+            ranged.push_back(id);
+            entries += m_lists[id].size;
+        }
+    if (entries != m_entries.size()) {
+        std::sort(ranged.begin(), ranged.end(),
+                  [&](std::uint32_t a, std::uint32_t b) { return m_lists[a].first < m_lists[b].first; });
+        std::uint32_t at = 0;
+        for (std::uint32_t id : ranged) {
+            dex_list_span& list = m_lists[id];
+            std::memmove(m_entries.data() + at, m_entries.data() + list.first, list.size * sizeof(dex_entry_span));
+            list = dex_list_span{at, list.size, list.size, 0};
+            at += list.size;
+        }
+        m_entries.resize(entries);
+        m_entries.reserve_exactly(entries);
+    }
+    m_values.reserve_exactly(m_values.size());
+}
+
 void dex_list_store::clear() {
     m_values.clear();
     m_entries.clear();

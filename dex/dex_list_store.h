@@ -62,6 +62,14 @@ public:
     // Value `position` of entry `j` of list `id`, growing both as needed.
     bool store_value(std::uint32_t id, std::uint32_t j, std::uint32_t position, std::int32_t value);
 
+    // Moves the lists' entries together at the start of the entry array, dropping the ranges
+    // that moves and room to spare left behind (after the TM/HM folding, more than half of
+    // it), and gives back the room after them and the value array's room to spare. The values stay where they are:
+    // what moves leave behind in that array (about a tenth after the folding) would cost more
+    // to copy away than it takes. The lists read back as before; views and spans taken before
+    // it are stale, as after any other change.
+    void compact();
+
     void clear();
     // Room taken, for limits and benchmarks.
     std::size_t list_count() const { return m_lists.size(); }

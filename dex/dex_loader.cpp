@@ -41,6 +41,10 @@ void fold_tmhm() {
     fold_pending = false;
     for (int cluster = 0; cluster < dex_cluster_count; ++cluster)
         incorporate_tmhm(cluster);
+    // The folding grew the learnsets one by one, each moving to the end of its store with
+    // room to spare, which leaves more than half of the entry array behind them unused.
+    for (const auto& row : dex_tables())
+        row.table->list_store().compact();
 }
 
 }  // namespace

@@ -8,11 +8,15 @@
 
 bitmap::bitmap(int w, int h) { resize(w, h); }
 
-void bitmap::resize(int w, int h) {
+void bitmap::fit_size(int& w, int& h) {
     w = std::clamp(w, 1, max_side);
     h = std::clamp(h, 1, max_side);
     if (std::int64_t{w} * h > max_pixels)
         h = static_cast<int>(std::max<std::int64_t>(max_pixels / w, 1));
+}
+
+void bitmap::resize(int w, int h) {
+    fit_size(w, h);
     m_pixels.clear();
     m_pixels.shrink_to_fit();
     m_width = w;

@@ -24,6 +24,8 @@ public:
     // window has a surface of its own size, but only top-level windows paint into theirs, so a
     // template of many large elements must not cost a full surface per element.
     void resize(int w, int h);
+    // The size resize(w, h) gives.
+    static void fit_size(int& w, int& h);
 
     int width() const { return m_width; }
     int height() const { return m_height; }

@@ -31,6 +31,7 @@
 #include "duvi/tw_region.h"
 #include "duvi/window_lists.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -257,12 +258,45 @@ void tw_toplevel::set_window_region(const tw_region& region) {
     std::vector<platform_rect> outline;
     for (const tw_rect& r : region.rectangles())
         outline.push_back({r.x, r.y, r.w, r.h});
+    const tw_rect box = region.bounds();
+    m_region_right = std::max(box.x + box.w, 0);
+    m_region_bottom = std::max(box.y + box.h, 0);
     the_windows().set_window_shape(m_hwnd, outline);
+    refit_surface();
 }
 
 void tw_toplevel::clear_window_region() {
-    if (m_hwnd)
-        the_windows().clear_window_shape(m_hwnd);
+    if (!m_hwnd)
+        return;
+    m_region_right = m_region_bottom = -1;
+    the_windows().clear_window_shape(m_hwnd);
+    refit_surface();
+}
+
+void tw_toplevel::surface_size(int& w, int& h) const {
+    w = m_rect.w;
+    h = m_rect.h;
+    if (m_region_right >= 0) {
+        w = std::min(w, m_region_right);
+        h = std::min(h, m_region_bottom);
+    }
+    bitmap::fit_size(w, h);
+}
+
+void tw_toplevel::refit_surface() {
+    int w = 0, h = 0;
+    surface_size(w, h);
+    if (w != m_surface.width() || h != m_surface.height())
+        invalidate({0, 0, m_rect.w, m_rect.h});
+}
+
+bool tw_toplevel::fit_surface() {
+    int w = 0, h = 0;
+    surface_size(w, h);
+    if (w == m_surface.width() && h == m_surface.height())
+        return false;
+    m_surface.resize(w, h);
+    return true;
 }
 
 bool tw_toplevel::window_region_box(tw_rect& box) {
@@ -282,8 +316,14 @@ tw_rect tw_toplevel::window_rect() {
 
 // [SECTION] Painting
 
-void tw_toplevel::repaint(const platform_rect& area) {
+void tw_toplevel::repaint(const platform_rect& asked) {
     duvi_debug("Drawing a top-level window.");
+    platform_rect area = asked;
+    if (fit_surface()) {
+        // A surface of a new size holds nothing yet: all of it is painted and shown.
+        m_dirty = {0, 0, m_rect.w, m_rect.h};
+        area = {0, 0, m_rect.w, m_rect.h};
+    }
     if (m_dirty.w != 0 && m_dirty.h != 0) {
         tw_rect clip = tw_intersect(m_dirty, {0, 0, m_rect.w, m_rect.h});
         // The surface may be smaller than the window when the window is absurdly large.

@@ -36,7 +36,11 @@ public:
     void update();
 
     // [SECTION] The system window's outline (window regions)
-    // Points outside the region are not part of the window, clicks included.
+    // Points outside the region are not part of the window, clicks included. Nothing outside
+    // it shows either, so the window's surface reaches only as far right and down as the
+    // region's box (a Pokédex window that shows its list half alone paints and keeps that
+    // half); the surface is made anew, and painted whole, at the next paint after the region
+    // or the window's size changed.
     void set_window_region(const tw_region& region);
     void clear_window_region();
     // The bounding box of the region in window coordinates; false when there is none.
@@ -96,6 +100,13 @@ private:
     bool forward_drag(triwindow* receiver, drag_handler step, int x0, int y0, int x, int y) const;
     bool forward_drag_end(triwindow*& receiver, drag_handler end, int x0, int y0, int x, int y);
     bool forward_drag_cancel(triwindow*& receiver, point_handler cancel, int x, int y);
+    // The size the surface needs for the window and its region.
+    void surface_size(int& w, int& h) const;
+    // Gives the surface that size; true when it changed (the pixels are then gone).
+    bool fit_surface();
+    // Makes the whole window dirty when its surface needs another size, so that the next
+    // paint makes and paints it.
+    void refit_surface();
 
     platform_window m_hwnd = 0;
     int m_last_x = 0;
@@ -111,4 +122,7 @@ private:
     int m_list_index = -1;
     int m_cursor_no = 0;
     bool m_busy = false;
+    // The right and bottom edges of the region's box; -1 without a region.
+    int m_region_right = -1;
+    int m_region_bottom = -1;
 };

@@ -249,10 +249,13 @@ platform_cursor scaled_windows::create_cursor(const platform_image& image, int h
     big.width = image.width * m_scale;
     big.height = image.height * m_scale;
     big.pixels.resize(static_cast<std::size_t>(big.width) * static_cast<std::size_t>(big.height));
-    for (int y = 0; y < big.height; ++y)
-        for (int x = 0; x < big.width; ++x)
-            big.pixels[static_cast<std::size_t>(y) * big.width + x] =
-                image.pixels[static_cast<std::size_t>(y / m_scale) * image.width + x / m_scale];
+    // One enlarged row per row of the image, copied for the other scale - 1 rows.
+    for (int y = 0; y < image.height; ++y) {
+        std::uint32_t* first = big.pixels.data() + static_cast<std::size_t>(y) * m_scale * big.width;
+        widen_row(image.pixels.data() + static_cast<std::size_t>(y) * image.width, first, image.width, m_scale);
+        for (int dy = 1; dy < m_scale; ++dy)
+            std::memcpy(first + static_cast<std::size_t>(dy) * big.width, first, sizeof(std::uint32_t) * big.width);
+    }
     return m_inner->create_cursor(big, hot_x * m_scale, hot_y * m_scale);
 }
 

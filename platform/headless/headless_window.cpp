@@ -27,7 +27,9 @@ std::unique_ptr<window_core::window_record> headless_windows::native_create(wind
     auto w = std::make_unique<window_state>();
     w->picture_w = std::max(rect.w, 1);
     w->picture_h = std::max(rect.h, 1);
-    w->picture.assign(static_cast<std::size_t>(w->picture_w) * w->picture_h, 0);
+    w->keeps_picture = m_keep_pictures;
+    if (w->keeps_picture)
+        w->picture.assign(static_cast<std::size_t>(w->picture_w) * w->picture_h, 0);
     return w;
 }
 
@@ -79,6 +81,11 @@ void headless_windows::native_move(window_record& record, bool resized) {
         return;
     auto& w = static_cast<window_state&>(record);
     int new_w = std::max(w.rect.w, 1), new_h = std::max(w.rect.h, 1);
+    if (!w.keeps_picture) {
+        w.picture_w = new_w;
+        w.picture_h = new_h;
+        return;
+    }
     std::vector<std::uint32_t> picture(static_cast<std::size_t>(new_w) * new_h, 0);
     for (int y = 0; y < std::min(new_h, w.picture_h); ++y)
         std::memcpy(&picture[static_cast<std::size_t>(y) * new_w], &w.picture[static_cast<std::size_t>(y) * w.picture_w],
@@ -115,13 +122,15 @@ void headless_windows::present(platform_window window, const std::uint32_t* pixe
     if (!found || !pixels || width < 1 || height < 1)
         return;
     window_state& w = *found;
+    ++w.presents;
+    if (!w.keeps_picture)
+        return;
     platform_rect r = platform_intersect(platform_intersect(area, {0, 0, width, height}), {0, 0, w.picture_w, w.picture_h});
     for (int y = r.y; y < r.y + r.h; ++y) {
         const std::uint32_t* row = pixels + static_cast<std::size_t>(height - 1 - y) * width;
         std::memcpy(&w.picture[static_cast<std::size_t>(y) * w.picture_w + r.x], row + r.x,
                     sizeof(std::uint32_t) * static_cast<std::size_t>(r.w));
     }
-    ++w.presents;
 }
 
 platform_cursor headless_windows::create_cursor(const platform_image& image, int hot_x, int hot_y) {
@@ -295,7 +304,7 @@ const headless_windows::window_state* headless_windows::window(platform_window w
 platform_image headless_windows::frame(platform_window window) const {
     platform_image image;
     const window_state* found = state(window);
-    if (!found)
+    if (!found || !found->keeps_picture)
         return image;
     const window_state& w = *found;
     image.width = w.picture_w;
@@ -332,7 +341,7 @@ platform_image headless_windows::screen() const {
     image.pixels.assign(static_cast<std::size_t>(m_screen_w) * m_screen_h, 0xFF000000u | desktop_colour);
     for (platform_window id : m_z_order) {
         const window_state& w = *state(id);
-        if (w.minimized)
+        if (w.minimized || !w.keeps_picture)
             continue;
         platform_rect r = platform_intersect(w.rect, {0, 0, m_screen_w, m_screen_h});
         if (platform_rect_empty(r))

@@ -19,11 +19,13 @@ public:
         bool minimized = false;
         std::string title;
         platform_icon icon = 0;
-        // What the window shows: rows top-down, 0x00RRGGBB, rect.w x rect.h.
+        // What the window shows: rows top-down, 0x00RRGGBB, rect.w x rect.h (empty while the
+        // backend keeps no pictures).
         std::vector<std::uint32_t> picture;
         int picture_w = 0;
         int picture_h = 0;
         int presents = 0;
+        bool keeps_picture = true;
     };
 
     headless_windows();
@@ -63,6 +65,11 @@ public:
     // that have no owner to close, so that a program run without a display comes to its end
     // (-1: never, the default; the environment variable DUVI_HEADLESS_CLOSE_MS sets it).
     void close_windows_after(int milliseconds);
+    // Whether each window keeps what was presented to it (on, the default). The pictures are
+    // for whoever looks at the windows (tests, tools that save them); a program that never
+    // does turns them off before it makes its windows, as each would be a second copy of its
+    // window's bitmap. Windows made while they are off keep none, and show as the desktop.
+    void keep_pictures(bool keep) { m_keep_pictures = keep; }
 
     // [SECTION] Scripted input, in screen coordinates. Each call queues what the real
     // devices would produce; dispatch_events() delivers it. The target window is chosen at
@@ -99,7 +106,8 @@ public:
     // A clipboard that refuses every text, as a window system may.
     void refuse_clipboard(bool refuse) { m_refuse_clipboard = refuse; }
     bool has_timer(platform_window window, std::uintptr_t id) const { return timers().contains(window, id); }
-    // The window's presented picture (rows top-down, 0xFFRRGGBB).
+    // The window's presented picture (rows top-down, 0xFFRRGGBB); empty for a window that
+    // keeps none.
     platform_image frame(platform_window window) const;
     // The whole screen: the desktop colour, then the shown windows bottom to top, each cut
     // to its shape.
@@ -155,6 +163,7 @@ private:
     std::string m_clipboard;
     bool m_refuse_clipboard = false;
     int m_close_after_ms = -1;
+    bool m_keep_pictures = true;
     sleeper m_sleep;
     int m_screen_w = 1024;
     int m_screen_h = 768;

@@ -1,6 +1,8 @@
 // SDL's message box, made to end with the program on a termination signal.
 #include "platform/sdl/sdl_message_box.h"
 
+#include "platform/sdl/sdl_library.h"
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>

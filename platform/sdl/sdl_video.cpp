@@ -3,9 +3,7 @@
 #include "platform/sdl/sdl_video.h"
 
 #include "platform/platform_trace.h"
-
-#include <SDL.h>
-#include <SDL_syswm.h>
+#include "platform/sdl/sdl_library.h"
 
 #include <array>
 #include <atomic>
@@ -151,6 +149,11 @@ bool sdl_video::start() {
         return !display_lost();
     if (start_failed || display_lost())
         return false;
+    std::string reason;
+    if (!load_sdl_library(reason)) {
+        start_failed = true;
+        return false;
+    }
     if (holders == 0) {
         // Without this hint the first window surface re-creates the X window (new id, shape
         // and position lost).

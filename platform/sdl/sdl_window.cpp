@@ -3,13 +3,14 @@
 // What this backend implements, and how:
 // - borderless windows at screen positions: SDL windows created hidden and borderless; the
 //   position the program asked for is kept here, since without a window manager SDL's own
-//   idea of it can lag behind;
+//   idea of it can lag behind; the native window reaches only as far right and down as the
+//   window's outline, since nothing beyond it shows (native_size);
 // - the final copy: the window surface (0x00RRGGBB) is filled row by row from the program's
 //   bottom-up surface and shown with SDL_UpdateWindowSurfaceRects; SDL's framebuffer is the
 //   copy that uncovered areas are shown from again;
 // - shapes: the outline is applied as X rectangles through the X shape extension, found at
-//   run time so that the program links nothing but SDL2; without it, mouse input outside the
-//   outline is dropped here;
+//   run time as SDL itself is (sdl_library.h), so that the program links neither; without
+//   it, mouse input outside the outline is dropped here;
 // - input: button, move, wheel, key and character events with the original platform's
 //   virtual-key numbers and held-button flags; characters come from SDL's text input, and the
 //   control characters (8, 9, 13, 27, Ctrl+letter) and Alt+key are made from key presses as
@@ -30,8 +31,7 @@
 
 #include "platform/utf8.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
+#include "platform/sdl/sdl_library.h"
 
 #include <algorithm>
 #include <chrono>
@@ -199,9 +199,9 @@ sdl_windows::~sdl_windows() {
         for (const auto& [id, w] : windows())
             destroy_sdl_window(static_cast<sdl_record&>(*w).sdl);
         hide_outline();
-        for (SDL_Cursor* c : m_cursors)
-            if (c)
-                SDL_FreeCursor(c);
+        for (const cursor_entry& c : m_cursors)
+            if (c.made)
+                SDL_FreeCursor(c.made);
         if (m_arrow)
             SDL_FreeCursor(m_arrow);
         if (m_wait)
@@ -247,6 +247,8 @@ unsigned long sdl_windows::x11_window(platform_window window) {
 bool sdl_windows::start(std::string& reason) {
     if (ensure_video())
         return true;
+    if (!load_sdl_library(reason))
+        return false;
     const char* why = SDL_GetError();
     reason = why && *why ? why : "no video driver could start";
     return false;
@@ -258,12 +260,37 @@ std::unique_ptr<window_core::window_record> sdl_windows::native_create(window_ki
     return std::make_unique<sdl_record>();
 }
 
+namespace {
+
+// The size of the native window: the window's rectangle cut down on the right and at the
+// bottom to the box of its outline. Nothing outside the outline ever shows, and the native
+// window's surface is the largest buffer of a window (a Pokédex window shows only its list
+// half until a Pokémon opens; at scale 3 the whole window's surface is 16 MB, and as its rows
+// run across the whole width, presenting the list half alone faults in most of its pages).
+// The window keeps its position, so window and native coordinates stay the same.
+void native_size(const window_core::window_record& w, int& width, int& height) {
+    width = std::max(w.rect.w, 1);
+    height = std::max(w.rect.h, 1);
+    if (!w.shape)
+        return;
+    const platform_rect box = platform_outline_box(*w.shape);
+    if (platform_rect_empty(box)) {
+        width = height = 1;
+        return;
+    }
+    width = std::clamp(box.x + box.w, 1, width);
+    height = std::clamp(box.y + box.h, 1, height);
+}
+
+}  // namespace
+
 bool sdl_windows::make_sdl_window(sdl_record& w) {
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
     if (w.kind == window_kind::popup)
         flags |= SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_UTILITY;
-    w.sdl = SDL_CreateWindow(w.title.empty() ? "DUVI" : w.title.c_str(), w.rect.x, w.rect.y, std::max(w.rect.w, 1),
-                             std::max(w.rect.h, 1), flags);
+    int width = 0, height = 0;
+    native_size(w, width, height);
+    w.sdl = SDL_CreateWindow(w.title.empty() ? "DUVI" : w.title.c_str(), w.rect.x, w.rect.y, width, height, flags);
     if (!w.sdl) {
         platform_trace("SDL could not make a window: %s", SDL_GetError());
         return false;
@@ -342,21 +369,29 @@ void sdl_windows::native_show(window_record& record, bool changed) {
     }
 }
 
+void sdl_windows::resize_native(sdl_record& w) {
+    if (!w.sdl)  // made at its size when first shown
+        return;
+    int width = 0, height = 0;
+    native_size(w, width, height);
+    int before_w = 0, before_h = 0;
+    SDL_GetWindowSize(w.sdl, &before_w, &before_h);
+    if (before_w == width && before_h == height)
+        return;
+    SDL_SetWindowSize(w.sdl, width, height);
+    // X confirms a new size later (SDL's RESIZED event), and SDL then makes the surface
+    // anew; other drivers resize at once.
+    if (w.x11_window != 0)
+        w.size_pending = true;
+}
+
 void sdl_windows::native_move(window_record& record, bool resized) {
     auto& w = static_cast<sdl_record&>(record);
     if (!w.sdl)  // made at the kept rectangle when first shown
         return;
     SDL_SetWindowPosition(w.sdl, w.rect.x, w.rect.y);
-    if (resized) {
-        const int width = std::max(w.rect.w, 1), height = std::max(w.rect.h, 1);
-        int before_w = 0, before_h = 0;
-        SDL_GetWindowSize(w.sdl, &before_w, &before_h);
-        SDL_SetWindowSize(w.sdl, width, height);
-        // X confirms a new size later (SDL's RESIZED event), and SDL then makes the surface
-        // anew; other drivers resize at once.
-        if (w.x11_window != 0 && (before_w != width || before_h != height))
-            w.size_pending = true;
-    }
+    if (resized)
+        resize_native(w);
 }
 
 void sdl_windows::native_set_owner(window_record& w, window_record* owner) {
@@ -433,6 +468,7 @@ void sdl_windows::apply_shape(sdl_record& w) {
 }
 
 void sdl_windows::native_shape(window_record& w) {
+    resize_native(static_cast<sdl_record&>(w));
     apply_shape(static_cast<sdl_record&>(w));
     // Presents leave out what lies outside the outline (below); what a new outline uncovers
     // is shown by a repaint of the whole window.
@@ -531,17 +567,27 @@ platform_point sdl_windows::cursor_position() { return m_mouse; }
 platform_cursor sdl_windows::create_cursor(const platform_image& image, int hot_x, int hot_y) {
     if (!ensure_video() || !platform_image_complete(image))
         return 0;
-    std::vector<std::uint32_t> copy = image.pixels;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), image.width, image.height, 32,
-                                                              image.width * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface)
-        return 0;
-    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, hot_x, hot_y);
-    SDL_FreeSurface(surface);
-    if (!cursor)
-        return 0;
-    m_cursors.push_back(cursor);
+    cursor_entry entry;
+    entry.image = image;
+    entry.hot_x = hot_x;
+    entry.hot_y = hot_y;
+    m_cursors.push_back(std::move(entry));
     return static_cast<platform_cursor>(m_cursors.size());
+}
+
+SDL_Cursor* sdl_windows::made_cursor(cursor_entry& entry) {
+    if (entry.tried)
+        return entry.made;
+    entry.tried = true;
+    platform_image& image = entry.image;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                              image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface) {
+        entry.made = SDL_CreateColorCursor(surface, entry.hot_x, entry.hot_y);
+        SDL_FreeSurface(surface);
+    }
+    image = platform_image{};
+    return entry.made;
 }
 
 platform_icon sdl_windows::create_icon(const platform_image& image) {
@@ -566,8 +612,10 @@ void sdl_windows::set_cursor(platform_cursor cursor) {
             m_wait = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
         c = m_wait;
     } else if (cursor >= 1 && cursor <= static_cast<int>(m_cursors.size())) {
-        c = m_cursors[cursor - 1];
-    } else {
+        c = made_cursor(m_cursors[cursor - 1]);
+    }
+    // A cursor that SDL could not make shows as the arrow.
+    if (!c && cursor != platform_cursor_wait) {
         if (!m_arrow)
             m_arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
         c = m_arrow;

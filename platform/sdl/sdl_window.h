@@ -80,6 +80,8 @@ private:
     void apply_shape(sdl_record& w);
     // The SDL window of a record first shown; false (traced) when SDL cannot make it.
     bool make_sdl_window(sdl_record& w);
+    // Gives the native window the size it needs for the window's rectangle and outline.
+    void resize_native(sdl_record& w);
     // Whether a window that hides or goes (shown until now: `was_shown`) holds the keyboard,
     // and the keyboard handed on from it to its heir (window_core.h).
     bool had_keyboard_of(const sdl_record& w, bool was_shown) const;
@@ -87,6 +89,9 @@ private:
     void queue_close(platform_window window);
     void close_for_quit();
     void draw_outline();
+    struct cursor_entry;
+    // The SDL cursor of an entry, made now if it was not yet (null when SDL cannot make it).
+    SDL_Cursor* made_cursor(cursor_entry& entry);
     platform_window keyboard_target(std::uint32_t sdl_id);
     platform_window mouse_target(std::uint32_t sdl_id);
 
@@ -97,7 +102,17 @@ private:
     platform_window m_last_shown = 0;
     platform_point m_mouse;
     std::uint32_t m_buttons = 0;
-    std::vector<SDL_Cursor*> m_cursors;
+    // The program's cursors, each made in SDL when it is first set: the program makes all of
+    // them at its start, and each X cursor costs a round of requests that most runs never
+    // need for most cursors.
+    struct cursor_entry {
+        platform_image image;  // until it is made
+        int hot_x = 0;
+        int hot_y = 0;
+        SDL_Cursor* made = nullptr;
+        bool tried = false;
+    };
+    std::vector<cursor_entry> m_cursors;
     std::vector<SDL_Surface*> m_icons;
     SDL_Cursor* m_arrow = nullptr;
     SDL_Cursor* m_wait = nullptr;

@@ -103,8 +103,20 @@ TEST(dex_list_store, every_mix_of_operations_reads_back_as_value_by_value) {
                 break;
             }
             }
+            // Now and then the store is compacted, as after the TM/HM folding: it then holds
+            // the lists' entries and nothing more, and goes on growing from there.
+            const bool compacted = next(8) == 0;
+            if (compacted)
+                store.compact();
             for (std::size_t i = 0; i < ids.size(); ++i)
-                ASSERT_EQ(dump(store, ids[i]), dump(models[i])) << "seed " << seed << ", step " << step << ", list " << i;
+                ASSERT_EQ(dump(store, ids[i]), dump(models[i]))
+                    << "seed " << seed << ", step " << step << ", list " << i << (compacted ? ", compacted" : "");
+            if (compacted) {
+                std::size_t entries = 0;
+                for (std::uint32_t each : ids)
+                    entries += store.list(each).width ? 0 : store.list(each).size;
+                ASSERT_EQ(store.entry_count(), entries) << "seed " << seed << ", step " << step;
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "tests/duvi/duvi_test_support.h"
 
 #include "base/app_resources.h"
+#include "duvi/tw_region.h"
 #include "duvi/window_lists.h"
 #include "tests/support/capture_output.h"
 
@@ -435,6 +436,43 @@ TEST_F(painting_test, only_the_top_level_surface_takes_memory_however_large_its_
     platform_image frame = screen().frame(window->hwnd());
     EXPECT_EQ(frame.pixels[10 * 200 + 60], 0xFF000000u | tw_pixel({49, 0, 0}));
     EXPECT_EQ(frame.pixels[10 * 200 + 5], 0xFF000000u | tw_pixel({5, 0, 0}));
+}
+
+TEST_F(painting_test, the_surface_reaches_as_far_as_the_outline_and_is_painted_whole_when_that_changes) {
+    auto* red = new painted({255, 0, 0});
+    red->move({0, 0, 200, 100});
+    window->link(red);
+    run();
+    struct step {
+        const char* what;
+        bool outline;
+        tw_region region;
+        int surface_w, surface_h;
+    };
+    const step steps[] = {
+        {"a narrow outline", true, tw_region::rectangle(0, 0, 120, 60), 120, 60},
+        {"one off the corner", true, tw_region::rectangle(50, 20, 150, 90), 150, 90},
+        {"one larger than the window", true, tw_region::rectangle(0, 0, 300, 300), 200, 100},
+        {"no outline", false, tw_region(), 200, 100},
+        {"an empty one", true, tw_region::rectangle(10, 10, 10, 10), 1, 1},
+        {"the narrow one again", true, tw_region::rectangle(0, 0, 120, 60), 120, 60},
+    };
+    for (const step& s : steps) {
+        if (s.outline)
+            window->set_window_region(s.region);
+        else
+            window->clear_window_region();
+        run();
+        EXPECT_EQ(window->surface().width(), s.surface_w) << s.what;
+        EXPECT_EQ(window->surface().height(), s.surface_h) << s.what;
+        // Every shown pixel of the window is painted, from the new surface.
+        const platform_image shown = screen().screen_area({100, 50, 200, 100});
+        const tw_rect box = s.outline ? s.region.bounds() : tw_rect{0, 0, 200, 100};
+        for (int y = box.y; y < std::min(box.y + box.h, 100); ++y)
+            for (int x = box.x; x < std::min(box.x + box.w, 200); ++x)
+                ASSERT_EQ(shown.pixels[static_cast<std::size_t>(y) * 200 + x], 0xFFFF0000u)
+                    << s.what << " at " << x << "," << y;
+    }
 }
 
 TEST_F(painting_test, resizing_to_nothing_keeps_a_one_pixel_surface) {

@@ -165,7 +165,8 @@ close_window 1
 # --- The second run, in English, at twice the size.
 run scaled DUVI_SCALE=2 DUVI_LANGUAGE=en
 read -r _ lwx lwy lww lwh _ rows < <(last 'window ')
-check "the window is twice its size (${ww}x${wh} for ${lww}x${lwh})" [ "${ww}x${wh}" = "$((2 * lww))x$((2 * lwh))" ]
+# The X window reaches only as far as the outline: the narrow one's list half for now.
+check "the window is twice as high (${ww}x${wh} for ${lww}x${lwh})" [ "$wh" = "$((2 * lwh))" -a "$ww" -le "$((2 * lww))" ]
 shot scaled
 crop scaled "$wx" "$wy" "$ww" "$wh"
 # The detail half lies outside the narrow outline, at twice its place.
@@ -186,6 +187,8 @@ sleep 0.5
 shot scaled-wide
 crop scaled-wide "$wx" "$wy" "$ww" "$wh"
 check "and opens the wide shape, twice as large" [ "$(pixel scaled-wide $((wx + 1200)) $((wy + 800)))" != "000000" ]
+read -r sw sh < <(xdotool getwindowgeometry "$(visible_windows | head -n 1)" | sed -nE 's/.*Geometry: ([0-9]+)x([0-9]+).*/\1 \2/p')
+check "and the window is then twice its size (${sw}x${sh} for ${lww}x${lwh})" [ "${sw}x${sh}" = "$((2 * lww))x$((2 * lwh))" ]
 close_window 2
 
 finish_checks

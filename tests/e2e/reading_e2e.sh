@@ -138,13 +138,18 @@ read -r _ wx wy ww wh _ _ < <(last 'window ')
 check "scale 2: the window keeps its size of 830 x 540 toolkit pixels ($ww x $wh)" [ "$ww x $wh" = "830 x 540" ]
 check "scale 2: its right edge is the screen's ($wx + $ww of 800)" [ $((wx + ww)) = 800 ]
 id=$(shown_windows | head -n 1)
+# The X window reaches only as far as the window's outline: the list half until a Pokémon
+# opens, the whole window after.
 read -r sx sw < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ { x = $NF } /Width:/ { w = $NF } END { print x, w }')
-check "scale 2: on the screen it is 1660 wide and ends at 1600 ($sx + $sw)" [ "$sw,$((sx + sw))" = "1660,1600" ]
+check "scale 2: on the screen it starts at twice its place ($sx)" [ "$sx" = $((2 * wx)) ]
 check "scale 2: one log line says so ($(grep -c 'DUVI_SCALE 2' "$out/scale2-start.out") lines)" \
   [ "$(grep -c 'At DUVI_SCALE 2 the 1660 x 1080 window is larger than the 1600 x 1200 work area' "$out/scale2-start.out")" = 1 ]
 import -window root "$out/scale2-screen.png"
 open_number "$pikachu"
+sleep 0.5
 import -window root "$out/scale2-pikachu.png"
+read -r sx sw < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ { x = $NF } /Width:/ { w = $NF } END { print x, w }')
+check "scale 2: with Pikachu open it is 1660 wide and ends at 1600 ($sx + $sw)" [ "$sw,$((sx + sw))" = "1660,1600" ]
 click $((2 * (wx + ww - 20 + 3 + 6))) $((2 * (wy + 14 + 6)))
 wait_exit "$start_pid"
 check "scale 2: the close key on the screen ends the run (status $status)" [ "$status" = 0 ]

@@ -57,6 +57,27 @@ TEST(headless_screen, windows_are_cut_to_their_shapes) {
     }
 }
 
+TEST(headless_screen, windows_made_while_pictures_are_off_keep_none_and_show_as_the_desktop) {
+    headless_windows screen;
+    screen.set_screen_size(40, 30);
+    null_handler handler;
+    const platform_window kept = painted_window(screen, handler, {0, 0, 10, 10}, 0x111111);
+    screen.keep_pictures(false);
+    const platform_window bare = painted_window(screen, handler, {20, 0, 10, 10}, 0x222222);
+    // Resized and presented to again, it still keeps nothing, and counts its presents.
+    screen.set_window_rect(bare, {20, 0, 15, 12});
+    std::vector<std::uint32_t> pixels(15 * 12, 0x333333);
+    screen.present(bare, pixels.data(), 15, 12, {0, 0, 15, 12});
+    EXPECT_TRUE(screen.window(bare)->picture.empty());
+    EXPECT_EQ(screen.window(bare)->presents, 2);
+    EXPECT_EQ(screen.frame(bare).pixels.size(), 0u);
+    const platform_image image = screen.screen();
+    EXPECT_EQ(image.pixels[5 * 40 + 25], 0xFF000000u | headless_windows::desktop_colour);
+    // The window made before goes on keeping its picture.
+    EXPECT_EQ(image.pixels[5 * 40 + 5], 0xFF111111u);
+    EXPECT_EQ(screen.frame(kept).pixels[5 * 10 + 5], 0xFF111111u);
+}
+
 TEST(headless_screen, an_empty_shape_hides_the_window) {
     headless_windows screen;
     screen.set_screen_size(8, 8);
