@@ -7,7 +7,9 @@
 //   window's outline, since nothing beyond it shows (native_size);
 // - the final copy: the window surface (0x00RRGGBB) is filled row by row from the program's
 //   bottom-up surface and shown with SDL_UpdateWindowSurfaceRects; SDL's framebuffer is the
-//   copy that uncovered areas are shown from again;
+//   copy that uncovered areas are shown from again; a scaled window on an X server with
+//   RENDER has no window surface: the server enlarges its pixels (x11_server_scaling.h), and
+//   uncovered areas are painted anew on SDL's exposure event;
 // - shapes: the outline is applied as X rectangles through the X shape extension, found at
 //   run time as SDL itself is (sdl_library.h), so that the program links neither; without
 //   it, mouse input outside the outline is dropped here;
