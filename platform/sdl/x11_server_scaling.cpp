@@ -11,8 +11,11 @@ namespace {
 // format of 24-bit true colour without alpha (PictStandardRGB24).
 constexpr int op_src = 1;
 constexpr int standard_rgb24 = 1;
-// X coordinates are 16-bit signed.
-constexpr int coordinate_max = 32767;
+// The largest enlarged window the server draws: the transform's 1 / scale is rounded to 16
+// bits (at scale 3 by 5.1e-6 per pixel), and across 8192 pixels the sampling point moves by
+// 0.04 pixel, well inside the margin of 1 / (2 scale) that keeps it in the right source
+// pixel. Far beyond the largest screens; X's own coordinates end at 32767.
+constexpr int enlarged_max = 8192;
 
 template <typename F>
 void look_up(void* library, const char* name, F& to) {
@@ -100,9 +103,8 @@ bool x11_server_scaled_window::make_source(x11_server_scaling_calls& calls, Disp
     }
     // The transform maps the window's pixels to the pixmap's: the centre of window pixel
     // (X, Y) falls at ((X + 0.5) / scale, (Y + 0.5) / scale), inside source pixel
-    // (X / scale, Y / scale) for every scale up to window_scale_max even with 1 / scale
-    // rounded to 16 bits (the error stays below 0.01 pixel across 32767 pixels), so the
-    // nearest filter picks exactly the pixel that the program's own enlarging repeats there.
+    // (X / scale, Y / scale) (see enlarged_max for the rounding), so the nearest filter picks
+    // exactly the pixel that the program's own enlarging repeats there.
     const int one = 1 << 16;
     x11_server_scaling_calls::transform t{{{one / scale, 0, 0}, {0, one / scale, 0}, {0, 0, one}}};
     calls.set_picture_transform(display, m_source_picture, &t);
@@ -128,8 +130,8 @@ bool x11_server_scaled_window::present(x11_server_scaling_calls& calls, Display*
                                        int scale) {
     if (m_state == state::refused)
         return false;
-    // A surface too large for X's coordinates at this scale goes the caller's way.
-    if (!display || !window || scale < 2 || width > coordinate_max / scale || height > coordinate_max / scale)
+    // A surface too large for the transform's precision at this scale goes the caller's way.
+    if (!display || !window || scale < 2 || width > enlarged_max / scale || height > enlarged_max / scale)
         return false;
     if (m_state == state::untried) {
         if (!start(calls, display, window)) {
