@@ -17,23 +17,28 @@ namespace {
 int floor_div(int v, int s) { return v >= 0 ? v / s : -((-v + s - 1) / s); }
 int ceil_div(int v, int s) { return -floor_div(-v, s); }
 
-// Each pixel of a row `s` times side by side; the fixed factors let the compiler unroll.
-template <int S>
-void widen_row_by(const std::uint32_t* from, std::uint32_t* to, int count) {
-    for (int x = 0; x < count; ++x)
-        for (int dx = 0; dx < S; ++dx)
-            to[x * S + dx] = from[x];
-}
-
 }  // namespace
 
+// Four pixels a round, written out: the compiler keeps the nested loops of a generic form
+// as loops (at scale 3 about five times slower), while these rounds become a few register
+// shuffles and whole-register stores.
 void widen_row(const std::uint32_t* from, std::uint32_t* to, int count, int s) {
-    if (s == 2)
-        widen_row_by<2>(from, to, count);
-    else if (s == 3)
-        widen_row_by<3>(from, to, count);
-    else
-        widen_row_by<1>(from, to, count);
+    int x = 0;
+    if (s == 2) {
+        for (; x + 4 <= count; x += 4, to += 8) {
+            const std::uint32_t a = from[x], b = from[x + 1], c = from[x + 2], d = from[x + 3];
+            to[0] = a; to[1] = a; to[2] = b; to[3] = b; to[4] = c; to[5] = c; to[6] = d; to[7] = d;
+        }
+    } else if (s == 3) {
+        for (; x + 4 <= count; x += 4, to += 12) {
+            const std::uint32_t a = from[x], b = from[x + 1], c = from[x + 2], d = from[x + 3];
+            to[0] = a; to[1] = a; to[2] = a; to[3] = b; to[4] = b; to[5] = b;
+            to[6] = c; to[7] = c; to[8] = c; to[9] = d; to[10] = d; to[11] = d;
+        }
+    }
+    for (; x < count; ++x)
+        for (int dx = 0; dx < s; ++dx)
+            *to++ = from[x];
 }
 
 namespace {

@@ -7,7 +7,9 @@
 //   window's outline, since nothing beyond it shows (native_size);
 // - the final copy: the window surface (0x00RRGGBB) is filled row by row from the program's
 //   bottom-up surface and shown with SDL_UpdateWindowSurfaceRects; SDL's framebuffer is the
-//   copy that uncovered areas are shown from again;
+//   copy that uncovered areas are shown from again; a scaled window on an X server with
+//   RENDER has no window surface: the server enlarges its pixels (x11_server_scaling.h), and
+//   uncovered areas are painted anew on SDL's exposure event;
 // - shapes: the outline is applied as X rectangles through the X shape extension, found at
 //   run time as SDL itself is (sdl_library.h), so that the program links neither; without
 //   it, mouse input outside the outline is dropped here;
@@ -32,6 +34,7 @@
 #include "platform/utf8.h"
 
 #include "platform/sdl/sdl_library.h"
+#include "platform/sdl/x11_server_scaling.h"
 
 #include <algorithm>
 #include <chrono>
@@ -186,6 +189,9 @@ struct sdl_windows::sdl_record : window_record {
     // 16 MB one, every page a fault) that is then thrown away. Presents wait for it; the
     // confirmation repaints the whole window.
     bool size_pending = false;
+    // Scaled presents enlarged by the X server, where it can (then SDL makes no window
+    // surface for the window at all).
+    x11_server_scaled_window server_scaled;
 };
 
 sdl_windows::sdl_windows() = default;
@@ -196,8 +202,10 @@ sdl_windows::~sdl_windows() {
         return;
     // This half's share keeps SDL up until m_video gives it back, after this body.
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
-        for (const auto& [id, w] : windows())
+        for (const auto& [id, w] : windows()) {
+            release_server_scaling(static_cast<sdl_record&>(*w));
             destroy_sdl_window(static_cast<sdl_record&>(*w).sdl);
+        }
         hide_outline();
         for (const cursor_entry& c : m_cursors)
             if (c.made)
@@ -220,8 +228,10 @@ bool sdl_windows::ensure_video() {
     m_x11 = std::make_unique<x11_calls>();
     const char* driver = SDL_GetCurrentVideoDriver();
     m_raw_x11 = driver && std::strcmp(driver, "x11") == 0;
-    if (m_raw_x11)
+    if (m_raw_x11) {
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        m_server_scaling = std::make_unique<x11_server_scaling_calls>();
+    }
     SDL_StartTextInput();
     return true;
 }
@@ -313,8 +323,10 @@ bool sdl_windows::make_sdl_window(sdl_record& w) {
 
 void sdl_windows::native_destroy(window_record& w) {
     const bool had_keyboard = m_video.live() && had_keyboard_of(static_cast<sdl_record&>(w), w.shown);
-    if (m_video.live())
+    if (m_video.live()) {
+        release_server_scaling(static_cast<sdl_record&>(w));
         destroy_sdl_window(static_cast<sdl_record&>(w).sdl);
+    }
     if (m_last_shown == w.id)
         m_last_shown = keyboard_heir(w.id);
     if (had_keyboard)
@@ -525,6 +537,18 @@ bool sdl_windows::present_scaled(platform_window window, const std::uint32_t* pi
     sdl_record* w = find_sdl_record(window);
     if (!w || !w->sdl || !pixels || width < 1 || height < 1 || scale < 1 || w->size_pending)
         return true;  // nothing to show (yet), as present would show nothing
+    if (m_server_scaling && w->x11_window != 0 && m_x11_display) {
+        // The same source pixels as below, without the window surface's bounds: the server
+        // clips to the window itself.
+        const platform_rect box = visible_box(*w);
+        const int x0 = box.x / scale, y0 = box.y / scale;
+        const platform_rect r = platform_intersect(
+            platform_intersect(area, {0, 0, width, height}),
+            {x0, y0, (box.x + box.w + scale - 1) / scale - x0, (box.y + box.h + scale - 1) / scale - y0});
+        if (w->server_scaled.present(*m_server_scaling, static_cast<Display*>(m_x11_display), w->x11_window, pixels,
+                                     width, height, r, scale))
+            return true;
+    }
     SDL_Surface* surface = SDL_GetWindowSurface(w->sdl);
     if (!surface)
         return true;
@@ -556,6 +580,16 @@ bool sdl_windows::present_scaled(platform_window window, const std::uint32_t* pi
     SDL_Rect shown{r.x * scale, r.y * scale, r.w * scale, r.h * scale};
     SDL_UpdateWindowSurfaceRects(w->sdl, &shown, 1);
     return true;
+}
+
+void sdl_windows::release_server_scaling(sdl_record& w) {
+    if (m_server_scaling)
+        w.server_scaled.release(*m_server_scaling, static_cast<Display*>(m_x11_display));
+}
+
+bool sdl_windows::scales_on_server(platform_window window) {
+    sdl_record* w = find_sdl_record(window);
+    return w && w->server_scaled.in_use();
 }
 
 void sdl_windows::native_capture(window_record* w) {

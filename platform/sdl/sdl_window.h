@@ -16,6 +16,7 @@ struct SDL_SysWMmsg;
 struct SDL_Cursor;
 struct SDL_Surface;
 union SDL_Event;
+struct x11_server_scaling_calls;
 
 class sdl_windows : public window_core {
 public:
@@ -48,6 +49,11 @@ public:
     // and 0 elsewhere): for checks of the backend on a real X server.
     void* x11_display() const { return m_x11_display; }
     unsigned long x11_window(platform_window window);
+    // The X calls of scaled presents through the server (x11_server_scaling.h), once SDL runs
+    // on X11 (null before and elsewhere); a check may clear one to see the fallback. And
+    // whether a window's scaled presents went through the server.
+    x11_server_scaling_calls* server_scaling_calls() { return m_server_scaling.get(); }
+    bool scales_on_server(platform_window window);
 
 protected:
     std::unique_ptr<window_record> native_create(window_kind kind, const platform_rect& rect) override;
@@ -78,6 +84,8 @@ private:
     void press_flags(int button, bool down);
     void translate_key(const SDL_Event& event, bool down);
     void apply_shape(sdl_record& w);
+    // Frees what the X server holds for a window's scaled presents; before the window goes.
+    void release_server_scaling(sdl_record& w);
     // The SDL window of a record first shown; false (traced) when SDL cannot make it.
     bool make_sdl_window(sdl_record& w);
     // Gives the native window the size it needs for the window's rectangle and outline.
@@ -120,5 +128,6 @@ private:
     std::optional<platform_rect> m_outline_rect;
     SDL_Window* m_outline = nullptr;
     std::unique_ptr<x11_calls> m_x11;
+    std::unique_ptr<x11_server_scaling_calls> m_server_scaling;
     void* m_x11_display = nullptr;  // SDL's X connection (a Display), once it made a window
 };

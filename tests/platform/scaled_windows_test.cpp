@@ -79,6 +79,23 @@ TEST_P(scaled_windows_test, surfaces_are_enlarged_by_whole_pixels) {
                 << x << "," << y;
 }
 
+// Rows of every length around the four-pixel rounds, with the words on both sides left alone.
+TEST(widen_row, repeats_each_pixel_scale_times_for_any_count) {
+    for (int scale = 1; scale <= window_scale_max; ++scale)
+        for (int count = 0; count <= 13; ++count) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << ", " << count << " pixels");
+            std::vector<std::uint32_t> from(static_cast<std::size_t>(count));
+            for (int x = 0; x < count; ++x)
+                from[static_cast<std::size_t>(x)] = 0x010101u * static_cast<std::uint32_t>(x + 1);
+            std::vector<std::uint32_t> to(static_cast<std::size_t>(count * scale + 2), 0xDEADu);
+            widen_row(from.data(), to.data() + 1, count, scale);
+            EXPECT_EQ(to.front(), 0xDEADu);
+            EXPECT_EQ(to.back(), 0xDEADu);
+            for (int x = 0; x < count * scale; ++x)
+                EXPECT_EQ(to[static_cast<std::size_t>(x) + 1], from[static_cast<std::size_t>(x / scale)]) << x;
+        }
+}
+
 TEST_P(scaled_windows_test, pointer_positions_come_back_in_toolkit_coordinates) {
     // A press in the middle of the screen pixels that show toolkit pixel (7, 3).
     screen->move_mouse((10 + 7) * s + s / 2, (20 + 3) * s + s - 1);

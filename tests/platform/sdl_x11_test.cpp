@@ -2,13 +2,19 @@
 // errors about windows it has destroyed are traced and ignored instead of ending the
 // program, every other error still reaches the handler before ours, and menus that come and
 // go while timers wake the loop leave no error behind at all; a window that closes gives the
-// keyboard back.
+// keyboard back; scaled windows enlarged by the server show exactly the pixels of the
+// program's own enlarging, and without RENDER the program enlarges them itself.
 #include "platform/platform_trace.h"
+#include "platform/scaled_windows.h"
 #include "platform/sdl/sdl_window.h"
 
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+// After gtest: Xlib's macros (None) clash with its names.
+#include "platform/sdl/x11_server_scaling.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -192,6 +198,124 @@ TEST_F(sdl_x11_test, a_closing_window_gives_the_keyboard_back_to_the_window_befo
         EXPECT_EQ(focused(), main_x11) << (destroy ? "destroyed" : "hidden");
         windows->destroy_window(about);
     }
+}
+
+// A surface (bottom-up, as the toolkit presents it) whose every pixel differs from its
+// neighbours, so that a pixel taken one place off shows.
+std::vector<std::uint32_t> pattern_surface(int width, int height, std::uint32_t seed) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels[static_cast<std::size_t>(height - 1 - y) * width + x] =
+                ((static_cast<std::uint32_t>(x) * 0x3B1F + static_cast<std::uint32_t>(y) * 0x9E37 + seed) * 2654435761u) &
+                0xFFFFFFu;
+    return pixels;
+}
+
+// The window's pixels as the server holds them, from the top.
+std::vector<std::uint32_t> read_window(Display* display, unsigned long window, int width, int height) {
+    XSync(display, False);
+    std::vector<std::uint32_t> shown;
+    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                              AllPlanes, ZPixmap);
+    if (!image)
+        return shown;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            shown.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu);
+    XDestroyImage(image);
+    return shown;
+}
+
+// The first pixel where the window differs from the surface enlarged `scale` times, as text.
+std::string first_difference(const std::vector<std::uint32_t>& shown, const std::vector<std::uint32_t>& surface,
+                             int width, int height, int scale) {
+    const int big_w = width * scale, big_h = height * scale;
+    if (shown.size() != static_cast<std::size_t>(big_w) * big_h)
+        return "the window could not be read back";
+    for (int y = 0; y < big_h; ++y)
+        for (int x = 0; x < big_w; ++x) {
+            const std::uint32_t want = surface[static_cast<std::size_t>(height - 1 - y / scale) * width + x / scale];
+            const std::uint32_t got = shown[static_cast<std::size_t>(y) * big_w + x];
+            if (got != want) {
+                char line[96];
+                std::snprintf(line, sizeof line, "(%d, %d): 0x%06x, not 0x%06x", x, y, got, want);
+                return line;
+            }
+        }
+    return "";
+}
+
+TEST_F(sdl_x11_test, scaled_presents_through_the_server_show_the_programs_own_enlarging) {
+    struct scaled_case {
+        const char* what;
+        int scale;
+        bool without_render;  // a call of RENDER missing: the program enlarges itself
+    };
+    const scaled_case cases[] = {
+        {"scale 2 on the server", 2, false},
+        {"scale 3 on the server", 3, false},
+        {"scale 3 without RENDER", 3, true},
+    };
+    for (const scaled_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto owned = std::make_unique<sdl_windows>();
+        sdl_windows& inner = *owned;
+        scaled_windows scaled(std::move(owned), c.scale);
+        int width = 41, height = 29;
+        platform_window window = scaled.create_window(window_kind::application, &handler, {7, 5, width, height});
+        ASSERT_NE(window, 0u);
+        scaled.show_window(window, true);
+        scaled.dispatch_events();
+        ASSERT_NE(inner.server_scaling_calls(), nullptr);
+        if (c.without_render)
+            inner.server_scaling_calls()->composite = nullptr;
+        Display* d = static_cast<Display*>(inner.x11_display());
+        const unsigned long x11 = inner.x11_window(window);
+
+        // The whole surface, then a part of it anew (its place in the window must match).
+        std::vector<std::uint32_t> surface = pattern_surface(width, height, 1);
+        scaled.present(window, surface.data(), width, height, {0, 0, width, height});
+        EXPECT_EQ(inner.scales_on_server(window), !c.without_render);
+        EXPECT_EQ(first_difference(read_window(d, x11, width * c.scale, height * c.scale), surface, width, height,
+                                   c.scale),
+                  "")
+            << "the whole surface";
+        const std::vector<std::uint32_t> next = pattern_surface(width, height, 77);
+        const platform_rect part{5, 3, 17, 11};
+        for (int y = part.y; y < part.y + part.h; ++y)
+            for (int x = part.x; x < part.x + part.w; ++x) {
+                const std::size_t i = static_cast<std::size_t>(height - 1 - y) * width + x;
+                surface[i] = next[i];
+            }
+        scaled.present(window, surface.data(), width, height, part);
+        EXPECT_EQ(first_difference(read_window(d, x11, width * c.scale, height * c.scale), surface, width, height,
+                                   c.scale),
+                  "")
+            << "a part presented anew";
+
+        // The window grows (as a Pokémon opens): a surface of the new size. X confirms the
+        // new size a little later; presents before that show nothing.
+        width = 53;
+        height = 37;
+        scaled.set_window_rect(window, {7, 5, width, height});
+        surface = pattern_surface(width, height, 5);
+        std::string difference = "not tried";
+        for (int round = 0; round < 100 && !difference.empty(); ++round) {
+            scaled.dispatch_events();
+            scaled.present(window, surface.data(), width, height, {0, 0, width, height});
+            difference = first_difference(read_window(d, x11, width * c.scale, height * c.scale), surface, width,
+                                          height, c.scale);
+            if (!difference.empty())
+                scaled.wait_events(10);
+        }
+        EXPECT_EQ(difference, "") << "after the window grew";
+        EXPECT_EQ(inner.scales_on_server(window), !c.without_render);
+        scaled.destroy_window(window);
+    }
+    settle();
+    EXPECT_TRUE(traced.empty()) << traced.size() << " ignored, the first: " << traced[0];
+    EXPECT_TRUE(passed_on.empty()) << passed_on.size() << " X errors, the first: " << int{passed_on[0].error_code};
 }
 
 }  // namespace
