@@ -500,10 +500,29 @@ platform_rect visible_box(const window_core::window_record& w) {
 
 }  // namespace
 
+bool sdl_windows::present_on_server(sdl_record& w, const std::uint32_t* pixels, int width, int height,
+                                    const platform_rect& area, int scale) {
+    if (!m_server_scaling || w.x11_window == 0 || !m_x11_display)
+        return false;
+    // The same source pixels as the window surface's paths, without the surface's bounds: the
+    // server clips to the window itself.
+    const platform_rect box = visible_box(w);
+    const int x0 = box.x / scale, y0 = box.y / scale;
+    const platform_rect r =
+        platform_intersect(platform_intersect(area, {0, 0, width, height}),
+                           {x0, y0, (box.x + box.w + scale - 1) / scale - x0, (box.y + box.h + scale - 1) / scale - y0});
+    return w.server_scaled.present(*m_server_scaling, static_cast<Display*>(m_x11_display), w.x11_window, pixels, width,
+                                   height, r, scale);
+}
+
 void sdl_windows::present(platform_window window, const std::uint32_t* pixels, int width, int height,
                           const platform_rect& area) {
     sdl_record* w = find_sdl_record(window);
     if (!w || !w->sdl || !pixels || width < 1 || height < 1 || w->size_pending)
+        return;
+    // Through the server where it can, as the scaled windows: SDL then makes no window
+    // surface, a second copy of the window in shared memory, every page of it a fault.
+    if (present_on_server(*w, pixels, width, height, area, 1))
         return;
     SDL_Surface* surface = SDL_GetWindowSurface(w->sdl);
     if (!surface)
@@ -537,18 +556,8 @@ bool sdl_windows::present_scaled(platform_window window, const std::uint32_t* pi
     sdl_record* w = find_sdl_record(window);
     if (!w || !w->sdl || !pixels || width < 1 || height < 1 || scale < 1 || w->size_pending)
         return true;  // nothing to show (yet), as present would show nothing
-    if (m_server_scaling && w->x11_window != 0 && m_x11_display) {
-        // The same source pixels as below, without the window surface's bounds: the server
-        // clips to the window itself.
-        const platform_rect box = visible_box(*w);
-        const int x0 = box.x / scale, y0 = box.y / scale;
-        const platform_rect r = platform_intersect(
-            platform_intersect(area, {0, 0, width, height}),
-            {x0, y0, (box.x + box.w + scale - 1) / scale - x0, (box.y + box.h + scale - 1) / scale - y0});
-        if (w->server_scaled.present(*m_server_scaling, static_cast<Display*>(m_x11_display), w->x11_window, pixels,
-                                     width, height, r, scale))
-            return true;
-    }
+    if (present_on_server(*w, pixels, width, height, area, scale))
+        return true;
     SDL_Surface* surface = SDL_GetWindowSurface(w->sdl);
     if (!surface)
         return true;

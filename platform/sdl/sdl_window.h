@@ -88,6 +88,10 @@ private:
     void release_server_scaling(sdl_record& w);
     // The SDL window of a record first shown; false (traced) when SDL cannot make it.
     bool make_sdl_window(sdl_record& w);
+    // A present the X server enlarges (scale 1: copies) from a pixmap of the window's size;
+    // false where it cannot, for the window surface's path.
+    bool present_on_server(sdl_record& w, const std::uint32_t* pixels, int width, int height, const platform_rect& area,
+                           int scale);
     // Gives the native window the size it needs for the window's rectangle and outline.
     void resize_native(sdl_record& w);
     // Whether a window that hides or goes (shown until now: `was_shown`) holds the keyboard,

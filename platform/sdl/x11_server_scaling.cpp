@@ -131,7 +131,7 @@ bool x11_server_scaled_window::present(x11_server_scaling_calls& calls, Display*
     if (m_state == state::refused)
         return false;
     // A surface too large for the transform's precision at this scale goes the caller's way.
-    if (!display || !window || scale < 2 || width > enlarged_max / scale || height > enlarged_max / scale)
+    if (!display || !window || scale < 1 || width > enlarged_max / scale || height > enlarged_max / scale)
         return false;
     if (m_state == state::untried) {
         if (!start(calls, display, window)) {
