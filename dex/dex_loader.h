@@ -8,14 +8,17 @@
 
 // Loads everything; the start-up sequence goes on whatever happens.
 void start_dex();
-// When the TM/HM and tutor data are folded into the learnsets.
+// When the TM/HM and tutor data are folded into the learnsets, and the encounter part loaded.
 enum class dex_fold {
     at_start,  // at the end of start_dex
-    deferred,  // by finish_dex: the program's first frame shows no learnset, so it waits
+    // By finish_dex: the program's first frame shows no learnset and no encounter, so they
+    // wait; the encounters also load when `encounter_table` is first read.
+    deferred,
 };
 void start_dex(dex_fold fold);
-// Folds the TM/HM data into the learnsets if start_dex(dex_fold::deferred) left it to do;
-// nothing otherwise. Whatever reads the learnsets of `pokemon_table` calls it first.
+// Folds the TM/HM data into the learnsets and loads the encounters if start_dex
+// (dex_fold::deferred) left them to do; nothing otherwise. Whatever reads the learnsets of
+// `pokemon_table` calls it first (the encounter table loads itself for its readers).
 void finish_dex();
 // The same, storing only the records of `only` (for tools that read one record), and no
 // encounters.

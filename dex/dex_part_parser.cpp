@@ -100,10 +100,17 @@ void parse_ints(dex_table& table, const part_bytes& part, const part_header& h) 
         output->print("--DEX: Invalid part of ints (record length greater than 4)!\n");
         return;
     }
-    for (std::int64_t i = first_storable(h), end = end_storable(h); i < end; ++i) {
-        auto value = static_cast<std::int32_t>(part.value(dex_part_header_size + i * width, width));
-        set_int(table, record_number(h, h.first_record + i), h.field, value);
-    }
+    // The storable records are one run (first_storable and end_storable keep them inside the
+    // table's numbers and `only`), stored at once; at most dex_max_records values.
+    const std::int64_t first = first_storable(h);
+    const std::int64_t end = end_storable(h);
+    if (first >= end)
+        return;
+    std::vector<std::int32_t> values(static_cast<std::size_t>(end - first));
+    for (std::int64_t i = first; i < end; ++i)
+        values[static_cast<std::size_t>(i - first)] =
+            static_cast<std::int32_t>(part.value(dex_part_header_size + i * width, width));
+    set_ints(table, h.first_record + first, h.field, values);
 }
 
 void parse_free_strings(dex_table& table, const part_bytes& part, const part_header& h) {

@@ -47,26 +47,65 @@ dex_record* dex_table::make_record(int number) {
     return &m_blocks[at / records_per_block][at % records_per_block];
 }
 
+void dex_table::reserve_slots(int end) {
+    const auto size = static_cast<std::size_t>(std::clamp(end, 0, dex_max_records));
+    if (m_slots.size() < size)
+        m_slots.resize(size, -1);
+}
+
+namespace {
+
+// Parts come field by field, so the array would otherwise grow step by step: it takes every
+// usual field at once (zeros read as fields not stored, as the flags tell).
+void grow_ints(dex_record& r, std::size_t index) {
+    r.ints.resize(std::max<std::size_t>(index + 1, dex_usual_int_fields), 0);
+}
+
+// set_int's store into a record that exists, for a field below dex_dense_int_limit.
+inline void store_dense_int(dex_record& r, std::size_t index, std::int32_t value) {
+    if (r.ints.size() <= index)
+        grow_ints(r, index);
+    r.ints[index] = value;
+    r.present.set(index);
+}
+
+// The same for any field that is not negative.
+inline void store_int(dex_record& r, int field, std::int32_t value) {
+    if (field < dex_dense_int_limit) {
+        store_dense_int(r, static_cast<std::size_t>(field), value);
+        return;
+    }
+    r.far_ints[field] = value;
+    if (field < dex_present_flags)
+        r.present.set(static_cast<std::size_t>(field));
+}
+
+}  // namespace
+
 void set_int(dex_table& table, int record, int field, std::int32_t value) {
     if (field < 0)
         return;
-    dex_record* r = table.make_record(record);
-    if (!r)
+    if (dex_record* r = table.make_record(record))
+        store_int(*r, field, value);
+}
+
+void set_ints(dex_table& table, std::int64_t first_record, int field, std::span<const std::int32_t> values) {
+    if (field < 0 || values.empty())
         return;
+    const std::int64_t begin = std::max<std::int64_t>(first_record, 0);
+    const std::int64_t end = std::min<std::int64_t>(first_record + static_cast<std::int64_t>(values.size()), dex_max_records);
+    if (begin >= end)
+        return;
+    table.reserve_slots(static_cast<int>(end));
+    const std::int32_t* value = values.data() + (begin - first_record);
     if (field < dex_dense_int_limit) {
-        auto index = static_cast<std::size_t>(field);
-        if (r->ints.size() <= index) {
-            // Parts come field by field, so the array would otherwise grow step by step.
-            if (r->ints.capacity() <= index)
-                r->ints.reserve(std::max<std::size_t>(index + 1, dex_usual_int_fields));
-            r->ints.resize(index + 1, 0);
-        }
-        r->ints[index] = value;
-    } else {
-        r->far_ints[field] = value;
+        const auto index = static_cast<std::size_t>(field);
+        for (std::int64_t record = begin; record < end; ++record)
+            store_dense_int(table.record_in_slots(static_cast<int>(record)), index, *value++);
+        return;
     }
-    if (field < dex_present_flags)
-        r->present.set(static_cast<std::size_t>(field));
+    for (std::int64_t record = begin; record < end; ++record)
+        store_int(*table.make_record(static_cast<int>(record)), field, *value++);
 }
 
 void set_string(dex_table& table, int record, int field, std::string text) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,18 @@ public:
     }
     // The record, created (and the slots grown) as needed; null for a number out of range.
     dex_record* make_record(int number);
+    // Grows the slots to hold record numbers below `end` (at most dex_max_records), so that
+    // a run of make_record calls below it never grows them one by one.
+    void reserve_slots(int end);
+    // make_record for a number below the slots' size (0 to record_count() - 1), inline for
+    // the records a part has already made.
+    dex_record& record_in_slots(int number) {
+        const std::int32_t place = m_slots[static_cast<std::size_t>(number)];
+        if (place < 0)
+            return *make_record(number);
+        const auto at = static_cast<std::size_t>(place);
+        return m_blocks[at / records_per_block][at % records_per_block];
+    }
     void clear();
 
     // The arrays that hold every list entry of the table.
@@ -92,6 +105,10 @@ private:
 
 // Store operations; negative record numbers, entry numbers or value positions store nothing.
 void set_int(dex_table& table, int record, int field, std::int32_t value);
+// Stores values[i] as int field `field` of record first_record + i, for every i: the same as
+// set_int for each in turn (records out of range store nothing), for a part's run of records,
+// with the slots grown once for the run instead of a look-up and a check per value.
+void set_ints(dex_table& table, std::int64_t first_record, int field, std::span<const std::int32_t> values);
 void set_string(dex_table& table, int record, int field, std::string text);
 void set_list_value(dex_table& table, int record, int field, int entry, int position, std::int32_t value);
 // Stores `count` entries from `first_entry` on, each as the values 0 .. width - 1 taken in turn

@@ -106,20 +106,26 @@ std::array<bool, 6> compute_legend_entries(int mode) {
             return 0;
         return c1 + c2 - 2 * TYPE_EFFECT_NORMAL + 3;
     };
-    for (int a = 1; a <= type_count; ++a)
+    for (int a = 1; a <= type_count; ++a) {
+        // What the abilities make of this attacking type depends on it alone: an ability that
+        // cancels it shows the 0, one that halves it the halved multipliers.
+        bool cancelled = false, halved = false;
+        for (const int ability : abilities) {
+            const char m = ability_modifier(ability, a);
+            cancelled = cancelled || m == 'X';
+            halved = halved || m == '-';
+        }
+        if (cancelled)
+            shown[0] = true;
         for (int t1 = 1; t1 <= type_count; ++t1)
             for (int t2 = 0; t2 <= type_count; ++t2) {
                 const int kind = combine(a, t1, t2);
                 if (legend_of_combined[kind] >= 0)
                     shown[legend_of_combined[kind]] = true;
-                for (const int ability : abilities) {
-                    const char m = ability_modifier(ability, a);
-                    if (m == 'X')
-                        shown[0] = true;
-                    else if (m == '-' && legend_of_halved[kind] >= 0)
-                        shown[legend_of_halved[kind]] = true;
-                }
+                if (halved && legend_of_halved[kind] >= 0)
+                    shown[legend_of_halved[kind]] = true;
             }
+    }
     return shown;
 }
 

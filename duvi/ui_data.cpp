@@ -46,6 +46,14 @@ const std::string* ui_data_part(int file, int part) {
     return pck_load_part(handle, part, 3);
 }
 
+void ui_data_forget_part(int file, int part) {
+    if (file < ui_file_first || file > ui_file_last)
+        return;
+    const int handle = handles()[static_cast<std::size_t>(file)];
+    if (handle >= 0)
+        pck_archives().forget_part(handle, part);
+}
+
 int ui_data_part_count(int file) {
     if (file < ui_file_first || file > ui_file_last)
         return 0;

@@ -19,6 +19,11 @@ const std::string* ui_data_part(int file, int part);
 // cannot be opened), so that a reader of a part only some builds write can ask first.
 int ui_data_part_count(int file);
 
+// Drops the cached contents of `part` of UI file `file`, so that a part read once and not
+// needed for a while does not stay inflated; the next ui_data_part inflates it again. Nothing
+// happens for a file not opened yet. No pointer to the part may be held across the call.
+void ui_data_forget_part(int file, int part);
+
 // The 54-byte stand-in for the parts of an archive that cannot be opened. Readers recognise
 // it by identity: compare the pointer, not the bytes.
 const std::string* bad_part_data();

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 TEST(dex_table, missing_things_read_as_nothing) {
@@ -36,6 +40,60 @@ TEST(dex_table, negative_positions_store_nothing) {
     set_list_value(table, 0, 0x200, 0, -1, 1);
     EXPECT_EQ(record_count(table), 0);
     EXPECT_EQ(list_size(table, 0, 0x200), 0);
+}
+
+// The bulk store of a part's run of ints stores exactly what set_int stores value by value:
+// the same records in the same slots, the same int arrays, far ids and flags, and nothing for
+// records out of range or a negative field; over a table that already holds other fields.
+TEST(dex_table, set_ints_stores_what_set_int_stores) {
+    const struct {
+        const char* what;
+        std::int64_t first;
+        int field;
+        int count;
+    } cases[] = {
+        {"a run from 0", 0, 4, 5},
+        {"a run past the records already made", 3, 0x1E, 6},
+        {"a field past the usual ones", 1, 0x40, 3},
+        {"the last dense field and the first far one", 2, 0xFF, 2},
+        {"a far field", 2, 0x100, 2},
+        {"a far field without a flag", 2, 0x1234, 2},
+        {"a negative start", -2, 3, 4},
+        {"a run past the last record number", dex_max_records - 2, 3, 4},
+        {"a run wholly out of range", dex_max_records, 3, 2},
+        {"a run wholly below 0", -5, 3, 2},
+        {"a negative field", 0, -1, 3},
+        {"no values", 1, 3, 0},
+    };
+    for (const auto& c : cases) {
+        dex_table one_by_one;
+        dex_table bulk;
+        for (dex_table* table : {&one_by_one, &bulk}) {
+            set_int(*table, 2, 0, 11);
+            set_string(*table, 4, 0x100, "x");
+        }
+        std::vector<std::int32_t> values;
+        for (int i = 0; i < c.count; ++i)
+            values.push_back(i * 1000 - 7);
+        for (int i = 0; i < c.count; ++i)
+            if (c.first + i >= INT_MIN && c.first + i <= INT_MAX)
+                set_int(one_by_one, static_cast<int>(c.first + i), c.field, values[static_cast<std::size_t>(i)]);
+        set_ints(bulk, c.first, c.field, values);
+        ASSERT_EQ(bulk.record_count(), one_by_one.record_count()) << c.what;
+        for (int r = 0; r < bulk.record_count(); ++r) {
+            const dex_record* a = one_by_one.record(r);
+            const dex_record* b = bulk.record(r);
+            ASSERT_EQ(a == nullptr, b == nullptr) << c.what << " record " << r;
+            if (!a)
+                continue;
+            EXPECT_EQ(a->ints, b->ints) << c.what << " record " << r;
+            EXPECT_EQ(a->far_ints, b->far_ints) << c.what << " record " << r;
+            EXPECT_EQ(a->strings, b->strings) << c.what << " record " << r;
+            EXPECT_EQ(a->present, b->present) << c.what << " record " << r;
+            // The same place in the blocks: records are made in the same order.
+            EXPECT_EQ(a - one_by_one.record(2), b - bulk.record(2)) << c.what << " record " << r;
+        }
+    }
 }
 
 // Sets every field that counts for completeness, then takes away `missing`.
