@@ -17,7 +17,6 @@ std::size_t key(int species, int version) {
 
 void dex_encounters::assign(std::vector<dex_encounter_place> places, std::vector<dex_encounter_condition> conditions,
                             std::vector<std::uint32_t> condition_starts, std::vector<dex_encounter_row> rows) {
-    m_pending = nullptr;
     m_places = std::move(places);
     m_conditions = std::move(conditions);
     m_condition_starts = std::move(condition_starts);
@@ -34,7 +33,6 @@ void dex_encounters::assign(std::vector<dex_encounter_place> places, std::vector
 }
 
 void dex_encounters::clear() {
-    m_pending = nullptr;
     m_places.clear();
     m_conditions.clear();
     m_condition_starts.clear();
@@ -42,16 +40,7 @@ void dex_encounters::clear() {
     m_first_row.clear();
 }
 
-void dex_encounters::run_pending() const {
-    // Taken out first: the load replaces the contents through clear and assign, and a reader
-    // it calls must not start it again.
-    const std::function<void()> load = std::move(m_pending);
-    m_pending = nullptr;
-    load();
-}
-
 std::span<const dex_encounter_row> dex_encounters::rows_of(int species, int version) const {
-    settle();
     if (m_first_row.empty() || species < 0 || species >= dex_encounter_species_end || version < 0 ||
         version >= dex_encounter_version_count)
         return {};
@@ -60,7 +49,6 @@ std::span<const dex_encounter_row> dex_encounters::rows_of(int species, int vers
 }
 
 std::span<const dex_encounter_row> dex_encounters::rows_of(int species) const {
-    settle();
     if (m_first_row.empty() || species < 0 || species >= dex_encounter_species_end)
         return {};
     const std::size_t first = m_first_row[key(species, 0)];
@@ -69,13 +57,11 @@ std::span<const dex_encounter_row> dex_encounters::rows_of(int species) const {
 }
 
 const dex_encounter_place& dex_encounters::place(int index) const {
-    settle();
     static const dex_encounter_place none;
     return index >= 0 && index < place_count() ? m_places[static_cast<std::size_t>(index)] : none;
 }
 
 std::span<const dex_encounter_condition> dex_encounters::conditions(int set) const {
-    settle();
     if (set <= 0 || static_cast<std::size_t>(set) >= m_condition_starts.size())
         return {};
     const std::uint32_t first = m_condition_starts[static_cast<std::size_t>(set) - 1];

@@ -7,10 +7,8 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 struct dex_encounter_condition {
@@ -40,47 +38,22 @@ public:
     // valid (the part parser checks both before it calls this).
     void assign(std::vector<dex_encounter_place> places, std::vector<dex_encounter_condition> conditions,
                 std::vector<std::uint32_t> condition_starts, std::vector<dex_encounter_row> rows);
-    // Drops the contents and a load still to do.
     void clear();
-    // A load of the contents left for the first reader: the program's start shows no
-    // encounter, so it does not inflate and parse the largest Dex part before its first frame.
-    // Every reader below runs the load first (once); clear and assign drop it.
-    void defer(std::function<void()> load) { m_pending = std::move(load); }
-    bool pending() const { return static_cast<bool>(m_pending); }
-    // Runs the load left by defer, if there is one.
-    void settle() const {
-        if (m_pending)
-            run_pending();
-    }
+    bool empty() const { return m_rows.empty(); }
 
-    bool empty() const {
-        settle();
-        return m_rows.empty();
-    }
-
-    std::span<const dex_encounter_row> rows() const {
-        settle();
-        return m_rows;
-    }
+    std::span<const dex_encounter_row> rows() const { return m_rows; }
     // The rows of one Pokémon in one version (empty for numbers out of range).
     std::span<const dex_encounter_row> rows_of(int species, int version) const;
     // The rows of one Pokémon in every version, by version.
     std::span<const dex_encounter_row> rows_of(int species) const;
 
-    int place_count() const {
-        settle();
-        return static_cast<int>(m_places.size());
-    }
+    int place_count() const { return static_cast<int>(m_places.size()); }
     // The place; an empty one for an index out of range.
     const dex_encounter_place& place(int index) const;
     // The conditions of a set (none for 0 or an index out of range).
     std::span<const dex_encounter_condition> conditions(int set) const;
 
 private:
-    void run_pending() const;
-
-    // The load defer left; mutable since the readers that run it are const.
-    mutable std::function<void()> m_pending;
     std::vector<dex_encounter_place> m_places;
     std::vector<dex_encounter_condition> m_conditions;
     // Set s (1 .. N) is m_conditions[m_condition_starts[s - 1] .. m_condition_starts[s]).

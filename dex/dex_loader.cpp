@@ -10,8 +10,6 @@
 #include "dex/dex_table.h"
 #include "dex/dex_tables.h"
 
-#include <vector>
-
 namespace {
 
 // Archives are opened in the default (deflated) mode; every problem counts with severity 3.
@@ -32,28 +30,6 @@ void load_matches(const char* pattern, const dex_record_range& only) {
 
 // Set by a start that left the TM/HM fold for finish_dex.
 bool fold_pending = false;
-
-// Whether load_dex_file leaves the encounter parts to the encounter table's first reader.
-bool defer_encounters = false;
-
-// An encounter part a start left for later: the archive stays open (a closed handle still
-// reads its parts), and the parts load in the order they were found, as they would have.
-struct deferred_part {
-    int handle;
-    int part;
-};
-std::vector<deferred_part> deferred_encounters;
-
-void load_deferred_encounters() {
-    const std::vector<deferred_part> parts = std::move(deferred_encounters);
-    deferred_encounters.clear();
-    for (const deferred_part& deferred : parts) {
-        if (const std::string* contents = pck_load_part(deferred.handle, deferred.part, dex_severity))
-            parse_encounter_part(encounter_table, *contents);
-        // Closing again drops the inflated part and what was read to find it.
-        pck_archives().close(deferred.handle, dex_severity);
-    }
-}
 
 void load_archives(const dex_record_range& only) {
     output->print("--DEX: Starting Dex\n");
@@ -94,12 +70,6 @@ void load_dex_file(const std::string& name, const dex_record_range& only) {
             if (is_encounter_part(head) ||
                 (!head.empty() && table_of_kind(static_cast<unsigned char>(head[0])) && dex_part_outside(head, only)))
                 continue;
-        } else if (defer_encounters && is_encounter_part(pck_archives().part_head(handle, part, 1))) {
-            // The program's start: the encounters wait for their first reader (a part whose
-            // head cannot be had cheaply loads now, as any other).
-            encounter_table.defer(load_deferred_encounters);
-            deferred_encounters.push_back({handle, part});
-            continue;
         }
         const std::string* contents = pck_load_part(handle, part, dex_severity);
         if (!contents)
@@ -110,8 +80,6 @@ void load_dex_file(const std::string& name, const dex_record_range& only) {
             output->print_info("Prazdny dex soubor %s, \x83\x81st %d!\n", name.c_str(), part);
             output->print("--DEX: Empty dex part %d!\n", part);
         } else if (is_encounter_part(*contents)) {
-            // It replaces the table, and with it whatever an earlier start left to load.
-            deferred_encounters.clear();
             parse_encounter_part(encounter_table, *contents);
         } else if (dex_table* table = table_of_kind(static_cast<unsigned char>((*contents)[0]))) {
             parse_dex_part(*table, contents, only);
@@ -136,9 +104,7 @@ void start_dex(const dex_record_range& only) {
 }
 
 void start_dex(dex_fold fold) {
-    defer_encounters = fold == dex_fold::deferred;
     load_archives({});
-    defer_encounters = false;
     if (fold == dex_fold::at_start)
         fold_tmhm();
     else
@@ -148,12 +114,10 @@ void start_dex(dex_fold fold) {
 void finish_dex() {
     if (fold_pending)
         fold_tmhm();
-    encounter_table.settle();
 }
 
 void clear_dex() {
     fold_pending = false;
-    deferred_encounters.clear();
     for (const auto& row : dex_tables())
         row.table->clear();
     encounter_table.clear();

@@ -8,17 +8,14 @@
 
 // Loads everything; the start-up sequence goes on whatever happens.
 void start_dex();
-// When the TM/HM and tutor data are folded into the learnsets, and the encounter part loaded.
+// When the TM/HM and tutor data are folded into the learnsets.
 enum class dex_fold {
     at_start,  // at the end of start_dex
-    // By finish_dex: the program's first frame shows no learnset and no encounter, so they
-    // wait; the encounters also load when `encounter_table` is first read.
-    deferred,
+    deferred,  // by finish_dex: the program's first frame shows no learnset, so it waits
 };
 void start_dex(dex_fold fold);
-// Folds the TM/HM data into the learnsets and loads the encounters if start_dex
-// (dex_fold::deferred) left them to do; nothing otherwise. Whatever reads the learnsets of
-// `pokemon_table` calls it first (the encounter table loads itself for its readers).
+// Folds the TM/HM data into the learnsets if start_dex(dex_fold::deferred) left it to do;
+// nothing otherwise. Whatever reads the learnsets of `pokemon_table` calls it first.
 void finish_dex();
 // The same, storing only the records of `only` (for tools that read one record), and no
 // encounters.

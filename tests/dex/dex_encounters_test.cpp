@@ -6,14 +6,12 @@
 #include "dex/dex_loader.h"
 #include "dex/dex_obtain.h"
 #include "dex/dex_table.h"
-#include "tests/dex/dex_test_bytes.h"
 #include "tests/support/capture_output.h"
 #include "tests/support/temp_folder.h"
 #include "tools/dex_compiler/encounter_part_writer.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,59 +150,6 @@ TEST_F(dex_encounter_loader_test, the_part_loads_with_the_others_and_a_damaged_o
     start_dex();
     EXPECT_TRUE(encounter_table.empty());
     EXPECT_NE(out.printed.find("--DEX: Invalid part (encounters: fewer rows than its count)!\n"), std::string::npos);
-}
-
-// The program's start leaves the part for the table's first reader: whichever reader comes
-// first finds the whole table, the damage of a bad part is said then (once), finish_dex loads
-// it too, and clearing the Dex drops a load still to do.
-TEST_F(dex_encounter_loader_test, a_deferred_start_loads_the_part_for_its_first_reader) {
-    struct reader_case {
-        const char* name;
-        std::function<void()> read;
-    };
-    const std::vector<reader_case> readers = {
-        {"rows", [] { EXPECT_EQ(encounter_table.rows().size(), 5u); }},
-        {"rows_of a version", [] { EXPECT_EQ(encounter_table.rows_of(25, red).size(), 1u); }},
-        {"rows_of", [] { EXPECT_EQ(encounter_table.rows_of(25).size(), 3u); }},
-        {"empty", [] { EXPECT_FALSE(encounter_table.empty()); }},
-        {"place_count", [] { EXPECT_EQ(encounter_table.place_count(), 3); }},
-        {"place", [] { EXPECT_EQ(encounter_table.place(1).location, "Safari Zone"); }},
-        {"conditions", [] { EXPECT_EQ(encounter_table.conditions(2).size(), 2u); }},
-        {"a query", [] { EXPECT_TRUE(encounter_query().found_in(133, red)); }},
-        {"finish_dex", [] { finish_dex(); }},
-    };
-    // A Pokémon's name first, so that the encounter part is not the archive's only part.
-    const std::string name = dex_part(0, 0x100, 25, 1, "STR", 0, "00000004") + "Pika";
-    folder.write_archive("dx1.pck", {name, small_part()});
-    for (const auto& reader : readers) {
-        clear_dex();
-        start_dex(dex_fold::deferred);
-        EXPECT_EQ(get_string(pokemon_table, 25, 0x100), "Pika") << reader.name;
-        EXPECT_TRUE(encounter_table.pending()) << reader.name;
-        reader.read();
-        EXPECT_FALSE(encounter_table.pending()) << reader.name;
-        EXPECT_EQ(encounter_table.rows().size(), 5u) << reader.name;
-    }
-
-    clear_dex();
-    start_dex(dex_fold::deferred);
-    clear_dex();
-    EXPECT_FALSE(encounter_table.pending());
-    EXPECT_TRUE(encounter_table.empty());
-
-    std::string damaged = small_part();
-    damaged.resize(damaged.size() - 1);
-    folder.write_archive("dx1.pck", {name, damaged});
-    const std::string fault = "--DEX: Invalid part (encounters: fewer rows than its count)!\n";
-    clear_dex();
-    out.printed.clear();
-    start_dex(dex_fold::deferred);
-    EXPECT_EQ(out.printed.find(fault), std::string::npos);
-    EXPECT_TRUE(encounter_table.empty());
-    EXPECT_EQ(out.printed.find(fault), out.printed.rfind(fault));
-    EXPECT_NE(out.printed.find(fault), std::string::npos);
-    EXPECT_TRUE(encounter_table.rows().empty());
-    EXPECT_EQ(out.printed.find(fault), out.printed.rfind(fault));
 }
 
 TEST(dex_encounter_query, finds_the_pokemon_of_a_place_or_method_and_the_places_of_a_version) {
