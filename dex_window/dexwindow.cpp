@@ -218,12 +218,20 @@ void dexwindow::show(bool v) {
         m_shown_once = true;
     else
         m_journal.note("hidden");
+    note_first_frame();
 }
 
 void dexwindow::on_platform_event(const platform_event& event) {
     tw_weak<dexwindow> self(this);
     tw_skinwindow::on_platform_event(event);
-    if (!self || event.type != platform_event_type::paint || m_first_frame_noted || !m_journal.on())
+    if (self)
+        note_first_frame();
+}
+
+// The first frame is on the screen once the window has presented while shown: at once as it
+// shows, or at the system's first request for its pixels.
+void dexwindow::note_first_frame() {
+    if (!presented() || m_first_frame_noted || !m_journal.on())
         return;
     m_first_frame_noted = true;
     const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();

@@ -49,6 +49,8 @@ public:
     void show(bool v) override;
     // After the first paint: the first frame in the journal, with the wall clock.
     void on_platform_event(const platform_event& event) override;
+    // Notes the journal's "first frame" line once the window has presented while shown.
+    void note_first_frame();
 
     // [SECTION] The two shapes and the tabs
     void open_detail();

@@ -337,6 +337,8 @@ void tw_toplevel::repaint(const platform_rect& asked) {
     // system asks for again without a change here is shown from the same pixels.
     m_dirty = {};
     the_windows().present(m_hwnd, m_surface.pixels(), m_surface.width(), m_surface.height(), area);
+    if (m_visible)
+        m_presented = true;
 }
 
 // [SECTION] Events
@@ -453,7 +455,6 @@ void tw_toplevel::on_platform_event(const platform_event& event) {
     switch (event.type) {
     case platform_event_type::paint:
         repaint(event.area);
-        m_presented = true;
         return;
     case platform_event_type::close:
         show(false);

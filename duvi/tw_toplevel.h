@@ -68,8 +68,8 @@ public:
 
     void on_platform_event(const platform_event& event) override;
 
-    // Whether the window has answered the system's first request for its pixels, so that its
-    // first frame is on the screen (for start-up measures).
+    // Whether the window has presented its pixels while shown, so that its first frame is on
+    // the screen (for start-up measures).
     bool presented() const { return m_presented; }
 
     // The system window class is registered by the first window; this forgets it (tests).

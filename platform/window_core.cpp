@@ -141,6 +141,14 @@ void window_core::invalidate_window(platform_window window, const platform_rect&
     w->pending_paint = platform_union(w->pending_paint, platform_intersect(area, {0, 0, r.w, r.h}));
 }
 
+void window_core::presented(window_record& w, const platform_rect& area) {
+    const platform_rect& p = w.pending_paint;
+    if (platform_rect_empty(p))
+        return;
+    if (p.x >= area.x && p.y >= area.y && p.x + p.w <= area.x + area.w && p.y + p.h <= area.y + area.h)
+        w.pending_paint = {};
+}
+
 void window_core::queue_character(platform_window window, std::uint32_t character, bool alt, bool extended) {
     platform_event e;
     e.type = platform_event_type::character;

@@ -58,6 +58,11 @@ public:
     void wait_events(int timeout_ms) override;
 
 protected:
+    // A present showed `area` of the window's pixels: a paint still pending inside it (the
+    // one a show or the toolkit's own invalidation asked for, painted at once since) would
+    // only show the same pixels again.
+    void presented(window_record& w, const platform_rect& area);
+
     // [SECTION] Native operations
     // A native window for a new record (the core fills in what it keeps); null on failure.
     virtual std::unique_ptr<window_record> native_create(window_kind kind, const platform_rect& rect) = 0;

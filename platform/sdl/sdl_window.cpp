@@ -189,6 +189,9 @@ struct sdl_windows::sdl_record : window_record {
     // 16 MB one, every page a fault) that is then thrown away. Presents wait for it; the
     // confirmation repaints the whole window.
     bool size_pending = false;
+    // A present left out while the size was pending: what the server keeps of the window
+    // is then behind it.
+    bool present_left_out = false;
     // Scaled presents enlarged by the X server, where it can (then SDL makes no window
     // surface for the window at all).
     x11_server_scaled_window server_scaled;
@@ -515,15 +518,32 @@ bool sdl_windows::present_on_server(sdl_record& w, const std::uint32_t* pixels, 
                                    height, r, scale);
 }
 
+void sdl_windows::show_again(sdl_record& w) {
+    // The server keeps the pixels of a window it presents: an exposure (every new window has
+    // one as it maps, after its first frame) is shown from them rather than painted anew.
+    const bool current = !w.present_left_out && !w.size_pending;
+    w.present_left_out = false;
+    if (current && m_server_scaling && m_x11_display &&
+        w.server_scaled.show_again(*m_server_scaling, static_cast<Display*>(m_x11_display)))
+        return;
+    invalidate_window(w.id, {0, 0, w.rect.w, w.rect.h});
+}
+
 void sdl_windows::present(platform_window window, const std::uint32_t* pixels, int width, int height,
                           const platform_rect& area) {
     sdl_record* w = find_sdl_record(window);
-    if (!w || !w->sdl || !pixels || width < 1 || height < 1 || w->size_pending)
+    if (!w || !w->sdl || !pixels || width < 1 || height < 1)
         return;
+    if (w->size_pending) {
+        w->present_left_out = true;
+        return;
+    }
     // Through the server where it can, as the scaled windows: SDL then makes no window
     // surface, a second copy of the window in shared memory, every page of it a fault.
-    if (present_on_server(*w, pixels, width, height, area, 1))
+    if (present_on_server(*w, pixels, width, height, area, 1)) {
+        presented(*w, area);
         return;
+    }
     SDL_Surface* surface = SDL_GetWindowSurface(w->sdl);
     if (!surface)
         return;
@@ -554,10 +574,16 @@ void sdl_windows::present(platform_window window, const std::uint32_t* pixels, i
 bool sdl_windows::present_scaled(platform_window window, const std::uint32_t* pixels, int width, int height,
                                  const platform_rect& area, int scale) {
     sdl_record* w = find_sdl_record(window);
-    if (!w || !w->sdl || !pixels || width < 1 || height < 1 || scale < 1 || w->size_pending)
-        return true;  // nothing to show (yet), as present would show nothing
-    if (present_on_server(*w, pixels, width, height, area, scale))
+    if (!w || !w->sdl || !pixels || width < 1 || height < 1 || scale < 1)
+        return true;  // nothing to show, as present would show nothing
+    if (w->size_pending) {
+        w->present_left_out = true;
+        return true;  // nothing to show yet
+    }
+    if (present_on_server(*w, pixels, width, height, area, scale)) {
+        presented(*w, {area.x * scale, area.y * scale, area.w * scale, area.h * scale});
         return true;
+    }
     SDL_Surface* surface = SDL_GetWindowSurface(w->sdl);
     if (!surface)
         return true;
@@ -977,10 +1003,10 @@ void sdl_windows::translate(const SDL_Event& event) {
             return;
         case SDL_WINDOWEVENT_EXPOSED:
             w->size_pending = false;  // on the screen now, whatever was pending
-            invalidate_window(id, {0, 0, w->rect.w, w->rect.h});
+            show_again(*w);
             return;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            invalidate_window(id, {0, 0, w->rect.w, w->rect.h});
+            show_again(*w);
             return;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             // SDL drops the mouse capture when the keyboard focus moves (as it does for a

@@ -88,6 +88,8 @@ private:
     void release_server_scaling(sdl_record& w);
     // The SDL window of a record first shown; false (traced) when SDL cannot make it.
     bool make_sdl_window(sdl_record& w);
+    // After an exposure or a size change: the window's last frame again, or a repaint.
+    void show_again(sdl_record& w);
     // A present the X server enlarges (scale 1: copies) from a pixmap of the window's size;
     // false where it cannot, for the window surface's path.
     bool present_on_server(sdl_record& w, const std::uint32_t* pixels, int width, int height, const platform_rect& area,

@@ -123,6 +123,7 @@ void x11_server_scaled_window::free_source(x11_server_scaling_calls& calls, Disp
     m_source_picture = 0;
     m_pixmap = 0;
     m_width = m_height = m_scale = 0;
+    m_covered = {};
 }
 
 bool x11_server_scaled_window::present(x11_server_scaling_calls& calls, Display* display, unsigned long window,
@@ -169,10 +170,25 @@ bool x11_server_scaled_window::present(x11_server_scaling_calls& calls, Display*
         return true;
     for (int y = r.y; y < r.y + r.h; ++y)
         calls.put_image(display, m_pixmap, m_gc, &m_image, r.x, height - 1 - y, r.x, y, static_cast<unsigned>(r.w), 1);
+    // What the pixmap holds (each new pixmap starts out undefined); the first present of a new
+    // pixmap is its window's whole visible box, as a new or resized window is painted whole.
+    m_covered = platform_rect_empty(m_covered) ? r : platform_union(m_covered, r);
     // Window coordinates go into the transform as they are (source = destination origin).
     const int x = r.x * scale, y = r.y * scale;
     calls.composite(display, op_src, m_source_picture, 0, m_window_picture, x, y, 0, 0, x, y,
                     static_cast<unsigned>(r.w * scale), static_cast<unsigned>(r.h * scale));
+    calls.flush(display);
+    return true;
+}
+
+bool x11_server_scaled_window::show_again(x11_server_scaling_calls& calls, Display* display) {
+    if (m_state != state::in_use || !display || !m_pixmap || !m_source_picture || !m_window_picture ||
+        platform_rect_empty(m_covered))
+        return false;
+    const platform_rect& r = m_covered;
+    const int x = r.x * m_scale, y = r.y * m_scale;
+    calls.composite(display, op_src, m_source_picture, 0, m_window_picture, x, y, 0, 0, x, y,
+                    static_cast<unsigned>(r.w * m_scale), static_cast<unsigned>(r.h * m_scale));
     calls.flush(display);
     return true;
 }

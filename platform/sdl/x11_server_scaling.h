@@ -69,6 +69,9 @@ public:
     // cannot do it for this window: then it never will, and nothing was sent.
     bool present(x11_server_scaling_calls& calls, Display* display, unsigned long window, const std::uint32_t* pixels,
                  int width, int height, const platform_rect& r, int scale);
+    // Shows again, from what the server keeps, all that was presented of the window (its last
+    // surface, whole); false when the server keeps nothing of it.
+    bool show_again(x11_server_scaling_calls& calls, Display* display);
     // Whether presents of this window go through the server (decided at its first present).
     bool in_use() const { return m_state == state::in_use; }
     // Frees what the server holds for the window; before the window itself goes.
@@ -92,4 +95,5 @@ private:
     int m_width = 0;  // the pixmap's, the surface's size
     int m_height = 0;
     int m_scale = 0;
+    platform_rect m_covered{};  // what the pixmap holds, in the surface's pixels
 };
