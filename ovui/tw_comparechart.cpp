@@ -141,6 +141,10 @@ void tw_comparechart::draw_ticks(bitmap& target, tw_rect clip, int ox, int oy) c
     const font_set* font = font_get(0);
     if (!font)
         return;
+    // An origin this far off puts no label on any bitmap (and would overflow the sums below).
+    constexpr int far_off = 1 << 24;
+    if (ox < -far_off || ox > far_off || oy < -far_off || oy > far_off)
+        return;
     const int h = m_rect.h;
     const tw_rect area = tw_intersect(clip, {0, 0, target.width(), target.height()});
     // Each scale's labels stand in a column of their own, as wide as its widest label.
