@@ -371,12 +371,11 @@ bool dex_part_outside(std::string_view head, const dex_record_range& only) {
     const std::int64_t first = static_cast<std::int32_t>(part.u32(4));
     const std::int64_t count = static_cast<std::int32_t>(part.u32(8));
     constexpr std::int64_t tag = 12;
-    // The tags in the parser's order of comparison.
-    if (part.has_tag(tag, "INT", 3) || part.has_tag(tag, "STR", 3) || part.has_tag(tag, "MOV", 3))
+    // "MOV" before "MV", whose two letters begin it, as the parser compares them.
+    if (part.has_tag(tag, "INT", 3) || part.has_tag(tag, "STR", 3) || part.has_tag(tag, "MOV", 3) ||
+        part.has_tag(tag, "THM", 3))
         return count <= 0 || first + count <= only.first || first >= only.end;
     if (part.has_tag(tag, "MV", 2))
         return first >= only.end;
-    if (part.has_tag(tag, "THM", 3))
-        return count <= 0 || first + count <= only.first || first >= only.end;
     return false;
 }

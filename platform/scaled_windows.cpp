@@ -41,6 +41,13 @@ void widen_row(const std::uint32_t* from, std::uint32_t* to, int count, int s) {
             *to++ = from[x];
 }
 
+void enlarge_row(const std::uint32_t* from, std::uint32_t* first, int count, int scale, std::ptrdiff_t row_step) {
+    widen_row(from, first, count, scale);
+    const std::size_t bytes = static_cast<std::size_t>(count) * static_cast<std::size_t>(scale) * sizeof(std::uint32_t);
+    for (int dy = 1; dy < scale; ++dy)
+        std::memcpy(first + dy * row_step, first, bytes);
+}
+
 namespace {
 
 bool fits(const window_scale_fit& fit, int scale) {
@@ -215,14 +222,10 @@ void scaled_windows::present(platform_window window, const std::uint32_t* pixels
     if (platform_rect_empty(r))
         return;
     // Both surfaces are bottom-up: source row y (from the top) is stored at height - 1 - y.
-    // One enlarged row is made per source row and copied for the other s - 1 rows.
-    const std::size_t span = static_cast<std::size_t>(r.w) * s;
     for (int y = r.y; y < r.y + r.h; ++y) {
         const std::uint32_t* from = pixels + static_cast<std::size_t>(height - 1 - y) * width + r.x;
         std::uint32_t* first = w.surface.data() + static_cast<std::size_t>(big_h - 1 - y * s) * big_w + r.x * s;
-        widen_row(from, first, r.w, s);
-        for (int dy = 1; dy < s; ++dy)
-            std::memcpy(first - static_cast<std::size_t>(dy) * big_w, first, span * sizeof(std::uint32_t));
+        enlarge_row(from, first, r.w, s, -static_cast<std::ptrdiff_t>(big_w));
     }
     m_inner->present(window, w.surface.data(), big_w, big_h, to_screen(r));
 }
@@ -254,13 +257,10 @@ platform_cursor scaled_windows::create_cursor(const platform_image& image, int h
     big.width = image.width * m_scale;
     big.height = image.height * m_scale;
     big.pixels.resize(static_cast<std::size_t>(big.width) * static_cast<std::size_t>(big.height));
-    // One enlarged row per row of the image, copied for the other scale - 1 rows.
-    for (int y = 0; y < image.height; ++y) {
-        std::uint32_t* first = big.pixels.data() + static_cast<std::size_t>(y) * m_scale * big.width;
-        widen_row(image.pixels.data() + static_cast<std::size_t>(y) * image.width, first, image.width, m_scale);
-        for (int dy = 1; dy < m_scale; ++dy)
-            std::memcpy(first + static_cast<std::size_t>(dy) * big.width, first, sizeof(std::uint32_t) * big.width);
-    }
+    for (int y = 0; y < image.height; ++y)
+        enlarge_row(image.pixels.data() + static_cast<std::size_t>(y) * image.width,
+                    big.pixels.data() + static_cast<std::size_t>(y) * m_scale * big.width, image.width, m_scale,
+                    big.width);
     return m_inner->create_cursor(big, hot_x * m_scale, hot_y * m_scale);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +17,9 @@ inline constexpr int window_scale_max = 3;
 
 // Each of `count` pixels `scale` times side by side (nearest-neighbour enlarging of one row).
 void widen_row(const std::uint32_t* from, std::uint32_t* to, int count, int scale);
+// Row `from` widened into `first`, then copied into the scale - 1 rows after it, each
+// `row_step` pixels from the one before (negative for a bottom-up surface).
+void enlarge_row(const std::uint32_t* from, std::uint32_t* first, int count, int scale, std::ptrdiff_t row_step);
 
 struct window_scale_choice {
     int scale = 1;

@@ -569,6 +569,7 @@ void sdl_windows::present(platform_window window, const std::uint32_t* pixels, i
         SDL_UnlockSurface(surface);
     SDL_Rect shown{r.x, r.y, r.w, r.h};
     SDL_UpdateWindowSurfaceRects(w->sdl, &shown, 1);
+    presented(*w, area);
 }
 
 bool sdl_windows::present_scaled(platform_window window, const std::uint32_t* pixels, int width, int height,
@@ -601,19 +602,19 @@ bool sdl_windows::present_scaled(platform_window window, const std::uint32_t* pi
     if (SDL_MUSTLOCK(surface))
         SDL_LockSurface(surface);
     auto* base = static_cast<std::uint8_t*>(surface->pixels);
-    const std::size_t span = static_cast<std::size_t>(r.w) * static_cast<std::size_t>(scale) * 4;
+    // A 32-bit surface's rows are whole pixels apart.
+    const std::ptrdiff_t row_step = surface->pitch / 4;
     for (int y = r.y; y < r.y + r.h; ++y) {
         const std::uint32_t* from = pixels + static_cast<std::size_t>(height - 1 - y) * width + r.x;
         std::uint8_t* first = base + static_cast<std::size_t>(y) * static_cast<std::size_t>(scale) * surface->pitch +
                               static_cast<std::size_t>(r.x) * static_cast<std::size_t>(scale) * 4;
-        widen_row(from, reinterpret_cast<std::uint32_t*>(first), r.w, scale);
-        for (int dy = 1; dy < scale; ++dy)
-            std::memcpy(first + static_cast<std::size_t>(dy) * surface->pitch, first, span);
+        enlarge_row(from, reinterpret_cast<std::uint32_t*>(first), r.w, scale, row_step);
     }
     if (SDL_MUSTLOCK(surface))
         SDL_UnlockSurface(surface);
     SDL_Rect shown{r.x * scale, r.y * scale, r.w * scale, r.h * scale};
     SDL_UpdateWindowSurfaceRects(w->sdl, &shown, 1);
+    presented(*w, {area.x * scale, area.y * scale, area.w * scale, area.h * scale});
     return true;
 }
 
@@ -645,10 +646,10 @@ platform_cursor sdl_windows::create_cursor(const platform_image& image, int hot_
 }
 
 SDL_Cursor* sdl_windows::made_cursor(cursor_entry& entry) {
-    if (entry.tried)
-        return entry.made;
-    entry.tried = true;
     platform_image& image = entry.image;
+    // Only complete images are kept (create_cursor), so an empty one was tried already.
+    if (image.pixels.empty())
+        return entry.made;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
                                                               image.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (surface) {

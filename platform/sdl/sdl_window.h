@@ -120,11 +120,10 @@ private:
     // them at its start, and each X cursor costs a round of requests that most runs never
     // need for most cursors.
     struct cursor_entry {
-        platform_image image;  // until it is made
+        platform_image image;  // until SDL was asked to make it
         int hot_x = 0;
         int hot_y = 0;
         SDL_Cursor* made = nullptr;
-        bool tried = false;
     };
     std::vector<cursor_entry> m_cursors;
     std::vector<SDL_Surface*> m_icons;

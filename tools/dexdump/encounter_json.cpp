@@ -3,10 +3,7 @@
 #include "base/charset.h"
 #include "tools/dexdump/json_string.h"
 
-#include <cstdio>
-
 namespace {
-
 
 // "Nidoran-F" -> "nidoran-f", "Mr. Mime" -> "mr-mime", as the table's identifiers spell names.
 std::string identifier_of_name(const std::string& name) {
