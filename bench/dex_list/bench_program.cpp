@@ -8,6 +8,8 @@
 #include "lang/language.h"
 #include "platform/platform.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 
 bool load_bench_program() {
@@ -20,6 +22,15 @@ bool load_bench_program() {
         return false;
     }
     return true;
+}
+
+int run_benchmarks_over_program(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!load_bench_program())
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 const index_list& start_list() {
